@@ -75,7 +75,7 @@ def _legs_run(phase):
 SUPPORT = {
     "rifle": [("L", "Weapon", (0.0, -0.13, 0.55))],
     "hip": [("L", "Weapon", (0.0, -0.16, 0.8))],
-    "shoulder": [("R", "Chest", (-0.42, 0.44, 0.3)), ("L", "Chest", (-0.42, 0.46, 0.95))],
+    "shoulder": [("R", "Chest", (-0.42, 0.38, 0.3)), ("L", "Weapon", (0.0, 0.14, 0.8))],
     "empty": [],
 }
 
@@ -87,14 +87,16 @@ def _hands_on(model, grip, pose, breadth):
         if joint == "Chest":
             off[0] *= breadth
         pose, _ = reach(model, pose, side, lambda world, j=joint, o=off: world[j][:3, :3] @ o + world[j][:3, 3])
+        if side == "R":
+            pose = _level_gun(pose, 0.0)
     return pose
 
 
 def add_clips(model, grip, rider=False, breadth=1.0):
     ready, aim = GRIPS[grip]
     held = grip != "empty"
-    level = (lambda p, pitch=0.0: _level_gun(p, pitch)) if grip in ("rifle", "hip") else (lambda p, pitch=0.0: p)
-    ready = _hands_on(model, grip, level(ready, 8), breadth)
+    level = (lambda p, pitch=0.0: p) if grip == "empty" else _level_gun
+    ready = _hands_on(model, grip, level(ready, 0 if grip == "shoulder" else 8), breadth)
     aim = _hands_on(model, grip, level(aim), breadth)
     ground = lambda p: grounded(model, p)
 
@@ -229,7 +231,7 @@ def _deaths(model, ready, key):
                               (0.75, d2b, 0), (1.2, d2b, 0)], key)
 
 
-def _death(model, name, keys, key_fn, steps=3):
+def _death(model, name, keys, key_fn, steps=5):
     """Fill in poses between the keys, each one grounded, so that the body
     neither sinks nor floats on its way down."""
     filled = []

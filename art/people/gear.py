@@ -66,16 +66,18 @@ def machine_gun(rig, look):
 
 
 def _shoulder_tube(rig, look, color, band, head):
-    b = look.breadth
-    x, y = -0.42 * b, 2.74
+    """A long tube held in the right hand by its grip, 0.27 below its axis;
+    the shoulder grip lifts the hand so that the tube rests on the shoulder."""
+    x, y, z = _hand(rig)
+    y += 0.27
     parts = [
-        _along_z(cylinder(0.17, 2.3, color, segments=8, bevel=0.03)).moved(x, y, 0.2),
-        _along_z(tube(0.22, 0.15, 0.3, band, segments=8)).moved(x, y, -0.95),
-        _along_z(cone(0.2, 0.42, head, segments=8)).moved(x, y, 1.55),
-        box((0.1, 0.2, 0.16), P.GUNMETAL_DARK, center=(x + 0.2, y + 0.08, 0.55)),
-        box((0.1, 0.28, 0.12), P.GUNMETAL_DARK, center=(x, y - 0.26, 0.45)),
+        _along_z(cylinder(0.17, 2.3, color, segments=8, bevel=0.03)).moved(x, y, z + 0.15),
+        _along_z(tube(0.22, 0.15, 0.3, band, segments=8)).moved(x, y, z - 1.0),
+        _along_z(cone(0.2, 0.42, head, segments=8)).moved(x, y, z + 1.5),
+        box((0.1, 0.2, 0.16), P.GUNMETAL_DARK, center=(x + 0.2, y + 0.08, z + 0.5)),
+        box((0.1, 0.28, 0.12), P.GUNMETAL_DARK, center=(x, y - 0.22, z + 0.05)),
     ]
-    return [p.bound_to("Chest") for p in parts], ("Chest", (x, y, 1.8))
+    return parts, ("Weapon", (x, y, z + 1.75))
 
 
 def rocket_tube(rig, look):
@@ -86,7 +88,17 @@ def anti_air_tube(rig, look):
     return _shoulder_tube(rig, look, P.OLIVE, P.ALLY_BLUE, P.OLIVE_LIGHT)
 
 
-WEAPONS = {"rifle": rifle, "smg": smg, "sniper": sniper, "machine_gun": machine_gun, "rocket_tube": rocket_tube,
+def charge(rig, look):
+    """The runner's satchel charge, carried in the hand: it glows."""
+    x, y, z = _hand(rig)
+    parts = [icosphere(0.3, P.GLOW_ORANGE, subdivisions=1).scaled(1.0, 0.85, 1.0).moved(x, y - 0.12, z + 0.12)
+             .glowing(),
+             box((0.64, 0.1, 0.1), P.BLACK, center=(x, y - 0.12, z + 0.12)),
+             box((0.1, 0.2, 0.1), P.BLACK, center=(x, y + 0.1, z + 0.12))]
+    return parts, None
+
+
+WEAPONS = {"charge": charge, "rifle": rifle, "smg": smg, "sniper": sniper, "machine_gun": machine_gun, "rocket_tube": rocket_tube,
            "anti_air_tube": anti_air_tube}
 
 
@@ -111,8 +123,8 @@ def parachute_pack(rig, look):
 
 def charge_vest(rig, look):
     """The runner's bundle of charges: it glows, so it reads from afar."""
-    parts = [cylinder(0.09, 0.5, P.GLOW_ORANGE, segments=6).moved(x, 2.2, 0.34).glowing() for x in (-0.2, 0, 0.2)]
-    parts.append(box((0.62, 0.1, 0.24), P.BLACK, center=(0, 2.2, 0.34)))
+    parts = [cylinder(0.1, 0.55, P.GLOW_ORANGE, segments=6).moved(x, 2.2, 0.35).glowing() for x in (-0.22, 0, 0.22)]
+    parts.append(box((0.66, 0.1, 0.26), P.BLACK, center=(0, 2.2, 0.35)))
     parts.append(box((0.7, 0.72, 0.34), P.GLOW_ORANGE, 0.08, center=(0, 2.2, -0.42)).glowing())
     return [p.bound_to("Chest") for p in parts]
 

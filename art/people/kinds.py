@@ -7,7 +7,7 @@ paratrooper's pack, the rifleman's long rifle and boonie hat, the gunner's
 officer cap and radio.
 """
 
-from kit import export
+from kit import Node, export
 from kit import palette as P
 
 from .body import Look, build_person
@@ -71,10 +71,10 @@ def soldier_heavy():
 
 @export("people/soldier_runner")
 def soldier_runner():
-    model = _person("SoldierRunner", _enemy(headgear="headband", weapon=None, gloves=None, accent=None,
+    model = _person("SoldierRunner", _enemy(headgear="headband", weapon="charge", gloves=None, accent=None,
                                             extras=["charge_vest"]), "empty")
-    chest = model.root.find("Chest")
-    chest.add(_marker("Charge", (0, 2.2, 0.4), (0, 2.1, 0)))
+    weapon = model.root.find("Weapon")
+    weapon.add(Node("Charge", translation=(0, -0.12, 0.12)))  # the centre of the carried charge
     model.require("Charge")
     return model
 
@@ -112,8 +112,3 @@ def narrator():
     return _person("Narrator", _ally(headgear="peaked", headgear_color=P.OLIVE, jacket=P.OLIVE,
                                      trousers=P.OLIVE_DARK, accent=None, weapon=None, moustache=True,
                                      extras=["medals"]), "empty")
-
-
-def _marker(name, pos, joint_pos):
-    from kit import Node
-    return Node(name, translation=tuple(a - b for a, b in zip(pos, joint_pos)))

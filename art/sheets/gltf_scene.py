@@ -14,7 +14,8 @@ _DTYPES = {5126: "<f4", 5123: "<u2", 5125: "<u4", 5121: "u1"}
 
 class Scene:
     def __init__(self, path):
-        self.doc, self.blob = read_glb(open(path, "rb").read())
+        with open(path, "rb") as f:
+            self.doc, self.blob = read_glb(f.read())
         self.nodes = self.doc["nodes"]
         self.parent = {}
         for i, n in enumerate(self.nodes):

@@ -68,7 +68,8 @@ class Canvas:
             ">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
         png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
         png += chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b"")
-        open(path, "wb").write(png)
+        with open(path, "wb") as f:
+            f.write(png)
 
 
 def view_matrix(yaw=-30.0, pitch=12.0):
