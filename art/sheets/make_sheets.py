@@ -78,6 +78,8 @@ def main():
         clips_sheet(out / f"clips_{name}.png", MODELS / "people" / f"{name}.glb")
     if (MODELS / "guns").exists():
         objects_sheet(out / "guns.png", "guns", yaw=-120.0)
+        # from behind and above the grip: the side the player looks at
+        objects_sheet(out / "guns_player_view.png", "guns", yaw=160.0, pitch=28.0)
     print(f"sheets in {out}")
 
 
