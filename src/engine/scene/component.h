@@ -33,7 +33,8 @@ struct ComponentType {
     uint8_t hooks = 0;
     uint32_t id = 0;
     std::function<std::unique_ptr<Component>()> make;
-    const void* fields = nullptr;  // the content library's field table, if registered
+    void* (*owner)(Component*) = nullptr;  // the component as its own type, for field access
+    const void* fields = nullptr;          // the content library's field table, if registered
 };
 
 // Put first in every component's class body. It names the type and lets the
@@ -133,6 +134,7 @@ const ComponentType& ComponentTypeOf() {
         made.name = std::string(T::kTypeName);
         if constexpr (detail::HasOrder<T>) made.order = T::kOrder;
         made.hooks = ComponentTraits::Hooks<T>();
+        made.owner = [](Component* component) -> void* { return static_cast<T*>(component); };
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             made.make = [] { return std::unique_ptr<Component>(new T()); };
         return detail::AddComponentType(std::move(made));
