@@ -139,7 +139,8 @@ TEST(VoicePool, FullPoolCutsTheOldestOfTheLowestPriority) {
 }
 
 TEST(VoicePool, DefaultPoolHoldsMoreThanTheGamesChannels) {
-    AudioDevice audio;  // the tests run with SDL_AUDIODRIVER=dummy, or with no device
+    // Silent, so that this process leaves OpenAL untouched for the wave-file tests.
+    AudioDevice audio({AudioDevice::Output::Silent});
     std::vector<VoiceHandle> voices;
     for (int i = 0; i < 66; ++i) voices.push_back(audio.Play(Tone(0.5f), {.loop = true}));
     for (VoiceHandle voice : voices) EXPECT_TRUE(audio.IsPlaying(voice));
