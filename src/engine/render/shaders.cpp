@@ -126,6 +126,9 @@ void main() {
     float facing = max(dot(normal, u_SunDirection), 0.0);
     vec3 ambient = mix(u_AmbientGround, u_AmbientSky, normal.y * 0.5 + 0.5);
     color.rgb *= ambient + u_SunColor * facing * SunVisibility();
+    // A soft shoulder instead of a hard clip where sun and sky add past white.
+    vec3 over = max(color.rgb - 0.8, 0.0);
+    color.rgb = min(color.rgb, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
 #endif
     color.rgb += v_Emission.rgb + glow;
     if (u_FogParams.x > 0.5) {
