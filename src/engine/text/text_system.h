@@ -1,0 +1,35 @@
+// The text engine: the font chain, the glyph atlas and the glyph cache,
+// and the one call that turns a string and its settings into quads. The
+// canvas owns one, rebuilds a text's mesh when its string or settings
+// change, and uploads the atlas pages that are dirty before drawing.
+#pragma once
+
+#include "engine/text/font_chain.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/text_layout.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class TextSystem {
+public:
+    explicit TextSystem(int atlasPageSize = 1024);
+
+    FontChain& Fonts() { return m_Fonts; }
+    const GlyphAtlas& Atlas() const { return m_Atlas; }
+    GlyphAtlas& Atlas() { return m_Atlas; }
+
+    // Lays out UTF-8 text (with tags unless settings.richText is off).
+    TextMesh Build(std::string_view text, const TextSettings& settings);
+
+private:
+    FontChain m_Fonts;
+    GlyphAtlas m_Atlas;
+    GlyphCache m_Cache;
+    bool m_WarnedNoFonts = false;
+};
+
+}  // namespace engine
