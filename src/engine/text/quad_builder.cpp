@@ -92,6 +92,7 @@ public:
         for (const Piece& piece : pieces) {
             for (int g : piece.glyphs) {
                 const ShapedGlyph& glyph = m_Text.glyphs[g];
+                Span(glyph.character, x, x + glyph.advance * m_Size);
                 if (Visible(glyph.character)) {
                     if (glyph.font < 0) {
                         Sprite(glyph, x, baseline, capHeight);
@@ -108,7 +109,37 @@ public:
         }
     }
 
+    // Spans of what the line does not draw: the rest of each cluster, and
+    // trailing spaces beyond the line's trailing edge.
+    void FinishSpans(const TextLine& line, int next, const TextLineBox& box, int lineIndex) {
+        const bool rightToLeft = next > line.begin && (m_Text.baseLevel[line.begin] & 1);
+        float edge = rightToLeft ? box.left : box.right;
+        for (int i = line.begin; i < next; ++i) {
+            TextCharacterSpan& span = m_Mesh.characters[i];
+            span.line = lineIndex;
+            if (i < line.end) {
+                if (!m_Text.clusterStart[i] && i > line.begin) span = m_Mesh.characters[i - 1];
+                continue;
+            }
+            const float width = m_Text.rich.characters[i].code == U'\n' ? 0 : m_Text.advance[i] * m_Size;
+            span.left = rightToLeft ? edge - width : edge;
+            span.right = rightToLeft ? edge : edge + width;
+            edge = rightToLeft ? span.left : span.right;
+        }
+    }
+
 private:
+    void Span(int character, float left, float right) {
+        TextCharacterSpan& span = m_Mesh.characters[character];
+        if (span.left == span.right) {
+            span.left = left;
+            span.right = right;
+        } else {
+            span.left = std::min(span.left, left);
+            span.right = std::max(span.right, right);
+        }
+    }
+
     bool Visible(int character) const {
         return m_Settings.visibleCharacters < 0 || character < m_Settings.visibleCharacters;
     }
@@ -173,13 +204,24 @@ void BuildQuads(const ShapedText& text, const LineBreaks& lines, const BlockMetr
     const float top = TopY(settings.verticalAlign, settings.box.y, blockHeight);
     Placer placer(text, settings, size, cache, atlas, mesh);
     std::vector<TextQuad> outlines;
+    const int count = static_cast<int>(text.rich.characters.size());
+    mesh.characters.assign(count, {});
     for (size_t i = 0; i < lines.lines.size(); ++i) {
         const TextLine& line = lines.lines[i];
         std::vector<Piece> pieces = PiecesOf(text, line);
         ReorderVisually(pieces);
-        const float baseline = std::round(top - (metrics.ascender + metrics.lineStep * static_cast<float>(i)) * size);
-        const float x = std::round(LineStartX(settings.align, settings.box.x, line.width * size));
-        placer.Line(pieces, x, baseline, metrics.capHeight, outlines);
+        TextLineBox box;
+        box.baseline = std::round(top - (metrics.ascender + metrics.lineStep * static_cast<float>(i)) * size);
+        box.top = box.baseline + metrics.ascender * size;
+        box.bottom = box.baseline + metrics.descender * size;
+        box.left = std::round(LineStartX(settings.align, settings.box.x, line.width * size));
+        box.right = box.left + line.width * size;
+        placer.Line(pieces, box.left, box.baseline, metrics.capHeight, outlines);
+        const int next = i + 1 < lines.lines.size() ? lines.lines[i + 1].begin : count;
+        placer.FinishSpans(line, next, box, static_cast<int>(i));
+        box.begin = line.begin;
+        box.end = next > line.begin && text.rich.characters[next - 1].code == U'\n' ? next - 1 : next;
+        mesh.lines.push_back(box);
     }
     mesh.quads.insert(mesh.quads.begin(), outlines.begin(), outlines.end());
 }

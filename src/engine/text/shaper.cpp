@@ -18,11 +18,11 @@ bool FollowsNeighbour(char32_t code) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
 }
 
-std::vector<int> ChooseFonts(const FontChain& fonts, const RichText& rich, int& missing) {
-    std::vector<int> chosen(rich.characters.size(), 0);
+std::vector<int> ChooseFonts(const FontChain& fonts, const std::u32string& codes, int& missing) {
+    std::vector<int> chosen(codes.size(), 0);
     int previous = -1;
-    for (size_t i = 0; i < rich.characters.size(); ++i) {
-        const char32_t code = rich.characters[i].code;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = codes[i];
         if (code == kSpriteCharacter || code == U'\n') {
             chosen[i] = -1;
             continue;
@@ -115,14 +115,17 @@ void ShapeParagraph(const FontChain& fonts, const std::u32string& codes, const s
 ShapedText Shape(const FontChain& fonts, RichText rich, const ShapeOptions& options) {
     ShapedText out;
     out.rich = std::move(rich);
-    const std::u32string codes = out.rich.Codes();
+    std::u32string codes = out.rich.Codes();
+    // Tabs and other control characters show as spaces, never as boxes.
+    for (char32_t& code : codes)
+        if ((code < 0x20 && code != U'\n') || code == 0x7F) code = U' ';
     const size_t count = codes.size();
     out.advance.assign(count, 0.0f);
     out.clusterStart.assign(count, 0);
     out.baseLevel.assign(count, 0);
     if (fonts.Count() == 0 || count == 0) return out;
 
-    const std::vector<int> chosen = ChooseFonts(fonts, out.rich, out.missing);
+    const std::vector<int> chosen = ChooseFonts(fonts, codes, out.missing);
     hb_buffer_t* buffer = hb_buffer_create();
     int begin = 0;
     for (size_t i = 0; i <= count; ++i) {

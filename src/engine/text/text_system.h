@@ -23,9 +23,13 @@ public:
     GlyphAtlas& Atlas() { return m_Atlas; }
 
     // Lays out UTF-8 text (with tags unless settings.richText is off).
-    TextMesh Build(std::string_view text, const TextSettings& settings);
+    TextMesh Build(std::string_view text, const TextSettings& settings) { return Lay(text, settings, true); }
+    // Sizes and line count only: no quads, and nothing is rasterised.
+    TextMesh Measure(std::string_view text, const TextSettings& settings) { return Lay(text, settings, false); }
 
 private:
+    TextMesh Lay(std::string_view text, const TextSettings& settings, bool draw);
+
     FontChain m_Fonts;
     GlyphAtlas m_Atlas;
     GlyphCache m_Cache;
