@@ -10,9 +10,6 @@ namespace engine {
 
 namespace {
 
-// Sprites are a square of one em, centred on the middle of the capitals.
-constexpr float kSpriteSide = 1.0f;
-
 // A stretch of one run's glyphs that falls on one line.
 struct Piece {
     int level = 0;
@@ -163,12 +160,15 @@ private:
 
     void Sprite(const ShapedGlyph& glyph, float x, float baseline, float capHeight) {
         const RichSprite& sprite = m_Text.rich.sprites[glyph.glyph];
-        const float side = kSpriteSide * m_Size;
-        const float left = std::round(x + (glyph.advance * m_Size - side) * 0.5f);
-        const float bottom = std::round(baseline + capHeight * m_Size * 0.5f - side * 0.5f);
+        // Centred on the middle of the capitals, so icons sit level with numbers.
+        const float height = kSpriteHeight * m_Size;
+        const float width = (glyph.advance - kSpriteGap) * m_Size;
+        const float left = std::round(x + kSpriteGap * 0.5f * m_Size);
+        const float bottom = std::round(baseline + (capHeight - kSpriteHeight) * 0.5f * m_Size);
         Color color = sprite.color.value_or(Color{1, 1, 1, 1});
         color.a *= m_Settings.color.a;
-        m_Mesh.sprites.push_back({sprite.name, {left, bottom}, {left + side, bottom + side}, color, glyph.character});
+        m_Mesh.sprites.push_back(
+            {sprite.name, {left, bottom}, {left + width, bottom + height}, color, glyph.character});
     }
 
     Color ColorOf(int character) const {

@@ -43,6 +43,12 @@ std::vector<int> ChooseFonts(const FontChain& fonts, const std::u32string& codes
     return chosen;
 }
 
+float SpriteAdvance(const std::string& name, const ShapeOptions& options) {
+    float aspect = options.spriteAspect && *options.spriteAspect ? (*options.spriteAspect)(name) : 1.0f;
+    if (!(aspect > 0.05f && aspect < 20.0f)) aspect = 1.0f;
+    return kSpriteHeight * aspect + kSpriteGap;
+}
+
 void ShapeRun(const FontChain& fonts, const std::u32string& codes, int paragraphBegin, int paragraphEnd, int font,
               const ShapedRun& run, const ShapeOptions& options, hb_buffer_t* buffer, ShapedText& out) {
     hb_buffer_clear_contents(buffer);
@@ -97,8 +103,10 @@ void ShapeParagraph(const FontChain& fonts, const std::u32string& codes, const s
         ShapedRun run{i, i + 1, level, static_cast<int>(out.glyphs.size()), 0};
         if (chosen[i] < 0) {
             // A sprite is a run of its own, one character long.
-            out.glyphs.push_back({-1, static_cast<uint32_t>(out.rich.characters[i].sprite), i, kSpriteAdvance, 0, 0});
-            out.advance[i] = kSpriteAdvance;
+            const int sprite = out.rich.characters[i].sprite;
+            const float advance = SpriteAdvance(out.rich.sprites[sprite].name, options);
+            out.glyphs.push_back({-1, static_cast<uint32_t>(sprite), i, advance, 0, 0});
+            out.advance[i] = advance;
             out.clusterStart[i] = 1;
         } else {
             while (run.end < end && chosen[run.end] == chosen[i] && levels[run.end - begin] == level) ++run.end;

@@ -63,7 +63,8 @@ TextMesh TextSystem::Lay(std::string_view text, const TextSettings& settings, bo
         m_WarnedNoFonts = true;
         return mesh;
     }
-    const ShapedText shaped = Shape(m_Fonts, std::move(rich), {settings.rightToLeft, settings.language});
+    const ShapedText shaped =
+        Shape(m_Fonts, std::move(rich), {settings.rightToLeft, settings.language, &m_SpriteAspect});
     const BlockMetrics metrics = MetricsOf(m_Fonts, settings.lineSpacing);
     const float size =
         settings.autoSize ? AutoSize(shaped, settings, metrics) : std::round(ClampSize(settings.fontSize));

@@ -7,6 +7,7 @@
 #include "engine/text/font_chain.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/glyph_cache.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 
 #include <string>
@@ -22,6 +23,9 @@ public:
     const GlyphAtlas& Atlas() const { return m_Atlas; }
     GlyphAtlas& Atlas() { return m_Atlas; }
 
+    // Lets inline sprites take their own width; unset, they are square.
+    void SetSpriteAspect(SpriteAspect aspect) { m_SpriteAspect = std::move(aspect); }
+
     // Lays out UTF-8 text (with tags unless settings.richText is off).
     TextMesh Build(std::string_view text, const TextSettings& settings) { return Lay(text, settings, true); }
     // Sizes and line count only: no quads, and nothing is rasterised.
@@ -33,6 +37,7 @@ private:
     FontChain m_Fonts;
     GlyphAtlas m_Atlas;
     GlyphCache m_Cache;
+    SpriteAspect m_SpriteAspect;
     bool m_WarnedNoFonts = false;
 };
 

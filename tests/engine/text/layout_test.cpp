@@ -206,6 +206,21 @@ TEST_F(Layout, SpritesSitInTheLineWithTheirColour) {
     EXPECT_GT(cash.max.y, two.max.y - 2);
 }
 
+TEST_F(Layout, SpritesTakeTheWidthTheCanvasGivesThem) {
+    TextSettings settings;
+    settings.fontSize = 40;
+    TextSystem system;
+    ASSERT_TRUE(system.Fonts().Add(file::Join(FontFolder(), "Roboto-Black.ttf")));
+    const std::string text = "<sprite name=\"ADS_B\">1";
+    const TextMesh square = system.Build(text, settings);
+    system.SetSpriteAspect([](const std::string& name) { return name == "ADS_B" ? 2.0f : 1.0f; });
+    const TextMesh wide = system.Build(text, settings);
+    ASSERT_EQ(wide.sprites.size(), 1u);
+    EXPECT_NEAR(wide.sprites[0].max.x - wide.sprites[0].min.x, 80, 1);
+    EXPECT_NEAR(wide.sprites[0].max.y - wide.sprites[0].min.y, 40, 1);
+    EXPECT_NEAR(wide.quads[0].min.x - square.quads[0].min.x, 40, 1);  // the digit moves over
+}
+
 TEST_F(Layout, ColourTagsTintTheirSpan) {
     TextSettings settings;
     settings.color = {1, 1, 1, 0.5f};
