@@ -1,6 +1,6 @@
 // Draws a page of every script the game is translated to, with a tiny CPU
-// blitter, to text_page.png beside the test program: the way to look at
-// what the renderer will draw from these quads.
+// blitter, to build/text_page.png (git-ignored): the way to look at what
+// the renderer will draw from these quads.
 #include "text_fixture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -124,7 +124,9 @@ TEST_F(TextPage, EveryScriptDrawsWithOutline) {
         EXPECT_GT(canvas.Draw(mesh, System().Atlas(), 40, top), 200) << line.text;
     }
     EXPECT_GT(top, 0) << "the page is too short for its lines";
-    EXPECT_TRUE(canvas.Save("text_page.png"));
+    const std::string folder = file::Join(ContentRoot(), "../build");
+    ASSERT_TRUE(file::MakeDirectories(folder));
+    EXPECT_TRUE(canvas.Save(file::Join(folder, "text_page.png")));
 }
 
 }  // namespace
