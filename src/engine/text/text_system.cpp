@@ -54,6 +54,14 @@ float AutoSize(const ShapedText& text, const TextSettings& settings, const Block
 
 TextSystem::TextSystem(int atlasPageSize) : m_Atlas(atlasPageSize), m_Cache(m_Fonts, m_Atlas) {}
 
+bool TextSystem::ReleaseGlyphsOver(int maxPages) {
+    if (m_Atlas.PageCount() <= maxPages) return false;
+    log::Info("text: {} atlas pages in use, more than {}; glyphs are drawn again", m_Atlas.PageCount(), maxPages);
+    m_Cache.Clear();
+    m_Atlas.Clear();
+    return true;
+}
+
 TextMesh TextSystem::Lay(std::string_view text, const TextSettings& settings, bool draw) {
     TextMesh mesh;
     RichText rich = ParseRichText(text, settings.richText);

@@ -23,6 +23,11 @@ public:
     const GlyphAtlas& Atlas() const { return m_Atlas; }
     GlyphAtlas& Atlas() { return m_Atlas; }
 
+    // Called between frames: when glyphs (of many sizes, say) have filled
+    // more than maxPages atlas pages, all are dropped and the atlas's
+    // generation moves on, so that texts are built again, from one page.
+    bool ReleaseGlyphsOver(int maxPages);
+
     // Lets inline sprites take their own width; unset, they are square.
     void SetSpriteAspect(SpriteAspect aspect) { m_SpriteAspect = std::move(aspect); }
 
