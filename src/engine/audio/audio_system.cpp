@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/base/file.h"
 #include "engine/content/templates.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,7 @@ struct AudioService {
 
 // After the cameras have moved this frame, so the ears are where the eyes are.
 constexpr int kAfterCameras = 1000;
+constexpr const char* kMixerPath = "audio/mixer.json";
 
 void RunFrame(AudioService& service) {
     if (AudioListener* listener = AudioListener::Current()) {
@@ -31,10 +33,18 @@ void RunFrame(AudioService& service) {
     service.device->Update(Time::UnscaledDelta());
 }
 
+// The game's mixer tree and exposed parameters are content, when present.
+std::unique_ptr<AudioDevice> MakeDevice(const AudioDevice::Options& options) {
+    auto device = std::make_unique<AudioDevice>(options);
+    std::string mixer = content::PathOf(kMixerPath);
+    if (file::Exists(mixer)) device->GetMixer().Load(mixer);
+    return device;
+}
+
 AudioService& ServiceOf(World& world, const AudioDevice::Options& options = {}) {
     if (AudioService* service = world.Service<AudioService>()) return *service;
     AudioService& made = world.SetService(std::make_unique<AudioService>());
-    made.device = std::make_unique<AudioDevice>(options);
+    made.device = MakeDevice(options);
     made.system = world.AddSystem(
         Phase::Camera, [&made] { RunFrame(made); }, kAfterCameras);
     return made;
@@ -59,7 +69,7 @@ AudioDevice& Audio() { return AudioOf(World::Current()); }
 
 AudioDevice& InstallAudio(World& world, const AudioDevice::Options& options) {
     if (AudioService* service = world.Service<AudioService>()) {
-        service->device = std::make_unique<AudioDevice>(options);
+        service->device = MakeDevice(options);
         return *service->device;
     }
     return *ServiceOf(world, options).device;

@@ -1,6 +1,7 @@
 // The audio device as a service of a world: made on first use (or installed
 // with chosen options), updated once a frame on unscaled time after the
-// cameras have moved, with the active AudioListener's pose.
+// cameras have moved, with the active AudioListener's pose. Its mixer is
+// configured from content/audio/mixer.json when that file exists.
 #pragma once
 
 #include "engine/audio/audio_device.h"

@@ -162,6 +162,13 @@ TEST_F(AudioContentTest, SourcesLoadFromTemplates) {
     EXPECT_FLOAT_EQ(params->maxDistance, 30);
 }
 
+TEST_F(AudioContentTest, TheWorldsMixerComesFromContent) {
+    AudioDevice& audio = InstallAudio(m_World, {AudioDevice::Output::Silent});
+    ASSERT_TRUE(audio.GetMixer().Find("InGame").has_value());
+    EXPECT_TRUE(audio.GetMixer().SetParameter("InGameVolume", -80));
+    EXPECT_EQ(audio.GetMixer().Gain(*audio.GetMixer().Find("InGame")), 0);
+}
+
 TEST_F(AudioContentTest, AMissingSoundIsAnErrorNamingIt) {
     log::Capture capture;
     Object* object = Instantiate("mistuned");
