@@ -106,6 +106,8 @@ private:
     bool FreeSlot(uint32_t* slot, int priority);
     void Release(uint32_t slot);
     void ApplyMix(uint32_t slot);
+    template <typename Change>
+    void Edit(VoiceHandle handle, Change change);  // changes the params, then remixes
     float GainOf(const Voice& voice) const;
 
     std::unique_ptr<VoiceOutput> m_Output;
