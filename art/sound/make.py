@@ -163,6 +163,10 @@ def draw_spectrograms(out_dir, folder):
         "music": ["MAP", "RESULTS_COMPLETE", "RESULTS_FAILED", "LOOTBOX_OPENING"],
         "loops": ["TANK_ENGINE_LOOP", "HELICOPTER_ENGINE_LOOP", "DRONE_ENGINE_LOOP",
                   "AMBIENT_DEFAULT"],
+        "voices_and_hits": ["ENEMY_DEATH", "PLAYER_GRUNT", "ENEMY_HIT", "HEADSHOT",
+                            "IMPACT_METAL_FX", "BULLET_FLY_BY"],
+        "interface": ["BUTTON_PRESS", "BUTTON_UPGRADE", "CRATE_OPEN", "EXP_PROMOTION",
+                      "RELOAD_LONG", "TITLE_GAME_START"],
     }
     by_id = {e.id: e for e in catalogue.SOUNDS + catalogue.MUSIC}
     for sheet, ids in sheets.items():
