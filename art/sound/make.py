@@ -177,7 +177,7 @@ def draw_spectrograms(out_dir, folder):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "content", "sounds"))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--jobs", type=int, default=min(3, os.cpu_count() or 1))
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--spectrograms", metavar="DIR")
     args = parser.parse_args()
