@@ -84,10 +84,10 @@ def _face(rig, look):
         parts.append(box((0.08, 0.1, 0.03), P.BLACK, center=(x, 3.01, 0.275)).bound_to("Head"))
     if look.moustache:
         parts.append(box((0.3, 0.07, 0.05), P.HAIR_DARK, center=(0, 2.87, 0.28)).bound_to("Head"))
-    if look.goggles:
+    if look.goggles:  # pushed up on the helmet, where they show from afar
+        parts.append(box((0.5, 0.07, 0.1), P.BLACK, center=(0, 3.3, 0.33)).bound_to("Head"))
         for x in (0.12, -0.12):
-            parts.append(cylinder(0.09, 0.08, P.GLOW_YELLOW, segments=6).rotated(x=90)
-                         .moved(x, 3.14, 0.3).bound_to("Head"))
+            parts.append(box((0.17, 0.15, 0.1), P.GLOW_YELLOW, center=(x, 3.3, 0.38)).bound_to("Head"))
     return parts
 
 
