@@ -33,7 +33,11 @@ class Look:
 def build_person(name, look):
     """The model, its rig, and the style of grip its clips should use."""
     model, rig = humanoid.new_person(name, look.breadth)
-    parts = _body(rig, look) + _headgear(rig, look) + _face(rig, look)
+    head = _headgear(rig, look) + _face(rig, look)
+    if look.breadth > 1:  # a broad body gets a bigger head and helmet, or it looks pinned on
+        grow = 1 + (look.breadth - 1) * 0.15
+        head = [p.moved(0, -humanoid.NECK_Y, 0).scaled(grow).moved(0, humanoid.NECK_Y, 0) for p in head]
+    parts = _body(rig, look) + head
     weapon_parts, muzzle = gear.weapon(rig, look.weapon, look)
     parts += weapon_parts
     for extra in look.extras:

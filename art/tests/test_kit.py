@@ -163,5 +163,21 @@ class ChecksTest(unittest.TestCase):
                 self.assertIn(expected, self.problems(model))
 
 
+class DocumentedExampleTest(unittest.TestCase):
+    def test_the_example_in_the_docs_builds_and_passes(self):
+        text = (pathlib.Path(__file__).resolve().parents[2] / "docs" / "art.md").read_text()
+        code = text.split("```python\n", 1)[1].split("```", 1)[0]
+        scope = {}
+        exec(compile(code, "docs/art.md", "exec"), scope)
+        model = scope["wind_pump"]()
+        self.assertEqual(checks.check_model(model), [])
+        rotor = model.root.find("Rotor")
+        np.testing.assert_allclose(rotor.translation, (0, 6.3, 0.4))
+        centre = rotor.mesh.positions.reshape(-1, 3).mean(axis=0)
+        self.assertLess(abs(centre[0]) + abs(centre[1]), 0.05)  # turns in place
+        doc, _ = glb.read_glb(glb.to_glb(model))
+        self.assertEqual([n["name"] for n in doc["nodes"]], ["WindPump", "Body", "Rotor"])
+
+
 if __name__ == "__main__":
     unittest.main()
