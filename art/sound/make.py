@@ -142,6 +142,14 @@ def problems(entry, figures):
     return found
 
 
+def variant_likeness(entry, out_dir):
+    """The highest correlation between two variants of an id (0 when it has one)."""
+    clips = [read_audio(os.path.join(out_dir, n)) for n in clip_names(entry)]
+    n = min(len(c) for c in clips)
+    return max((abs(np.corrcoef(a[:n], b[:n])[0, 1]) for i, a in enumerate(clips)
+                for b in clips[i + 1:]), default=0.0)
+
+
 def write_index(out_dir, figures):
     index = {"sounds": {}, "music": {}}
     for kind, entries in (("sounds", catalogue.SOUNDS), ("music", catalogue.MUSIC)):
@@ -211,6 +219,8 @@ def main():
         draw_spectrograms(out_dir, args.spectrograms)
     if args.check:
         found = [p for e in entries for p in problems(e, figures.get(e.id, []))]
+        found += [f"{e.id}: variants too alike ({likeness:.2f})" for e in entries
+                  if (likeness := variant_likeness(e, out_dir)) > 0.9]
         for p in found:
             print(f"sound: {p}", file=sys.stderr)
         return 1 if found else 0
