@@ -29,6 +29,12 @@ import skin  # noqa: E402
 import zones  # noqa: E402
 
 
+# Where a picture is anchored, as fractions of its size, when not at its centre:
+# the map pins stand on their point.
+PIVOTS = {"hud/marker_mission": [0.5, 0.96], "hud/marker_boss": [0.5, 0.96],
+          "hud/marker_done": [0.5, 0.96], "hud/hand": [0.41, 0.06]}
+
+
 def collect():
     """name -> (Svg, slice borders or None)."""
     parts = {f"skin/{k}": v for k, v in skin.all_parts().items()}
@@ -52,13 +58,25 @@ def write(out_dir):
         entry = {"file": f"ui/{name}.svg", "size": [svg.width, svg.height]}
         if borders:
             entry["slice"] = list(borders)
+        if name in PIVOTS:
+            entry["pivot"] = PIVOTS[name]
         entries[name] = entry
+    remove_stale(out_dir, {os.path.join(out_dir, n + ".svg") for n in entries})
     icon = collect()["brand/icon"][0]
     if raster.svg_to_png(icon.text(), os.path.join(out_dir, "brand", "icon.png"), 256, 256):
         entries["brand/icon_png"] = {"file": "ui/brand/icon.png", "size": [256, 256]}
     with open(os.path.join(out_dir, "skin.json"), "w") as f:
         json.dump({"reference_height": 1920, "pictures": entries}, f, indent=1)
     return entries
+
+
+def remove_stale(out_dir, keep):
+    """Drop pictures that a script no longer makes, so nothing refers to them by mistake."""
+    for folder, _, files in os.walk(out_dir):
+        for f in files:
+            path = os.path.join(folder, f)
+            if f.endswith(".svg") and path not in keep:
+                os.remove(path)
 
 
 def contact_sheet(parts, path, cell=96, columns=16):
