@@ -200,11 +200,14 @@ def main():
              or not all(os.path.exists(os.path.join(out_dir, n)) for n in clip_names(e))]
 
     started = time.perf_counter()
+    notes = []
     with Pool(max(1, args.jobs)) as pool:
-        for sound_id, seconds, notes in pool.imap_unordered(
+        for sound_id, _, entry_notes in pool.imap_unordered(
                 make_entry, [(e, out_dir) for e in stale]):
-            for note in notes:
-                print(f"sound: {sound_id}: {note}")
+            notes += [f"{sound_id}: {n}" for n in entry_notes]
+    if args.check:
+        for note in notes:
+            print(f"sound: {note}")
     by_id = {e.id: e for e in entries}
     for e in stale:
         cache[e.id] = {"hash": hashes[e.id], "figures": measure(e, out_dir)}
