@@ -55,10 +55,23 @@ def clip_names(entry):
         f"{stem}_{i + 1}.ogg" for i in range(entry.variants)]
 
 
+def quietest_start(x, window=0.005):
+    """Turn a loop so that it starts in its quietest few milliseconds.
+
+    The encoder blurs a clip's first and last samples a little; where the
+    signal is quiet, that blur cannot be heard as a tick at the loop point.
+    """
+    n = int(window * RATE)
+    power = np.convolve(np.concatenate([x, x[:n]]) ** 2, np.ones(n), "valid")[: len(x)]
+    return np.roll(x, -int(np.argmin(power)))
+
+
 def render(entry, variant):
     x = entry.recipe(rng_for(entry.id, variant), variant)
     if not entry.loop:
         x = loudness.limit(x)
+    elif entry.group != "music":  # music must keep starting on its first beat
+        x = quietest_start(x)
     x, limited = loudness.level(x, catalogue.GROUPS[entry.group], entry.loop)
     return x, limited
 
@@ -134,7 +147,7 @@ def problems(entry, figures):
             found.append(f"{f['file']}: peak {f['peak_db']} dBFS")
         if f["loudness_db"] < -50:
             found.append(f"{f['file']}: nearly silent ({f['loudness_db']} dB)")
-        if f.get("seam", 0) > 4.0:  # the encoder blurs the edges a little
+        if f.get("seam", 0) > 2.0:
             found.append(f"{f['file']}: seam {f['seam']} x the largest steps inside the loop")
         target = catalogue.GROUPS[entry.group]
         if abs(f["loudness_db"] - target) > 2.0:
