@@ -168,7 +168,7 @@ def write_index(out_dir, figures):
     for kind, entries in (("sounds", catalogue.SOUNDS), ("music", catalogue.MUSIC)):
         for entry in entries:
             index[kind][entry.id] = {
-                "clips": [f"sounds/{n}" for n in clip_names(entry)], "loop": entry.loop,
+                "clips": [f"sounds/{n[:-4]}" for n in clip_names(entry)], "loop": entry.loop,
                 "group": entry.group, "figures": figures.get(entry.id, [])}
     with open(os.path.join(out_dir, "index.json"), "w") as f:
         json.dump(index, f, indent=1)
