@@ -7,8 +7,10 @@ group and measured figures. A clip is remade only when the scripts it depends
 on change (a hash of their text is kept in .cache.json).
 
     make.py                       make what changed
-    make.py --check               also decode every clip and fail on a clip
-                                  that clips, is silent or has a seam
+    make.py --check               also fail on a clip that clips, is silent, has a
+                                  seam, misses its group's loudness, or has
+                                  variants too alike
+    make.py --force               remake every clip
     make.py --spectrograms DIR    draw spectrograms of guns, explosions, music
 """
 
@@ -200,6 +202,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "content", "sounds"))
     parser.add_argument("--jobs", type=int, default=min(3, os.cpu_count() or 1))
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--force", action="store_true", help="remake every clip")
     parser.add_argument("--spectrograms", metavar="DIR")
     args = parser.parse_args()
 
@@ -209,7 +212,7 @@ def main():
     cache = json.load(open(cache_path)) if os.path.exists(cache_path) else {}
     entries = catalogue.SOUNDS + catalogue.MUSIC
     hashes = {e.id: entry_hash(e) for e in entries}
-    stale = [e for e in entries if cache.get(e.id, {}).get("hash") != hashes[e.id]
+    stale = [e for e in entries if args.force or cache.get(e.id, {}).get("hash") != hashes[e.id]
              or not all(os.path.exists(os.path.join(out_dir, n)) for n in clip_names(e))]
 
     started = time.perf_counter()
