@@ -2,6 +2,9 @@
 // driven frame by frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "audio_test_support.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
@@ -145,6 +148,33 @@ TEST(VoicePool, DefaultPoolHoldsMoreThanTheGamesChannels) {
     for (int i = 0; i < 66; ++i) voices.push_back(audio.Play(Tone(0.5f), {.loop = true}));
     for (VoiceHandle voice : voices) EXPECT_TRUE(audio.IsPlaying(voice));
     EXPECT_GE(audio.Capacity(), 66u);
+}
+
+// Each setting alone keeps the device closed, though OpenAL's null backend,
+// which always opens, is offered.
+TEST(VoicePool, TheEnvironmentCanAskForSilence) {
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"HOLDFIRE_SILENT", "SDL_AUDIODRIVER", "ALSOFT_DRIVERS"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? value : "", value != nullptr});
+    }
+    const std::pair<const char*, const char*> cases[] = {{"HOLDFIRE_SILENT", "1"}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (auto [name, value] : cases) {
+        SCOPED_TRACE(name);
+        ::unsetenv("HOLDFIRE_SILENT");
+        ::unsetenv("SDL_AUDIODRIVER");
+        ::setenv("ALSOFT_DRIVERS", "null", 1);
+        ::setenv(name, value, 1);
+        AudioDevice audio;
+        EXPECT_TRUE(audio.IsSilent());
+        EXPECT_TRUE(audio.IsPlaying(audio.Play(Tone(0.1f), {})));
+    }
+    for (const Saved& s : saved) s.set ? ::setenv(s.name, s.value.c_str(), 1) : ::unsetenv(s.name);
 }
 
 TEST(VoicePool, SpatialVoicesFadeLinearlyWithDistance) {
