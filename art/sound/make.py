@@ -163,6 +163,10 @@ def draw_spectrograms(out_dir, folder):
         "music": ["MAP", "RESULTS_COMPLETE", "RESULTS_FAILED", "LOOTBOX_OPENING"],
         "loops": ["TANK_ENGINE_LOOP", "HELICOPTER_ENGINE_LOOP", "DRONE_ENGINE_LOOP",
                   "AMBIENT_DEFAULT"],
+        "voices_and_hits": ["ENEMY_DEATH", "PLAYER_GRUNT", "ENEMY_HIT", "HEADSHOT",
+                            "IMPACT_METAL_FX", "BULLET_FLY_BY"],
+        "interface": ["BUTTON_PRESS", "BUTTON_UPGRADE", "CRATE_OPEN", "EXP_PROMOTION",
+                      "RELOAD_LONG", "TITLE_GAME_START"],
     }
     by_id = {e.id: e for e in catalogue.SOUNDS + catalogue.MUSIC}
     for sheet, ids in sheets.items():
@@ -173,7 +177,7 @@ def draw_spectrograms(out_dir, folder):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "content", "sounds"))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--jobs", type=int, default=min(3, os.cpu_count() or 1))
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--spectrograms", metavar="DIR")
     args = parser.parse_args()

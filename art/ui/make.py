@@ -20,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import brand  # noqa: E402
+import glyphs  # noqa: E402
 import hud  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
@@ -31,7 +32,8 @@ import zones  # noqa: E402
 def collect():
     """name -> (Svg, slice borders or None)."""
     parts = {f"skin/{k}": v for k, v in skin.all_parts().items()}
-    for module in (hud, icons, items, zones, brand):
+    parts.update({f"skin/{k}": v for k, v in glyphs.sliced_parts().items()})
+    for module in (hud, icons, items, zones, brand, glyphs):
         parts.update({(k if "/" in k else f"hud/{k}"): (v, None)
                       for k, v in module.all_parts().items()})
     return parts
