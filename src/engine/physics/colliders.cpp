@@ -101,7 +101,7 @@ void PhysicsWorld::Impl::UpdateColliderObject(uint32_t slot) {
         BodySlot& body = bodies.slots[c.body];
         int index = ChildIndex(*body.compound, slot);
         if (index >= 0) body.compound->updateChildTransform(index, ShapeTransform(c.desc.pose, c.scaled), true);
-        if (body.inWorld) world->updateSingleAabb(body.rigid.get());
+        RebuildCompound(c.body);
         return;
     }
     Pose frame;
