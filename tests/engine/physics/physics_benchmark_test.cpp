@@ -8,17 +8,21 @@
 
 #include "engine/physics/physics_fixture.h"
 
-// Every allocation of the program, the solver's included, goes through
-// malloc; this one counts them while the timed steps run.
-extern "C" void* __libc_malloc(size_t size);
 namespace {
 std::atomic<long> g_Allocations{0};
 std::atomic<bool> g_Counting{false};
 }  // namespace
+
+// Every allocation of the program, the solver's included, goes through
+// malloc; this one counts them while the timed steps run. The sanitizers
+// bring their own malloc, so under them nothing is counted.
+#ifndef __SANITIZE_ADDRESS__
+extern "C" void* __libc_malloc(size_t size);
 extern "C" void* malloc(size_t size) {
     if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_malloc(size);
 }
+#endif
 
 namespace engine::testing {
 namespace {
