@@ -60,6 +60,7 @@ function(holdfire_tests name folder)
   add_executable(${name} ${sources})
   holdfire_options(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE HOLDFIRE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   holdfire_link_whole(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE holdfire_test_main GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

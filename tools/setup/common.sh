@@ -19,6 +19,7 @@ holdfire_install_packages() {
 }
 
 holdfire_make_content() {
+    tools/setup/fonts.sh
     if [ -x art/make ]; then
         art/make
     fi

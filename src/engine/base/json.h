@@ -9,7 +9,8 @@
 
 namespace engine {
 
-using Json = nlohmann::json;
+// Ordered, so that sibling order and hand-written key order survive a round trip.
+using Json = nlohmann::ordered_json;
 
 // Parses text; on failure logs "<origin>: <line:column>: <what>" and returns false.
 bool ParseJson(const std::string& text, const std::string& origin, Json* out);

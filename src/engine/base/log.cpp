@@ -41,20 +41,28 @@ spdlog::logger& Console() {
 
 spdlog::level::level_enum ToSpd(Level level) {
     switch (level) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
 
 const char* Tag(Level level) {
     switch (level) {
-        case Level::Debug: return "D";
-        case Level::Info: return "I";
-        case Level::Warning: return "W";
-        case Level::Error: return "E";
+        case Level::Debug:
+            return "D";
+        case Level::Info:
+            return "I";
+        case Level::Warning:
+            return "W";
+        case Level::Error:
+            return "E";
     }
     return "?";
 }

@@ -134,9 +134,7 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
     return Quat(std::cos(half), unit.x * s, unit.y * s, unit.z * s);
 }
 
-Quat Euler(float x, float y, float z) {
-    return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward);
-}
+Quat Euler(float x, float y, float z) { return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward); }
 
 Quat Euler(const Vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 

@@ -1,0 +1,72 @@
+"""The one palette. Colour carries meaning in this game: enemies wear strong
+red on charcoal, the player and allies blue and olive, pickups gold or green,
+and scenery stays softer than all of them. Pick from here rather than
+writing new numbers in a script.
+
+Values are linear-ish RGB in 0..1 as stored in the vertex colours.
+"""
+
+
+def hex_color(text):
+    text = text.lstrip("#")
+    return tuple(int(text[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
+
+
+# Enemies
+ENEMY_RED = hex_color("#D62828")
+ENEMY_RED_DARK = hex_color("#9E1B1B")
+CHARCOAL = hex_color("#33363D")
+CHARCOAL_LIGHT = hex_color("#4A4E57")
+
+# Player and allies
+ALLY_BLUE = hex_color("#2F6FDB")
+ALLY_BLUE_DARK = hex_color("#21509E")
+OLIVE = hex_color("#6B7A3A")
+OLIVE_DARK = hex_color("#4E5A2A")
+OLIVE_LIGHT = hex_color("#8A9A52")
+
+# Pickups and rewards
+GOLD = hex_color("#FFC629")
+GOLD_DARK = hex_color("#C8921A")
+PICKUP_GREEN = hex_color("#4CC94F")
+
+# Glowing things: charges, lamps, muzzle tips
+GLOW_ORANGE = hex_color("#FF8A1F")
+GLOW_YELLOW = hex_color("#FFE066")
+
+# People
+SKIN_LIGHT = hex_color("#F1C29B")
+SKIN_MID = hex_color("#C98E62")
+SKIN_DARK = hex_color("#8D5A3B")
+HAIR_DARK = hex_color("#2B211C")
+BOOT = hex_color("#2A2522")
+GLOVE = hex_color("#3B3330")
+WHITE = hex_color("#F2F2EE")
+
+# Metal and gear
+GUNMETAL = hex_color("#3C4148")
+GUNMETAL_DARK = hex_color("#24272C")
+STEEL = hex_color("#8C96A0")
+BRASS = hex_color("#C9A24A")
+WOOD = hex_color("#8A5A34")
+CANVAS = hex_color("#A89A72")
+LEATHER = hex_color("#6B4A2E")
+BLACK = hex_color("#1A1B1E")
+
+# Scenery: softer, never as strong as the colours above
+SAND = hex_color("#D9B77E")
+ROCK = hex_color("#9C8F80")
+GRASS = hex_color("#6FA05A")
+SNOW = hex_color("#E6EEF5")
+CONCRETE = hex_color("#A6A39C")
+ASPHALT = hex_color("#5B5C60")
+MUD = hex_color("#6E5840")
+FOLIAGE = hex_color("#4F8A47")
+
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def shade(color, factor):
+    return tuple(min(1.0, max(0.0, c * factor)) for c in color)
