@@ -188,6 +188,7 @@ struct PhysicsWorld::Impl {
     void UpdateColliderObject(uint32_t slot);
     void ColliderWorldTransform(uint32_t slot, Pose* pose) const;
     Bounds ColliderBoundsOf(uint32_t slot) const;
+    std::shared_ptr<physics::MeshData> MeshOf(MeshId id) const;
     void WakeBodiesAround(const Bounds& bounds);
     // Drops remembered touches and overlaps without an exit notice: all of
     // them, or only those that the layer matrix no longer allows.
