@@ -22,11 +22,11 @@ def make_clip(model, name, duration, keys, loop, root="Hips"):
     if loop and abs(keys[-1][0] - duration) > 1e-6:
         keys.append((duration, keys[0][1]))
     clip = Clip(name, duration, loop)
-    bind = {j.name: j.translation for j in model.joints()}
+    bind = {n.name: n.translation for n in model.nodes()}  # joints, or any node of a rigid model
     animated = sorted({j for _, pose in keys for j in pose if not j.endswith(ROOT_OFFSET)})
     for joint in animated:
         if joint not in bind:
-            raise KeyError(f"{model.name}/{name}: no joint {joint}")
+            raise KeyError(f"{model.name}/{name}: no node {joint}")
         clip.rotations[joint] = [(t, as_quat(pose.get(joint, (0, 0, 0)))) for t, pose in keys]
     if any(root + ROOT_OFFSET in pose for _, pose in keys):
         clip.translations[root] = [(t, bind[root] + np.asarray(pose.get(root + ROOT_OFFSET, (0, 0, 0)), float))
@@ -110,10 +110,13 @@ def grounded(model, pose, root="Hips"):
 def blend(a, b, u):
     """A pose between two poses (Euler values mixed linearly)."""
     out = {}
-    for k in set(a) | set(b):
+    for k in sorted(set(a) | set(b)):
         va = np.asarray(a.get(k, (0, 0, 0)), float)
         vb = np.asarray(b.get(k, (0, 0, 0)), float)
-        out[k] = tuple(va + (vb - va) * u)
+        if len(va) == 4 or len(vb) == 4:  # computed rotations: mix as rotations
+            out[k] = tuple(quat_slerp(as_quat(va), as_quat(vb), u))
+        else:
+            out[k] = tuple(va + (vb - va) * u)
     return out
 
 
@@ -123,3 +126,40 @@ def over(base, **changes):
     for k, v in changes.items():
         out[k.replace("_t", ".t") if k.endswith("_t") else k] = v
     return out
+
+
+def reach(model, pose, arm_side, target_of, start=None, iterations=8):
+    """Bend one arm (UpperArm_<side> x, y, z and Forearm_<side> x) so that
+    its hand reaches `target_of(world matrices)`, a model-space point: the
+    second hand on a gun, a grip on a tube. A short coordinate descent: good
+    to a degree or so, and quick enough to run at every build."""
+    upper, fore, hand = f"UpperArm_{arm_side}", f"Forearm_{arm_side}", f"Hand_{arm_side}"
+    params = list(start or (*pose.get(upper, (0, 0, 0)), pose.get(fore, (0, 0, 0))[0]))
+    palm = np.array([0.0, -0.06, 0.0])
+
+    def cost(values):
+        trial = dict(pose)
+        trial[upper] = tuple(values[:3])
+        trial[fore] = (min(values[3], 0.0), 0.0, 0.0)  # elbows bend one way only
+        probe = make_clip(model, "_probe", 1.0, [(0.0, trial)], loop=False)
+        model.clips.remove(probe)
+        world = world_matrices(model, probe, 0.0)
+        point = world[hand][:3, :3] @ palm + world[hand][:3, 3]
+        return float(np.linalg.norm(point - target_of(world))), trial
+
+    best, best_pose = cost(params)
+    step = 24.0
+    for _ in range(iterations * 4):
+        improved = False
+        for i in range(4):
+            for sign in (1, -1):
+                trial = list(params)
+                trial[i] += sign * step
+                c, p = cost(trial)
+                if c < best - 1e-6:
+                    best, best_pose, params, improved = c, p, trial, True
+        if not improved:
+            step /= 2
+            if step < 0.75:
+                break
+    return best_pose, best

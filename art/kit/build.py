@@ -17,6 +17,8 @@ import argparse
 import hashlib
 import importlib
 import json
+import multiprocessing
+import os
 import pathlib
 import sys
 import time
@@ -57,6 +59,28 @@ def _load(folder):
     return list(_exports)
 
 
+JOBS = int(os.environ.get("HOLDFIRE_ART_JOBS", "3"))  # the machine is shared
+
+
+def _build_one(job):
+    """Build one export; write it (or, checking, compare it with the file)."""
+    index, check = job
+    path, fn = _exports[index]
+    model = fn()
+    data = glb.to_glb(model)
+    target = MODELS / f"{path}.glb"
+    problems = []
+    if check:
+        problems += checks.check_model(model)
+        if not target.exists() or target.read_bytes() != data:
+            problems.append(f"{path}.glb on disk differs from a fresh build (run art/make)")
+    else:
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if not target.exists() or target.read_bytes() != data:
+            target.write_bytes(data)
+    return f"{path}.glb", problems
+
+
 def main(entry):
     parser = argparse.ArgumentParser(description="Remake this folder's models.")
     parser.add_argument("--check", action="store_true", help="check budgets, names, feet and loops")
@@ -75,23 +99,15 @@ def main(entry):
                 return 0
         except (OSError, ValueError, KeyError):
             pass
-    problems = []
-    outputs = []
-    for path, fn in _load(folder):
-        if args.only and args.only not in path:
-            continue
-        model = fn()
-        data = glb.to_glb(model)
-        target = MODELS / f"{path}.glb"
-        outputs.append(f"{path}.glb")
-        if args.check:
-            problems += checks.check_model(model)
-            if not target.exists() or target.read_bytes() != data:
-                problems.append(f"{path}.glb on disk differs from a fresh build (run art/make)")
-            continue
-        target.parent.mkdir(parents=True, exist_ok=True)
-        if not target.exists() or target.read_bytes() != data:
-            target.write_bytes(data)
+    jobs = [i for i, (path, _) in enumerate(_load(folder)) if not args.only or args.only in path]
+    workers = min(JOBS, len(jobs)) or 1
+    if workers > 1:
+        with multiprocessing.get_context("fork").Pool(workers) as pool:
+            results = pool.map(_build_one, [(i, args.check) for i in jobs])
+    else:
+        results = [_build_one((i, args.check)) for i in jobs]
+    problems = [p for _, p in results for p in p]
+    outputs = [o for o, _ in results]
     for p in problems:
         print(f"art/{folder.name}: {p}", file=sys.stderr)
     if not args.check and not args.only:

@@ -82,7 +82,13 @@ class Model:
         self.extras = {}
 
     def nodes(self):
-        return [n for n, _ in self.root.walk()]
+        """Every node, depth first (the order of the written file)."""
+        out, stack = [], [self.root]
+        while stack:
+            node = stack.pop()
+            out.append(node)
+            stack.extend(reversed(node.children))
+        return out
 
     def joints(self):
         return [n for n in self.nodes() if n.joint]

@@ -145,6 +145,15 @@ def place(out, clip, at):
     return out
 
 
+def overlay(base, clip, at):
+    """base with clip mixed in at time at, lengthened when clip runs past its end."""
+    start = samples(at)
+    out = np.zeros(max(len(base), start + len(clip)))
+    out[: len(base)] += base
+    out[start: start + len(clip)] += clip
+    return out
+
+
 def place_wrapped(out, clip, at):
     """Mix clip into a loop buffer, wrapping whatever runs past the end."""
     start = samples(at) % len(out)

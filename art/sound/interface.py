@@ -7,8 +7,8 @@ mechanical: clicks of metal parts with a touch of ring.
 
 import numpy as np
 
-from dsp import (attack_decay, band, decay, loop_lfo, mix, modes, noise, place, place_wrapped,
-                 samples, saturate, seconds, sweep, trim_tail)
+from dsp import (attack_decay, band, decay, fade_edges, loop_lfo, mix, modes, noise, overlay,
+                 place, place_wrapped, samples, saturate, seconds, sweep, trim_tail)
 
 C5 = 523.25
 
@@ -17,9 +17,12 @@ def semis(base, steps):
     return base * 2 ** (steps / 12)
 
 
-def chime(rng, freq, length=0.6, tau=0.25, bright=1.0):
-    """A small bell: inharmonic partials that die faster the higher they are."""
-    n = samples(length)
+def chime(rng, freq, length=None, tau=0.25, bright=1.0):
+    """A small bell: inharmonic partials that die faster the higher they are.
+
+    It rings for five time constants unless a length is given.
+    """
+    n = samples(length or 5 * tau + 0.05)
     ratios, levels = (1.0, 2.0, 2.76, 4.07), (1.0, 0.45 * bright, 0.3 * bright, 0.15 * bright)
     taus = [tau / r ** 0.7 for r in ratios]
     out = modes(n, [freq * r for r in ratios], taus, levels, rng)
@@ -30,7 +33,7 @@ def blip(freq, length, tau, harmonics=(1.0, 0.3)):
     n = samples(length)
     t = seconds(n)
     out = sum(a * np.sin(2 * np.pi * freq * k * t) for k, a in enumerate(harmonics, start=1))
-    return out * attack_decay(n, 0.003, tau)
+    return fade_edges(out * attack_decay(n, 0.003, tau), 0.0, 0.015)
 
 
 def click(rng, bright=4000.0, tau=0.004, length=0.06):
@@ -39,7 +42,7 @@ def click(rng, bright=4000.0, tau=0.004, length=0.06):
 
 
 def arpeggio(rng, notes, gap, tau=0.25, total=None, bright=1.0):
-    total = total or gap * len(notes) + 0.8
+    total = total or gap * len(notes) + 5 * tau + 0.1
     out = np.zeros(samples(total))
     for i, note in enumerate(notes):
         place(out, chime(rng, note, tau=tau, bright=bright), i * gap)
@@ -87,10 +90,9 @@ def menu_close(rng, v):
 
 def title_game_start(rng, v):
     """A bold stinger: a snare crack under a rising major chord."""
-    n = samples(1.6)
-    out = np.zeros(n)
+    out = np.zeros(samples(2.8))
     for i, s in enumerate((0, 4, 7, 12, 16)):
-        place(out, chime(rng, semis(C5 / 2, s), length=1.4, tau=0.5) * 0.5, 0.03 * i)
+        place(out, chime(rng, semis(C5 / 2, s), tau=0.5) * 0.5, 0.03 * i)
     snare = band(noise(samples(0.3), rng), 800, 8000) * decay(samples(0.3), 0.06)
     return trim_tail(place(out, snare * 0.8, 0.0))
 
@@ -140,13 +142,13 @@ def reload_open(rng, v):
 
 def reload_success(rng, v):
     out = mech(rng, (0.0,), 0.6)
-    return trim_tail(place(out, chime(rng, semis(C5, 19), tau=0.15) * 0.35, 0.04))
+    return trim_tail(overlay(out, chime(rng, semis(C5, 19), tau=0.15) * 0.35, 0.04))
 
 
 def reload_success_2(rng, v):
     out = mech(rng, (0.0, 0.08), 0.8)
-    place(out, chime(rng, semis(C5, 19), tau=0.15) * 0.3, 0.1)
-    return trim_tail(place(out, chime(rng, semis(C5, 24), tau=0.15) * 0.3, 0.18))
+    out = overlay(out, chime(rng, semis(C5, 19), tau=0.15) * 0.3, 0.1)
+    return trim_tail(overlay(out, chime(rng, semis(C5, 24), tau=0.15) * 0.3, 0.18))
 
 
 def gun_out_of_ammo(rng, v):
@@ -156,7 +158,7 @@ def gun_out_of_ammo(rng, v):
 def secondary_equipped(rng, v):
     out = mech(rng, (0.0, 0.12), 0.8, tones=(1700, 2500))
     rise = sweep(samples(0.35), 300, 900) * attack_decay(samples(0.35), 0.08, 0.1) * 0.25
-    return trim_tail(place(out, rise, 0.15))
+    return trim_tail(overlay(out, rise, 0.15))
 
 
 def slow_motion(rng, v):
@@ -179,12 +181,12 @@ def ammo_lottery_selection(rng, v):
 def crate_drop_card(rng, v):
     out = whoosh(rng, 0.18, True) * 0.6
     slap = band(noise(samples(0.1), rng), 800, 5000) * decay(samples(0.1), 0.01)
-    return trim_tail(place(out, slap, 0.16))
+    return trim_tail(overlay(out, slap, 0.16))
 
 
 def crate_open(rng, v):
     """Latches, a wooden lid and a burst of sparkle."""
-    out = np.zeros(samples(1.6))
+    out = np.zeros(samples(2.2))
     for at in (0.0, 0.08):
         place(out, click(rng, 2500, 0.004, 0.08), at)
     lid = band(noise(samples(0.3), rng), 150, 2000) * attack_decay(samples(0.3), 0.003, 0.05)
@@ -207,10 +209,10 @@ def lootbox_bar_fill(rng, v):
 
 def lootbox_unlock(rng, v):
     out = mech(rng, (0.0, 0.09), 0.3, tones=(900, 1400), ring=0.5)
-    big = np.zeros(samples(1.3))
+    big = np.zeros(samples(2.1))
     place(big, out, 0.0)
     for i, s in enumerate((0, 7, 12)):
-        place(big, chime(rng, semis(C5, s), length=0.9, tau=0.35) * 0.4, 0.15 + 0.02 * i)
+        place(big, chime(rng, semis(C5, s), tau=0.35) * 0.4, 0.15 + 0.02 * i)
     return trim_tail(big)
 
 
@@ -220,8 +222,9 @@ def exp_spawn(rng, v):
 
 def exp_transfer(rng, v):
     n = samples(0.3)
-    rise = sweep(n, 800, 2400) * attack_decay(n, 0.02, 0.08) * 0.4
-    return trim_tail(place(rise, chime(rng, 2400, length=0.3, tau=0.08) * 0.3, 0.12))
+    top = semis(2400, 3 * v)  # variants land on different notes
+    rise = sweep(n, 800, top) * attack_decay(n, 0.02, 0.08) * 0.4
+    return trim_tail(overlay(rise, chime(rng, top, tau=0.08) * 0.3, 0.12))
 
 
 def exp_reward_collect(rng, v):
@@ -229,10 +232,10 @@ def exp_reward_collect(rng, v):
 
 
 def fanfare(rng, chords, gap, level=0.45):
-    out = np.zeros(samples(gap * len(chords) + 1.6))
+    out = np.zeros(samples(gap * len(chords) + 2.0))
     for i, chord in enumerate(chords):
         for s in chord:
-            brass = blip(semis(C5 / 2, s), 1.0 if i == len(chords) - 1 else gap + 0.1,
+            brass = blip(semis(C5 / 2, s), 1.8 if i == len(chords) - 1 else gap + 0.1,
                          0.6 if i == len(chords) - 1 else 0.12, (1.0, 0.6, 0.45, 0.3, 0.2, 0.1))
             place(out, saturate(brass, 1.5) * level / len(chord), i * gap)
         place(out, chime(rng, semis(C5, chord[-1]), tau=0.3) * 0.2, i * gap)
@@ -249,13 +252,13 @@ def scrap_spend(rng, v):
 
 def scrap_reached_target(rng, v):
     out = mech(rng, (0.0,), 0.5, tones=(1200, 1900), ring=0.5)
-    return trim_tail(place(out, chime(rng, semis(C5, 12), tau=0.2) * 0.4, 0.02))
+    return trim_tail(overlay(out, chime(rng, semis(C5, 12), tau=0.2) * 0.4, 0.02))
 
 
 def diorama_item_complete(rng, v):
     thunk = sweep(samples(0.3), 160, 70, 0.03) * attack_decay(samples(0.3), 0.002, 0.06)
-    return trim_tail(place(arpeggio(rng, [semis(C5, s) for s in (0, 7, 12)], 0.07), thunk * 0.7,
-                           0.0))
+    return trim_tail(overlay(arpeggio(rng, [semis(C5, s) for s in (0, 7, 12)], 0.07), thunk * 0.7,
+                             0.0))
 
 
 def diorama_complete(rng, v):

@@ -6,7 +6,7 @@ from svg import INK, NAVY, NAVY_LIGHT, RED, WHITE, YELLOW, Svg, shade, star_poin
 
 def logo(s, cx, top, cell):
     width = word_width("HOLDFIRE", cell, cell * 2.2)
-    draw_word(s, "HOLDFIRE", cx - width / 2 + cell * 3, top + cell * 0.6, cell, face=INK,
+    draw_word(s, "HOLDFIRE", cx - width / 2 + cell * 0.4, top + cell * 1.1, cell, face=INK,
               outline=INK)  # drop shadow
     draw_word(s, "HOLDFIRE", cx - width / 2, top, cell, face=YELLOW)
     return width
@@ -29,7 +29,25 @@ def splash():
         s.polygon(p, fill=NAVY_LIGHT, fill_opacity="0.5")
     crosshair(s, 540, 760, 260)
     logo(s, 540, 1080, 18)
+    battlefield(s)
     return s
+
+
+def battlefield(s):
+    """Hills, a tank and a helicopter in silhouette along the bottom."""
+    ridge = "M0 1640 Q180 1560 360 1610 Q560 1670 760 1590 Q930 1530 1080 1600 L1080 1920 L0 1920 Z"
+    s.path(ridge, fill=NAVY_LIGHT)
+    s.path("M0 1760 Q270 1700 540 1750 Q810 1800 1080 1730 L1080 1920 L0 1920 Z", fill=INK)
+    s.group("translate(150 1600)")
+    s.path("M0 110 L30 70 L250 70 L280 110 Z M60 70 L80 30 L190 30 L210 70 Z", fill=INK)
+    s.rect(190, 40, 150, 18, 6, fill=INK)  # gun
+    s.end()
+    s.group("translate(700 1340)")
+    s.ellipse(90, 60, 80, 38, fill=INK)
+    s.rect(150, 50, 130, 16, 6, fill=INK)
+    s.rect(-40, 0, 260, 10, 5, fill=INK)
+    s.rect(85, 0, 10, 30, fill=INK)
+    s.end()
 
 
 def crosshair(s, cx, cy, r):

@@ -10,16 +10,16 @@ def crosshair_ticks():
     for a in range(4):
         ang = math.radians(a * 90)
         p = [(64 + math.cos(ang) * r, 64 + math.sin(ang) * r) for r in (22, 50)]
-        s.line(p, 11, INK)
-        s.line(p, 5, WHITE)
-    s.circle(64, 64, 6, fill=WHITE, stroke=INK, stroke_width=3)
+        s.line(p, 15, INK)
+        s.line(p, 8, WHITE)
+    s.circle(64, 64, 7, fill=WHITE, stroke=INK, stroke_width=4)
     return s
 
 
 def crosshair_ring():
     s = Svg(128, 128)
-    s.circle(64, 64, 40, fill="none", stroke=INK, stroke_width=10)
-    s.circle(64, 64, 40, fill="none", stroke=WHITE, stroke_width=4)
+    s.circle(64, 64, 40, fill="none", stroke=INK, stroke_width=13)
+    s.circle(64, 64, 40, fill="none", stroke=WHITE, stroke_width=6)
     s.circle(64, 64, 5, fill=RED, stroke=INK, stroke_width=3)
     return s
 

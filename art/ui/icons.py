@@ -135,7 +135,7 @@ BULLETS = {"FIRE_BULLET": ("#FF7A1A", "#FFD23F"), "FAST_BULLET": (YELLOW, WHITE)
 
 def bullet(name, colour, glow):
     s = icon()
-    s.circle(64, 64, 58, fill=s.radial(shade(colour, 1.4), shade(colour, 0.6)), stroke=INK,
+    s.circle(64, 64, 58, fill=s.radial(shade(colour, 1.5), shade(colour, 0.6), 50, 46, 70), stroke=INK,
              stroke_width=6)
     s.group("rotate(35 64 64)")
     s.rect(50, 52, 28, 50, 4, fill=GOLD, stroke=INK, stroke_width=5)

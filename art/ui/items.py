@@ -18,15 +18,22 @@ def plate(colour):
 
 
 def gatling_body(s, barrels, y=128, spread=12, alternating=False):
-    s.rect(30, y - 30, 100, 60, 14, fill=METAL, stroke=INK, stroke_width=7)  # housing
-    s.rect(40, y + 20, 34, 50, 8, fill=DARK, stroke=INK, stroke_width=7)  # grip
+    """A rotary gun from the side: drum housing, barrel cluster, clamps, crank."""
+    top = y - (barrels - 1) * spread / 2
     for i in range(barrels):
-        dy = (i - (barrels - 1) / 2) * spread
-        length = 100 if not alternating or i % 2 == 0 else 80
-        s.rect(124, y + dy - 6, length, 12, 5, fill=shade(METAL, 1.2), stroke=INK, stroke_width=5)
-    s.rect(150, y - 6 - (barrels - 1) * spread / 2 - 8, 14, (barrels - 1) * spread + 28, 5,
-           fill=DARK, stroke=INK, stroke_width=5)
-    s.rect(60, y - 44, 50, 16, 6, fill=YELLOW, stroke=INK, stroke_width=5)  # ammo box top
+        length = 118 if not alternating or i % 2 == 0 else 92
+        s.rect(112, top + i * spread - 6, length, 12, 5, fill=shade(METAL, 1.25), stroke=INK,
+               stroke_width=5)
+    for x in (150, 214):  # barrel clamps
+        s.rect(x, top - 12, 14, (barrels - 1) * spread + 24, 5, fill=DARK, stroke=INK,
+               stroke_width=5)
+    s.rect(28, y - 34, 92, 68, 16, fill=s.linear(shade(METAL, 1.3), shade(METAL, 0.8)),
+           stroke=INK, stroke_width=7)  # drum housing
+    s.circle(74, y, 14, fill=DARK, stroke=INK, stroke_width=5)
+    s.path(f"M40 {y - 34} Q74 {y - 76} 108 {y - 34}", fill="none", stroke=INK, stroke_width=14)
+    s.path(f"M40 {y - 34} Q74 {y - 76} 108 {y - 34}", fill="none", stroke=DARK, stroke_width=7)
+    s.rect(14, y - 10, 18, 44, 6, fill=DARK, stroke=INK, stroke_width=5)  # rear grip
+    s.rect(56, y + 30, 40, 20, 6, fill=YELLOW, stroke=INK, stroke_width=5)  # ammo feed
 
 
 def gatling(barrels, alternating=False):

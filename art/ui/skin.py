@@ -20,29 +20,30 @@ def panel(fill, rim):
 
 
 def button(colour, pressed):
-    """A pill with a darker lip under it; pressed, the face sinks onto the lip."""
-    s = Svg(120, 132)
-    lip, drop = (4, 8) if pressed else (14, 0)
-    s.rect(0, 12, 120, 120, 30, fill=INK)
-    s.rect(3, 15, 114, 114, 28, fill=shade(colour, 0.62))
-    top = 3 + drop + (14 - lip)
-    s.rect(3, top, 114, 114 - (14 - lip) - drop, 28, fill=s.linear(shade(colour, 1.18), colour))
-    s.rect(14, top + 8, 92, 26, 13, fill=WHITE, fill_opacity="0.22")
-    return s, (40, 44, 40, 48)
+    """A rounded face on a darker lip; pressed, the face sinks onto the lip."""
+    s = Svg(120, 136)
+    sink = 12 if pressed else 0
+    s.rect(0, 0 + sink, 120, 136 - sink, 30, fill=INK)
+    s.rect(4, 22, 112, 110, 27, fill=shade(colour, 0.55))  # the lip
+    s.rect(4, 4 + sink, 112, 110, 27, fill=s.linear(shade(colour, 1.2), shade(colour, 0.92)))
+    s.rect(16, 12 + sink, 88, 24, 12, fill=WHITE, fill_opacity="0.25")
+    return s, (40, 44, 40, 52)
 
 
 def bar_back():
+    # Corners smaller than half the height leave straight sides to stretch,
+    # so a bar can be drawn at any thickness.
     s = Svg(64, 36)
-    s.rect(0, 0, 64, 36, 18, fill=INK)
-    s.rect(3, 3, 58, 30, 15, fill="#0E1A2C")
-    return s, (18, 18, 18, 18)
+    s.rect(0, 0, 64, 36, 13, fill=INK)
+    s.rect(3, 3, 58, 30, 10, fill="#0E1A2C")
+    return s, (16, 14, 16, 14)
 
 
 def bar_fill(colour):
     s = Svg(64, 30)
-    s.rect(0, 0, 64, 30, 15, fill=s.linear(shade(colour, 1.2), shade(colour, 0.85)))
-    s.rect(8, 4, 48, 8, 4, fill=WHITE, fill_opacity="0.35")
-    return s, (15, 15, 15, 15)
+    s.rect(0, 0, 64, 30, 11, fill=s.linear(shade(colour, 1.2), shade(colour, 0.85)))
+    s.rect(8, 4, 48, 7, 3.5, fill=WHITE, fill_opacity="0.35")
+    return s, (14, 12, 14, 12)
 
 
 def tab(active):

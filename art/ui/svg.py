@@ -80,14 +80,28 @@ class Svg:
             "</linearGradient>")
         return f"url(#{gid})"
 
-    def radial(self, inner, outer):
+    def radial(self, inner, outer, cx, cy, r, inner_opacity=1, outer_opacity=1, start=0.0):
+        """A radial gradient in picture coordinates: the renderer mishandles
+        radial gradients relative to a shape's bounds."""
         self._ids += 1
         gid = f"g{self._ids}"
         self.defs.append(
-            f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
-            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/>'
+            f'<radialGradient id="{gid}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" '
+            'gradientUnits="userSpaceOnUse">'
+            f'<stop offset="{fmt(start)}" stop-color="{inner}" stop-opacity="{inner_opacity}"/>'
+            f'<stop offset="1" stop-color="{outer}" stop-opacity="{outer_opacity}"/>'
             "</radialGradient>")
         return f"url(#{gid})"
+
+    def embed(self, other, transform):
+        """Draw another picture inside this one, its gradients renamed to fit."""
+        prefix = f"e{self._ids}_"
+        self._ids += 1
+        self.defs += [d.replace('id="', f'id="{prefix}') for d in other.defs]
+        self.body.append(f'<g transform="{transform}">')
+        self.body += [b.replace("url(#", f"url(#{prefix}") for b in other.body]
+        self.body.append("</g>")
+        return self
 
     def add(self, tag, **attrs):
         self.body.append(f"<{tag}{_attrs(attrs)}/>")

@@ -89,8 +89,8 @@ bool DecodeAll(OggVorbis_File* vorbis, int channels, std::vector<int16_t>* sampl
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
     : m_Name(std::move(name)), m_Samples(std::move(samples)), m_Channels(channels), m_SampleRate(sampleRate) {}
 
-std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> samples, int channels,
-                                                    int sampleRate) {
+std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> samples, int channels,
+                                              int sampleRate) {
     if ((channels != 1 && channels != 2) || sampleRate <= 0 || samples.size() % static_cast<size_t>(channels)) {
         log::Error("{}: unusable sound ({} channels at {} Hz, {} samples)", name, channels, sampleRate, samples.size());
         return nullptr;
@@ -98,7 +98,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, std::vecto
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::optional<std::string> bytes = file::Read(path);
     if (!bytes) {
         log::Error("{}: sound file cannot be read", path);
@@ -107,7 +107,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     return Decode(*bytes, path);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(const std::string& bytes, const std::string& origin) {
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& bytes, const std::string& origin) {
     MemoryStream stream{&bytes};
     ov_callbacks callbacks{ReadStream, SeekStream, nullptr, TellStream};
     OggVorbis_File vorbis;

@@ -1,6 +1,9 @@
 // A sound held in memory as 16-bit PCM, ready to be played by any number of
 // voices at once. Clips are shared: a voice keeps its clip alive while it
 // plays, so a clip dropped by its owner mid-sound finishes cleanly.
+// Music is decoded whole too: the tracks are short loops (about 10 MB a
+// minute of stereo), and a whole buffer loops without a seam and seeks
+// exactly, which a stream would have to work for.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +15,18 @@ namespace engine {
 
 class AudioClip {
 public:
+    // Content names sounds by path under content/, without ".ogg": "sounds/pickup".
+    static constexpr const char* kAssetKind = "sound";
+
     // Decodes a whole Ogg Vorbis file (mono or stereo, any rate). A missing
-    // or broken file logs an error naming it and returns null.
-    static std::shared_ptr<const AudioClip> Load(const std::string& path);
+    // or broken file logs an error naming it and returns null. Never changed
+    // once made, so one clip is shared by every voice that plays it.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
     // Decodes Ogg Vorbis bytes already in memory; `origin` names them in errors.
-    static std::shared_ptr<const AudioClip> Decode(const std::string& bytes, const std::string& origin);
+    static std::shared_ptr<AudioClip> Decode(const std::string& bytes, const std::string& origin);
     // Interleaved samples made in code (test tones, generated effects).
-    static std::shared_ptr<const AudioClip> FromPcm(std::string name, std::vector<int16_t> samples, int channels,
-                                                    int sampleRate);
+    static std::shared_ptr<AudioClip> FromPcm(std::string name, std::vector<int16_t> samples, int channels,
+                                              int sampleRate);
 
     const std::string& Name() const { return m_Name; }
     int Channels() const { return m_Channels; }

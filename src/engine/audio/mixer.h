@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/json.h"
+
 namespace engine {
 
 // Index of a mixer group; Master is always 0.
@@ -52,6 +54,15 @@ public:
     void Expose(std::string_view parameter, MixerGroup group);
     bool SetParameter(std::string_view parameter, float db);
     std::optional<float> GetParameter(std::string_view parameter) const;
+
+    // Adds groups and parameters from a description such as
+    //   { "groups": [ { "name": "InGame", "parent": "Effects", "volume": -3 } ],
+    //     "parameters": { "SFXVolume": "Effects" } }
+    // Groups come in order, parents first; naming an existing group sets its
+    // volume. Every problem is logged with the file and the place, and the
+    // rest is still applied; false when there was any.
+    bool Configure(const Json& description, const std::string& origin);
+    bool Load(const std::string& path);
 
     static float DbToGain(float db);
     static float GainToDb(float gain);

@@ -3,62 +3,45 @@
 
 namespace engine {
 
-// The setters that change how a live voice sounds: each takes effect at once.
+// The setters that change how a live voice sounds; each takes effect at once.
 
-void AudioDevice::SetVolume(VoiceHandle handle, float volume) {
+template <typename Change>
+void AudioDevice::Edit(VoiceHandle handle, Change change) {
     if (Voice* voice = Find(handle)) {
-        voice->params.volume = ClampVolume(volume);
+        change(voice->params);
         ApplyMix(handle.slot);
     }
 }
 
-void AudioDevice::SetPitch(VoiceHandle handle, float pitch) {
-    if (Voice* voice = Find(handle)) {
-        voice->params.pitch = ClampPitch(pitch);
-        ApplyMix(handle.slot);
-    }
+void AudioDevice::SetVolume(VoiceHandle voice, float volume) {
+    Edit(voice, [&](VoiceParams& params) { params.volume = ClampVolume(volume); });
+}
+void AudioDevice::SetPitch(VoiceHandle voice, float pitch) {
+    Edit(voice, [&](VoiceParams& params) { params.pitch = ClampPitch(pitch); });
+}
+void AudioDevice::SetMuted(VoiceHandle voice, bool muted) {
+    Edit(voice, [&](VoiceParams& params) { params.muted = muted; });
+}
+void AudioDevice::SetGroup(VoiceHandle voice, MixerGroup group) {
+    Edit(voice, [&](VoiceParams& params) { params.group = group; });
+}
+void AudioDevice::SetSpatial(VoiceHandle voice, bool spatial) {
+    Edit(voice, [&](VoiceParams& params) { params.spatial = spatial; });
+}
+void AudioDevice::SetPosition(VoiceHandle voice, const Vec3& position) {
+    Edit(voice, [&](VoiceParams& params) { params.position = position; });
+}
+void AudioDevice::SetDistances(VoiceHandle voice, float minDistance, float maxDistance) {
+    Edit(voice, [&](VoiceParams& params) {
+        params.minDistance = minDistance;
+        params.maxDistance = maxDistance;
+    });
 }
 
 void AudioDevice::SetLoop(VoiceHandle handle, bool loop) {
     if (Voice* voice = Find(handle)) {
         voice->params.loop = loop;
         m_Output->SetLoop(handle.slot, loop);
-    }
-}
-
-void AudioDevice::SetMuted(VoiceHandle handle, bool muted) {
-    if (Voice* voice = Find(handle)) {
-        voice->params.muted = muted;
-        ApplyMix(handle.slot);
-    }
-}
-
-void AudioDevice::SetGroup(VoiceHandle handle, MixerGroup group) {
-    if (Voice* voice = Find(handle)) {
-        voice->params.group = group;
-        ApplyMix(handle.slot);
-    }
-}
-
-void AudioDevice::SetSpatial(VoiceHandle handle, bool spatial) {
-    if (Voice* voice = Find(handle)) {
-        voice->params.spatial = spatial;
-        ApplyMix(handle.slot);
-    }
-}
-
-void AudioDevice::SetPosition(VoiceHandle handle, const Vec3& position) {
-    if (Voice* voice = Find(handle)) {
-        voice->params.position = position;
-        ApplyMix(handle.slot);
-    }
-}
-
-void AudioDevice::SetDistances(VoiceHandle handle, float minDistance, float maxDistance) {
-    if (Voice* voice = Find(handle)) {
-        voice->params.minDistance = minDistance;
-        voice->params.maxDistance = maxDistance;
-        ApplyMix(handle.slot);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/base/log.h"
 
@@ -169,6 +170,50 @@ std::string Exponent(std::string text) {
     return text;
 }
 
+struct Placeholder {
+    size_t index = 0;
+    int width = 0;  // positive aligns right, negative left
+    std::string_view format;
+};
+
+bool ReadNumber(std::string_view text, int* out) {
+    bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > 6) return false;  // no index or width is that large
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    *out = negative ? -value : value;
+    return true;
+}
+
+// The inside of "{index[,width][:format]}".
+std::optional<Placeholder> ParsePlaceholder(std::string_view body) {
+    Placeholder placeholder;
+    size_t colon = body.find(':');
+    if (colon != std::string_view::npos) placeholder.format = body.substr(colon + 1);
+    std::string_view head = body.substr(0, colon);
+    size_t comma = head.find(',');
+    int index = 0;
+    std::string_view indexText = head.substr(0, comma);
+    if (indexText.empty() || indexText[0] == '-' || !ReadNumber(indexText, &index)) return std::nullopt;
+    placeholder.index = static_cast<size_t>(index);
+    if (comma != std::string_view::npos && !ReadNumber(head.substr(comma + 1), &placeholder.width)) return std::nullopt;
+    return placeholder;
+}
+
+std::string Aligned(std::string text, int width) {
+    size_t pad = static_cast<size_t>(std::abs(width));
+    if (text.size() >= pad) return text;
+    if (width > 0)
+        text.insert(0, pad - text.size(), ' ');
+    else
+        text.append(pad - text.size(), ' ');
+    return text;
+}
+
 }  // namespace
 
 std::string ToText(float value) {
@@ -202,54 +247,27 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
     out.reserve(pattern.size() + 16);
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
-        if (c == '}') {
-            if (i + 1 < pattern.size() && pattern[i + 1] == '}') ++i;
-            out += '}';
-            continue;
-        }
-        if (c != '{') {
+        bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
+        if (c != '{' && c != '}') {
             out += c;
             continue;
         }
-        if (i + 1 < pattern.size() && pattern[i + 1] == '{') {
-            out += '{';
-            ++i;
+        if (c == '}' || doubled) {
+            out += c;  // "{{" and "}}" are literal; a lone '}' is kept as written
+            if (doubled) ++i;
             continue;
         }
         size_t close = pattern.find('}', i);
-        std::string_view body = pattern.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
-        size_t colon = body.find(':');
-        std::string_view head = body.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
-        size_t comma = head.find(',');
-        std::string_view indexText = head.substr(0, comma);
-        int width = 0;
-        bool valid = close != std::string_view::npos && !indexText.empty() &&
-                     std::all_of(indexText.begin(), indexText.end(), [](char d) { return d >= '0' && d <= '9'; });
-        if (valid && comma != std::string_view::npos) {
-            std::string widthText(head.substr(comma + 1));
-            char* end = nullptr;
-            width = static_cast<int>(std::strtol(widthText.c_str(), &end, 10));
-            valid = !widthText.empty() && *end == '\0';
-        }
-        size_t index = valid ? std::stoul(std::string(indexText)) : 0;
-        if (!valid || index >= args.size()) {
+        std::optional<Placeholder> placeholder;
+        if (close != std::string_view::npos) placeholder = ParsePlaceholder(pattern.substr(i + 1, close - i - 1));
+        if (!placeholder || placeholder->index >= args.size()) {
             log::Error("Format \"{}\": bad placeholder at {} ({} arguments)", pattern, i, args.size());
             size_t end = close == std::string_view::npos ? pattern.size() : close + 1;
             out.append(pattern.substr(i, end - i));
             i = end - 1;
             continue;
         }
-        std::string text = FormatValue(*(args.begin() + index), spec);
-        size_t pad = static_cast<size_t>(std::abs(width));
-        if (text.size() < pad) {
-            // A positive width aligns right, a negative one left.
-            if (width > 0)
-                text.insert(0, pad - text.size(), ' ');
-            else
-                text.append(pad - text.size(), ' ');
-        }
-        out += text;
+        out += Aligned(FormatValue(*(args.begin() + placeholder->index), placeholder->format), placeholder->width);
         i = close;
     }
     return out;

@@ -34,7 +34,7 @@ State& Current() {
 
 // 23 random bits over 2^23 - 1 steps, so that 0 and 1 are both reachable and
 // every step is exact in a float.
-constexpr float kStep = 1.0f / 8388607.0f;
+constexpr float kSteps = 8388607.0f;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ uint32_t NextBits() {
     return s.w;
 }
 
-float Value() { return static_cast<float>(NextBits() >> 9) * kStep; }
+float Value() { return static_cast<float>(NextBits() >> 9) / kSteps; }
 
 float Range(float min, float max) {
     float t = Value();

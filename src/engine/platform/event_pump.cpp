@@ -72,6 +72,7 @@ void HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+            input::ReleaseAll();
             lifecycle::EnterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -94,6 +95,7 @@ void Handle(const SDL_Event& event, FingerIds& fingers) {
             lifecycle::RequestQuit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+            input::ReleaseAll();
             lifecycle::EnterBackground();
             break;
         case SDL_APP_DIDENTERFOREGROUND:

@@ -118,6 +118,12 @@ void KeyDown(std::string_view name) { Push({Kind::KeyDown, 0, Vec2(0), Lower(nam
 void KeyUp(std::string_view name) { Push({Kind::KeyUp, 0, Vec2(0), Lower(name)}); }
 void TypeText(std::string_view utf8) { Push({Kind::Text, 0, Vec2(0), std::string(utf8)}); }
 
+void ReleaseAll() {
+    State& state = Current();
+    for (const Touch& touch : state.touches) TouchCancel(touch.fingerId);
+    for (const std::string& key : state.held) KeyUp(key);
+}
+
 void BeginFrame() {
     State& state = Current();
     std::erase_if(state.touches, [](const Touch& touch) {

@@ -49,6 +49,10 @@ void KeyDown(std::string_view name);
 void KeyUp(std::string_view name);
 void TypeText(std::string_view utf8);
 
+// Cancels every touch and lifts every key in the next frame, as when the
+// game goes to the background with a finger still down.
+void ReleaseAll();
+
 // Turns the events since the last call into this frame's state; the frame
 // loop calls it once, before any game code reads input.
 void BeginFrame();

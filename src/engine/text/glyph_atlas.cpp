@@ -56,6 +56,12 @@ bool GlyphAtlas::AnyDirty() const {
     return std::any_of(m_Pages.begin(), m_Pages.end(), [](const AtlasPage& p) { return !p.dirty.Empty(); });
 }
 
+void GlyphAtlas::Clear() {
+    m_Pages.clear();
+    m_Shelves.clear();
+    ++m_Generation;
+}
+
 // First shelf tall enough (and not much taller) with room left; else a new
 // shelf below the last one.
 bool GlyphAtlas::Place(int page, int width, int height, int* x, int* y) {

@@ -41,6 +41,11 @@ public:
     bool AnyDirty() const;
     void ClearDirty(int page) { m_Pages[page].dirty = {}; }
 
+    // Drops every page. Quads made before then point at nothing: their
+    // texts must be built again, which the changed generation tells.
+    void Clear();
+    uint32_t Generation() const { return m_Generation; }
+
 private:
     struct Shelf {
         int y = 0, height = 0, used = 0;
@@ -54,6 +59,7 @@ private:
     void OpenPage();
 
     int m_PageSize;
+    uint32_t m_Generation = 0;
     std::vector<AtlasPage> m_Pages;
     std::vector<PageShelves> m_Shelves;
 };

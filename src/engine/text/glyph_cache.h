@@ -31,6 +31,7 @@ public:
     // outline is in pixels; 0 gives the plain glyph.
     const CachedGlyph& Get(int font, uint32_t glyph, int pixelSize, float outline);
     size_t Size() const { return m_Glyphs.size(); }
+    void Clear() { m_Glyphs.clear(); }
 
 private:
     CachedGlyph Rasterise(int font, uint32_t glyph, int pixelSize, int outline64);

@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 
-bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == 0x3000 || code == 0xA0; }
+// No-break spaces are left out on purpose: they hold words together.
+bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == U'\r' || code == 0x3000; }
 
 bool IsIdeographic(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||

@@ -10,9 +10,6 @@ namespace engine {
 
 namespace {
 
-// Sprites are a square of one em, centred on the middle of the capitals.
-constexpr float kSpriteSide = 1.0f;
-
 // A stretch of one run's glyphs that falls on one line.
 struct Piece {
     int level = 0;
@@ -92,6 +89,7 @@ public:
         for (const Piece& piece : pieces) {
             for (int g : piece.glyphs) {
                 const ShapedGlyph& glyph = m_Text.glyphs[g];
+                Span(glyph.character, x, x + glyph.advance * m_Size);
                 if (Visible(glyph.character)) {
                     if (glyph.font < 0) {
                         Sprite(glyph, x, baseline, capHeight);
@@ -108,7 +106,37 @@ public:
         }
     }
 
+    // Spans of what the line does not draw: the rest of each cluster, and
+    // trailing spaces beyond the line's trailing edge.
+    void FinishSpans(const TextLine& line, int next, const TextLineBox& box, int lineIndex) {
+        const bool rightToLeft = next > line.begin && (m_Text.baseLevel[line.begin] & 1);
+        float edge = rightToLeft ? box.left : box.right;
+        for (int i = line.begin; i < next; ++i) {
+            TextCharacterSpan& span = m_Mesh.characters[i];
+            span.line = lineIndex;
+            if (i < line.end) {
+                if (!m_Text.clusterStart[i] && i > line.begin) span = m_Mesh.characters[i - 1];
+                continue;
+            }
+            const float width = m_Text.rich.characters[i].code == U'\n' ? 0 : m_Text.advance[i] * m_Size;
+            span.left = rightToLeft ? edge - width : edge;
+            span.right = rightToLeft ? edge : edge + width;
+            edge = rightToLeft ? span.left : span.right;
+        }
+    }
+
 private:
+    void Span(int character, float left, float right) {
+        TextCharacterSpan& span = m_Mesh.characters[character];
+        if (span.left == span.right) {
+            span.left = left;
+            span.right = right;
+        } else {
+            span.left = std::min(span.left, left);
+            span.right = std::max(span.right, right);
+        }
+    }
+
     bool Visible(int character) const {
         return m_Settings.visibleCharacters < 0 || character < m_Settings.visibleCharacters;
     }
@@ -132,12 +160,15 @@ private:
 
     void Sprite(const ShapedGlyph& glyph, float x, float baseline, float capHeight) {
         const RichSprite& sprite = m_Text.rich.sprites[glyph.glyph];
-        const float side = kSpriteSide * m_Size;
-        const float left = std::round(x + (glyph.advance * m_Size - side) * 0.5f);
-        const float bottom = std::round(baseline + capHeight * m_Size * 0.5f - side * 0.5f);
+        // Centred on the middle of the capitals, so icons sit level with numbers.
+        const float height = kSpriteHeight * m_Size;
+        const float width = (glyph.advance - kSpriteGap) * m_Size;
+        const float left = std::round(x + kSpriteGap * 0.5f * m_Size);
+        const float bottom = std::round(baseline + (capHeight - kSpriteHeight) * 0.5f * m_Size);
         Color color = sprite.color.value_or(Color{1, 1, 1, 1});
         color.a *= m_Settings.color.a;
-        m_Mesh.sprites.push_back({sprite.name, {left, bottom}, {left + side, bottom + side}, color, glyph.character});
+        m_Mesh.sprites.push_back(
+            {sprite.name, {left, bottom}, {left + width, bottom + height}, color, glyph.character});
     }
 
     Color ColorOf(int character) const {
@@ -173,13 +204,24 @@ void BuildQuads(const ShapedText& text, const LineBreaks& lines, const BlockMetr
     const float top = TopY(settings.verticalAlign, settings.box.y, blockHeight);
     Placer placer(text, settings, size, cache, atlas, mesh);
     std::vector<TextQuad> outlines;
+    const int count = static_cast<int>(text.rich.characters.size());
+    mesh.characters.assign(count, {});
     for (size_t i = 0; i < lines.lines.size(); ++i) {
         const TextLine& line = lines.lines[i];
         std::vector<Piece> pieces = PiecesOf(text, line);
         ReorderVisually(pieces);
-        const float baseline = std::round(top - (metrics.ascender + metrics.lineStep * static_cast<float>(i)) * size);
-        const float x = std::round(LineStartX(settings.align, settings.box.x, line.width * size));
-        placer.Line(pieces, x, baseline, metrics.capHeight, outlines);
+        TextLineBox box;
+        box.baseline = std::round(top - (metrics.ascender + metrics.lineStep * static_cast<float>(i)) * size);
+        box.top = box.baseline + metrics.ascender * size;
+        box.bottom = box.baseline + metrics.descender * size;
+        box.left = std::round(LineStartX(settings.align, settings.box.x, line.width * size));
+        box.right = box.left + line.width * size;
+        placer.Line(pieces, box.left, box.baseline, metrics.capHeight, outlines);
+        const int next = i + 1 < lines.lines.size() ? lines.lines[i + 1].begin : count;
+        placer.FinishSpans(line, next, box, static_cast<int>(i));
+        box.begin = line.begin;
+        box.end = next > line.begin && text.rich.characters[next - 1].code == U'\n' ? next - 1 : next;
+        mesh.lines.push_back(box);
     }
     mesh.quads.insert(mesh.quads.begin(), outlines.begin(), outlines.end());
 }

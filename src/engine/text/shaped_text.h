@@ -7,6 +7,7 @@
 #include "engine/text/rich_text.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,18 @@ struct ShapedText {
     int missing = 0;                    // characters that no font covers
 };
 
-// Sprites take this much of the line, in ems.
-inline constexpr float kSpriteAdvance = 1.15f;
+// Inline sprites are one em tall, as wide as their aspect (width over
+// height) makes them, with a little room on either side, in ems.
+inline constexpr float kSpriteHeight = 1.0f;
+inline constexpr float kSpriteGap = 0.15f;
+
+// Width over height of a named sprite; the canvas knows its sprites.
+using SpriteAspect = std::function<float(const std::string& name)>;
 
 struct ShapeOptions {
     bool rightToLeft = false;  // paragraph direction; otherwise the text's first strong letter decides
     std::string language;      // e.g. "ja", "zh-cn": picks regional forms from the CJK face
+    const SpriteAspect* spriteAspect = nullptr;  // none: every sprite is square
 };
 
 ShapedText Shape(const FontChain& fonts, RichText rich, const ShapeOptions& options);

@@ -18,11 +18,11 @@ bool FollowsNeighbour(char32_t code) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
 }
 
-std::vector<int> ChooseFonts(const FontChain& fonts, const RichText& rich, int& missing) {
-    std::vector<int> chosen(rich.characters.size(), 0);
+std::vector<int> ChooseFonts(const FontChain& fonts, const std::u32string& codes, int& missing) {
+    std::vector<int> chosen(codes.size(), 0);
     int previous = -1;
-    for (size_t i = 0; i < rich.characters.size(); ++i) {
-        const char32_t code = rich.characters[i].code;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = codes[i];
         if (code == kSpriteCharacter || code == U'\n') {
             chosen[i] = -1;
             continue;
@@ -41,6 +41,12 @@ std::vector<int> ChooseFonts(const FontChain& fonts, const RichText& rich, int& 
         chosen[i] = previous = font;
     }
     return chosen;
+}
+
+float SpriteAdvance(const std::string& name, const ShapeOptions& options) {
+    float aspect = options.spriteAspect && *options.spriteAspect ? (*options.spriteAspect)(name) : 1.0f;
+    if (!(aspect > 0.05f && aspect < 20.0f)) aspect = 1.0f;
+    return kSpriteHeight * aspect + kSpriteGap;
 }
 
 void ShapeRun(const FontChain& fonts, const std::u32string& codes, int paragraphBegin, int paragraphEnd, int font,
@@ -97,8 +103,10 @@ void ShapeParagraph(const FontChain& fonts, const std::u32string& codes, const s
         ShapedRun run{i, i + 1, level, static_cast<int>(out.glyphs.size()), 0};
         if (chosen[i] < 0) {
             // A sprite is a run of its own, one character long.
-            out.glyphs.push_back({-1, static_cast<uint32_t>(out.rich.characters[i].sprite), i, kSpriteAdvance, 0, 0});
-            out.advance[i] = kSpriteAdvance;
+            const int sprite = out.rich.characters[i].sprite;
+            const float advance = SpriteAdvance(out.rich.sprites[sprite].name, options);
+            out.glyphs.push_back({-1, static_cast<uint32_t>(sprite), i, advance, 0, 0});
+            out.advance[i] = advance;
             out.clusterStart[i] = 1;
         } else {
             while (run.end < end && chosen[run.end] == chosen[i] && levels[run.end - begin] == level) ++run.end;
@@ -115,14 +123,17 @@ void ShapeParagraph(const FontChain& fonts, const std::u32string& codes, const s
 ShapedText Shape(const FontChain& fonts, RichText rich, const ShapeOptions& options) {
     ShapedText out;
     out.rich = std::move(rich);
-    const std::u32string codes = out.rich.Codes();
+    std::u32string codes = out.rich.Codes();
+    // Tabs and other control characters show as spaces, never as boxes.
+    for (char32_t& code : codes)
+        if ((code < 0x20 && code != U'\n') || code == 0x7F) code = U' ';
     const size_t count = codes.size();
     out.advance.assign(count, 0.0f);
     out.clusterStart.assign(count, 0);
     out.baseLevel.assign(count, 0);
     if (fonts.Count() == 0 || count == 0) return out;
 
-    const std::vector<int> chosen = ChooseFonts(fonts, out.rich, out.missing);
+    const std::vector<int> chosen = ChooseFonts(fonts, codes, out.missing);
     hb_buffer_t* buffer = hb_buffer_create();
     int begin = 0;
     for (size_t i = 0; i <= count; ++i) {

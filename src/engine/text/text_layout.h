@@ -52,9 +52,24 @@ struct TextSpriteQuad {
     int character = 0;
 };
 
+// Where a character's advance lies on its line, for carets and hit tests.
+// Characters inside a cluster share its span; a line break has none.
+struct TextCharacterSpan {
+    float left = 0, right = 0;
+    int line = 0;
+};
+
+struct TextLineBox {
+    int begin = 0, end = 0;  // characters, trailing spaces included
+    float left = 0, right = 0;
+    float baseline = 0, top = 0, bottom = 0;
+};
+
 struct TextMesh {
     std::vector<TextQuad> quads;  // outline quads first, then the glyphs over them
     std::vector<TextSpriteQuad> sprites;
+    std::vector<TextCharacterSpan> characters;  // one per character, in reading order
+    std::vector<TextLineBox> lines;
     float fontSize = 0;    // the size used, after auto-size
     Vec2 size{0, 0};       // the laid-out text: widest line and height of all lines
     Vec2 preferred{0, 0};  // for layout fitters: width without wrapping, height as wrapped

@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 
+// Sizes outside this range (or not numbers) are taken as its nearest end.
+float ClampSize(float size) { return size >= 1 ? std::min(size, 1024.0f) : 1.0f; }
+
 struct Fit {
     LineBreaks lines;
     bool fits = true;
@@ -33,8 +36,8 @@ Fit TrySize(const ShapedText& text, const TextSettings& settings, const BlockMet
 // The largest whole size in [minSize, maxSize] that fits, by bisection
 // (fewer lines never come from a larger size); the smallest when none fits.
 float AutoSize(const ShapedText& text, const TextSettings& settings, const BlockMetrics& metrics) {
-    int low = std::max(1, static_cast<int>(std::ceil(settings.minSize)));
-    int high = std::max(low, static_cast<int>(std::floor(settings.maxSize)));
+    int low = static_cast<int>(std::ceil(ClampSize(settings.minSize)));
+    int high = std::max(low, static_cast<int>(std::floor(ClampSize(settings.maxSize))));
     if (TrySize(text, settings, metrics, static_cast<float>(high)).fits) return static_cast<float>(high);
     while (high - low > 1) {
         const int middle = (low + high) / 2;
@@ -51,7 +54,15 @@ float AutoSize(const ShapedText& text, const TextSettings& settings, const Block
 
 TextSystem::TextSystem(int atlasPageSize) : m_Atlas(atlasPageSize), m_Cache(m_Fonts, m_Atlas) {}
 
-TextMesh TextSystem::Build(std::string_view text, const TextSettings& settings) {
+bool TextSystem::ReleaseGlyphsOver(int maxPages) {
+    if (m_Atlas.PageCount() <= maxPages) return false;
+    log::Info("text: {} atlas pages in use, more than {}; glyphs are drawn again", m_Atlas.PageCount(), maxPages);
+    m_Cache.Clear();
+    m_Atlas.Clear();
+    return true;
+}
+
+TextMesh TextSystem::Lay(std::string_view text, const TextSettings& settings, bool draw) {
     TextMesh mesh;
     RichText rich = ParseRichText(text, settings.richText);
     mesh.characterCount = static_cast<int>(rich.characters.size());
@@ -60,10 +71,11 @@ TextMesh TextSystem::Build(std::string_view text, const TextSettings& settings) 
         m_WarnedNoFonts = true;
         return mesh;
     }
-    const ShapedText shaped = Shape(m_Fonts, std::move(rich), {settings.rightToLeft, settings.language});
+    const ShapedText shaped =
+        Shape(m_Fonts, std::move(rich), {settings.rightToLeft, settings.language, &m_SpriteAspect});
     const BlockMetrics metrics = MetricsOf(m_Fonts, settings.lineSpacing);
     const float size =
-        settings.autoSize ? AutoSize(shaped, settings, metrics) : std::max(1.0f, std::round(settings.fontSize));
+        settings.autoSize ? AutoSize(shaped, settings, metrics) : std::round(ClampSize(settings.fontSize));
     const Fit fit = TrySize(shaped, settings, metrics, size);
 
     mesh.fontSize = size;
@@ -72,7 +84,7 @@ TextMesh TextSystem::Build(std::string_view text, const TextSettings& settings) 
     mesh.overflows = !fit.fits;
     mesh.size = {fit.lines.widest * size, metrics.Height(mesh.lineCount) * size};
     mesh.preferred = {BreakLines(shaped).widest * size, mesh.size.y};
-    BuildQuads(shaped, fit.lines, metrics, settings, size, m_Cache, m_Atlas, mesh);
+    if (draw) BuildQuads(shaped, fit.lines, metrics, settings, size, m_Cache, m_Atlas, mesh);
     return mesh;
 }
 

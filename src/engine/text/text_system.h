@@ -7,6 +7,7 @@
 #include "engine/text/font_chain.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/glyph_cache.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 
 #include <string>
@@ -22,13 +23,26 @@ public:
     const GlyphAtlas& Atlas() const { return m_Atlas; }
     GlyphAtlas& Atlas() { return m_Atlas; }
 
+    // Called between frames: when glyphs (of many sizes, say) have filled
+    // more than maxPages atlas pages, all are dropped and the atlas's
+    // generation moves on, so that texts are built again, from one page.
+    bool ReleaseGlyphsOver(int maxPages);
+
+    // Lets inline sprites take their own width; unset, they are square.
+    void SetSpriteAspect(SpriteAspect aspect) { m_SpriteAspect = std::move(aspect); }
+
     // Lays out UTF-8 text (with tags unless settings.richText is off).
-    TextMesh Build(std::string_view text, const TextSettings& settings);
+    TextMesh Build(std::string_view text, const TextSettings& settings) { return Lay(text, settings, true); }
+    // Sizes and line count only: no quads, and nothing is rasterised.
+    TextMesh Measure(std::string_view text, const TextSettings& settings) { return Lay(text, settings, false); }
 
 private:
+    TextMesh Lay(std::string_view text, const TextSettings& settings, bool draw);
+
     FontChain m_Fonts;
     GlyphAtlas m_Atlas;
     GlyphCache m_Cache;
+    SpriteAspect m_SpriteAspect;
     bool m_WarnedNoFonts = false;
 };
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +10,10 @@
 
 namespace engine::testing_audio {
 
-inline std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/audio" / name).lexically_normal().string();
-}
+inline std::string Fixture(const std::string& name) { return std::string(HOLDFIRE_TEST_FIXTURES) + "/audio/" + name; }
 
 // A mono sine of the given length, at half of full scale.
-inline std::shared_ptr<const AudioClip> Tone(float seconds, float hertz = 440, int rate = 44100) {
+inline std::shared_ptr<AudioClip> Tone(float seconds, float hertz = 440, int rate = 44100) {
     std::vector<int16_t> samples(static_cast<size_t>(seconds * static_cast<float>(rate)));
     for (size_t i = 0; i < samples.size(); ++i) {
         double phase = 2 * 3.14159265358979 * hertz * static_cast<double>(i) / rate;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 
 namespace engine {
@@ -65,6 +67,52 @@ TEST(Mixer, GroupsAreFoundByNameAndNotDuplicated) {
     EXPECT_EQ(*mixer.Find("Ambience"), ambience);
     EXPECT_EQ(mixer.Name(ambience), "Ambience");
     EXPECT_FALSE(mixer.Find("ambience").has_value());
+}
+
+TEST(Mixer, ConfiguresFromADescription) {
+    Mixer mixer;
+    Json description = Json::parse(R"({
+        "groups": [
+            { "name": "InGame", "parent": "Effects", "volume": -6.0206 },
+            { "name": "Guns", "parent": "InGame" },
+            { "name": "Music", "volume": -20 }
+        ],
+        "parameters": { "SFXVolume": "Effects", "InGameVolume": "InGame" }
+    })");
+    EXPECT_TRUE(mixer.Configure(description, "mixer.json"));
+    MixerGroup guns = *mixer.Find("Guns");
+    EXPECT_EQ(mixer.Name(mixer.Parent(mixer.Parent(guns))), "Effects");
+    EXPECT_NEAR(mixer.Gain(mixer.Music()), 0.1f, 1e-5f);
+    EXPECT_TRUE(mixer.SetParameter("SFXVolume", -6.0206f));
+    EXPECT_NEAR(mixer.Gain(guns), 0.25f, 1e-4f);
+}
+
+TEST(Mixer, DescriptionErrorsNameTheFileAndThePlace) {
+    struct Case {
+        const char* json;
+        const char* place;
+    };
+    const Case cases[] = {
+        {R"({ "groups": [ { "name": "Guns", "parent": "Nowhere" } ] })", "groups[0].parent"},
+        {R"({ "groups": [ { "parent": "Effects" } ] })", "groups[0]"},
+        {R"({ "groups": [ { "name": "Guns", "volume": "loud" } ] })", "groups[0].volume"},
+        {R"({ "groups": [ { "name": "Guns", "colour": 3 } ] })", "groups[0]"},
+        {R"({ "parameters": { "SFXVolume": "Sfx" } })", "parameters.SFXVolume"},
+        {R"({ "group": [] })", "group"},
+        {R"([1, 2])", "top"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Mixer mixer;
+        log::Capture capture;
+        EXPECT_FALSE(mixer.Configure(Json::parse(c.json), "audio/mixer.json"));
+        EXPECT_EQ(capture.Count(log::Level::Error), 1u);
+        EXPECT_TRUE(capture.Contains(fmt::format("audio/mixer.json: {}:", c.place)));
+    }
+    log::Capture capture;
+    Mixer mixer;
+    EXPECT_FALSE(mixer.Load(std::string(HOLDFIRE_TEST_FIXTURES) + "/audio/no_mixer.json"));
+    EXPECT_TRUE(capture.Contains("no_mixer.json"));
 }
 
 }  // namespace

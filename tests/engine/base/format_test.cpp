@@ -70,7 +70,9 @@ TEST(Format, BadPlaceholdersAreLoggedAndKept) {
     EXPECT_EQ(Format("x {1} y", 5), "x {1} y");
     EXPECT_EQ(Format("x {abc} {0}", 5), "x {abc} 5");
     EXPECT_EQ(Format("open {0", 5), "open {0");
-    EXPECT_EQ(capture.Count(log::Level::Error), 3u);
+    EXPECT_EQ(Format("{99999999999999999999}", 5), "{99999999999999999999}");
+    EXPECT_EQ(Format("{0,x}", 5), "{0,x}");
+    EXPECT_EQ(capture.Count(log::Level::Error), 5u);
 }
 
 TEST(Format, WholeNumberFormatOfAFloatIsAnError) {

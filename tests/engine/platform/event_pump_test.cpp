@@ -96,10 +96,15 @@ TEST_F(EventPumpTest, KeysAndTheBackButton) {
 }
 
 TEST_F(EventPumpTest, MinimiseRestoreAndCloseDriveTheLifeCycle) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    PumpEvents();
+    input::BeginFrame();
     Window(SDL_WINDOWEVENT_MINIMIZED);
     Window(SDL_WINDOWEVENT_RESTORED);
     PumpEvents();
     EXPECT_EQ(m_Notices, "BR");
+    input::BeginFrame();
+    EXPECT_EQ(input::GetTouch(0).phase, TouchPhase::Canceled) << "a finger held when minimised does not stay down";
     Window(SDL_WINDOWEVENT_CLOSE);
     PumpEvents();
     EXPECT_TRUE(lifecycle::QuitRequested());

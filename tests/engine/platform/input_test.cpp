@@ -113,6 +113,15 @@ TEST_F(InputTest, KeysDownHeldUpAndTapWithinAFrame) {
     EXPECT_FALSE(input::GetKeyDown("s"));
 }
 
+TEST_F(InputTest, ReleaseAllCancelsTouchesAndLiftsKeys) {
+    input::TouchDown(0, {1, 1});
+    input::KeyDown("space");
+    input::BeginFrame();
+    input::ReleaseAll();
+    EXPECT_EQ(Phases(0, 2), "C-");
+    EXPECT_FALSE(input::GetKey("space"));
+}
+
 TEST_F(InputTest, TextTypedLastsOneFrame) {
     input::TypeText("Zo");
     input::TypeText("ë");

@@ -3,6 +3,7 @@
 #include "text_fixture.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace engine::testing {
@@ -205,6 +206,21 @@ TEST_F(Layout, SpritesSitInTheLineWithTheirColour) {
     EXPECT_GT(cash.max.y, two.max.y - 2);
 }
 
+TEST_F(Layout, SpritesTakeTheWidthTheCanvasGivesThem) {
+    TextSettings settings;
+    settings.fontSize = 40;
+    TextSystem system;
+    ASSERT_TRUE(system.Fonts().Add(file::Join(FontFolder(), "Roboto-Black.ttf")));
+    const std::string text = "<sprite name=\"ADS_B\">1";
+    const TextMesh square = system.Build(text, settings);
+    system.SetSpriteAspect([](const std::string& name) { return name == "ADS_B" ? 2.0f : 1.0f; });
+    const TextMesh wide = system.Build(text, settings);
+    ASSERT_EQ(wide.sprites.size(), 1u);
+    EXPECT_NEAR(wide.sprites[0].max.x - wide.sprites[0].min.x, 80, 1);
+    EXPECT_NEAR(wide.sprites[0].max.y - wide.sprites[0].min.y, 40, 1);
+    EXPECT_NEAR(wide.quads[0].min.x - square.quads[0].min.x, 40, 1);  // the digit moves over
+}
+
 TEST_F(Layout, ColourTagsTintTheirSpan) {
     TextSettings settings;
     settings.color = {1, 1, 1, 0.5f};
@@ -244,6 +260,74 @@ TEST_F(Layout, AtlasIsDirtyOnlyWhenNewGlyphsArrive) {
     EXPECT_FALSE(atlas.AnyDirty());
     Build("Holdfire!", settings);
     EXPECT_TRUE(atlas.AnyDirty());
+}
+
+TEST_F(Layout, CharacterSpansGiveCaretPlaces) {
+    TextSettings settings;
+    settings.box = {800, 0};
+    settings.wrap = false;
+    const TextMesh latin = Build("ab c ", settings);
+    ASSERT_EQ(latin.characters.size(), 5u);
+    for (int i = 1; i < 5; ++i) EXPECT_NEAR(latin.characters[i].left, latin.characters[i - 1].right, 0.01f) << i;
+    EXPECT_GT(latin.characters[4].right, latin.characters[4].left) << "a trailing space still has room for a caret";
+    ASSERT_EQ(latin.lines.size(), 1u);
+    EXPECT_EQ(latin.lines[0].end, 5);
+
+    // Right to left: each later character lies further left, the trailing space last of all.
+    const TextMesh hebrew = Build("\u05E9\u05DC\u05D5\u05DD ", settings);
+    for (int i = 1; i < 5; ++i) EXPECT_NEAR(hebrew.characters[i].right, hebrew.characters[i - 1].left, 0.01f) << i;
+}
+
+TEST_F(Layout, WrappedHebrewKeepsReadingOrderAcrossLines) {
+    TextSettings settings;
+    settings.box = {260, 0};
+    settings.align = TextAlign::Right;
+    // Five words; the first must open the first line, at its right end.
+    const std::string text =
+        "\u05E9\u05DC\u05D1 \u05E8\u05D0\u05E9\u05D5\u05DF \u05D4\u05D5\u05E9\u05DC\u05DD "
+        "\u05E7\u05D1\u05DC \u05E4\u05E8\u05E1";
+    const TextMesh mesh = Build(text, settings);
+    ASSERT_GE(mesh.lineCount, 2);
+    EXPECT_EQ(mesh.characters.front().line, 0);
+    EXPECT_EQ(mesh.characters.back().line, mesh.lineCount - 1);
+    EXPECT_NEAR(mesh.characters.front().right, 260, 1);
+    for (const TextCharacterSpan& span : mesh.characters) EXPECT_GE(span.left, -0.5f);
+}
+
+TEST_F(Layout, MeasureMatchesBuildAndDrawsNothing) {
+    TextSettings settings;
+    settings.fontSize = 61;  // a size no other test uses
+    settings.box = {500, 0};
+    const std::string text = "Measure me without touching the atlas";
+    const int pages = System().Atlas().PageCount();
+    for (int page = 0; page < pages; ++page) System().Atlas().ClearDirty(page);
+    const TextMesh measured = System().Measure(text, settings);
+    EXPECT_FALSE(System().Atlas().AnyDirty());
+    EXPECT_TRUE(measured.quads.empty());
+    const TextMesh built = Build(text, settings);
+    EXPECT_EQ(measured.size, built.size);
+    EXPECT_EQ(measured.preferred, built.preferred);
+    EXPECT_EQ(measured.lineCount, built.lineCount);
+}
+
+TEST_F(Layout, ControlCharactersAndOddSizesAreHarmless) {
+    TextSettings settings;
+    const TextMesh mesh = Build("a\tb\r\nc\x01", settings);
+    EXPECT_EQ(mesh.missingGlyphs, 0);
+    EXPECT_EQ(mesh.lineCount, 2);
+    EXPECT_EQ(mesh.quads.size(), 3u);
+    for (float size : {0.0f, -5.0f, 1e12f, std::numeric_limits<float>::quiet_NaN()}) {
+        settings.fontSize = size;
+        const TextMesh odd = Build("Odd", settings);
+        EXPECT_GE(odd.fontSize, 1);
+        EXPECT_LE(odd.fontSize, 1024);
+    }
+    settings.autoSize = true;
+    settings.minSize = std::numeric_limits<float>::quiet_NaN();
+    settings.maxSize = 1e30f;
+    settings.box = {300, 100};
+    EXPECT_FALSE(Build("Odd", settings).overflows);
+    EXPECT_TRUE(Build("", settings).quads.empty());
 }
 
 }  // namespace

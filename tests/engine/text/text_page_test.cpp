@@ -1,6 +1,6 @@
 // Draws a page of every script the game is translated to, with a tiny CPU
-// blitter, to text_page.png beside the test program: the way to look at
-// what the renderer will draw from these quads.
+// blitter, to build/text_page.png (git-ignored): the way to look at what
+// the renderer will draw from these quads.
 #include "text_fixture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -46,6 +46,12 @@ public:
         return inked;
     }
 
+    // A plain band, y-up page pixels, to show outlines against a light colour.
+    void Band(int bottom, int top, Color color) {
+        for (int py = std::max(bottom, 0); py < std::min(top, m_Height); ++py)
+            for (int px = 0; px < m_Width; ++px) Put((m_Height - 1 - py) * m_Width + px, color, 1);
+    }
+
     bool Save(const std::string& path) const {
         return stbi_write_png(path.c_str(), m_Width, m_Height, 3, m_Pixels.data(), m_Width * 3) != 0;
     }
@@ -60,11 +66,10 @@ private:
         }
     }
 
-    // Stands in for a sprite from the canvas's atlas: a rounded coin.
+    // Stands in for a sprite from the canvas's atlas: a disc in the sprite's tint.
     void Fill(Vec2 min, Vec2 max, Color color) {
         const Vec2 centre = (min + max) * 0.5f;
         const float radius = (max.x - min.x) * 0.5f;
-        if (color == Color(1, 1, 1, 1)) color = Color(1.0f, 0.78f, 0.16f, 1);
         for (int py = static_cast<int>(min.y); py < static_cast<int>(max.y); ++py) {
             for (int px = static_cast<int>(min.x); px < static_cast<int>(max.x); ++px) {
                 const float d = std::hypot(px + 0.5f - centre.x, py + 0.5f - centre.y);
@@ -108,8 +113,9 @@ TEST_F(TextPage, EveryScriptDrawsWithOutline) {
         {"\u4EFB\u52A1\u5B8C\u6210 \u4EFB\u52D9\u5B8C\u6210 \uC784\uBB34 \uC644\uB8CC", 44, TextAlign::Left, "zh-cn"},
         {"small print at thirty pixels, still outlined", 30, TextAlign::Left, ""},
     };
-    Canvas canvas(1080, 1300, Color(0.086f, 0.137f, 0.227f));
-    float top = 1280;
+    Canvas canvas(1080, 1000, Color(0.086f, 0.137f, 0.227f));
+    canvas.Band(740, 1000, Color(1.0f, 0.776f, 0.161f));  // the main-action yellow
+    float top = 980;
     for (const Line& line : lines) {
         TextSettings settings;
         settings.fontSize = line.size;
@@ -124,7 +130,9 @@ TEST_F(TextPage, EveryScriptDrawsWithOutline) {
         EXPECT_GT(canvas.Draw(mesh, System().Atlas(), 40, top), 200) << line.text;
     }
     EXPECT_GT(top, 0) << "the page is too short for its lines";
-    EXPECT_TRUE(canvas.Save("text_page.png"));
+    const std::string folder = file::Join(ContentRoot(), "../build");
+    ASSERT_TRUE(file::MakeDirectories(folder));
+    EXPECT_TRUE(canvas.Save(file::Join(folder, "text_page.png")));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The steps of turning a parsed glTF file into a ModelAsset, and the one
+// change of handedness they all share: glTF is right-handed, the game's space
+// left-handed, so z is mirrored once here and nowhere else.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/model.h"
+
+namespace tinygltf {
+class Model;
+}
+
+namespace engine::gltf {
+
+class AccessorReader;
+
+// Mirrors z: for points and directions, and S * m * S for matrices.
+inline Vec3 MirrorZ(const Vec3& v) { return {v.x, v.y, -v.z}; }
+inline Quat MirrorZ(const Quat& q) { return Quat(q.w, -q.x, -q.y, q.z); }
+Mat4 MirrorZ(const Mat4& m);
+
+// File colours are linear; the game shades in display colours.
+float LinearToDisplay(float value);
+
+bool ConvertMeshes(const tinygltf::Model& model, const AccessorReader& reader, ModelAsset* asset);
+bool ConvertClips(const tinygltf::Model& model, const AccessorReader& reader, ModelAsset* asset);
+
+}  // namespace engine::gltf

@@ -1,0 +1,66 @@
+// The renderer's insides, shared by its files: the programs, the GPU
+// resources it owns and the passes of a frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/frame_batches.h"
+#include "engine/render/gpu_program.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scaled_target.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/ui_pass.h"
+
+namespace engine {
+
+// One mesh program in its two variants: [0] plain, [1] skinned.
+struct MeshPrograms {
+    GpuProgram variants[2];
+    bool Build(const char* name, const std::string& defines);
+};
+
+// Where a pass draws and how it is lit.
+struct PassView {
+    Mat4 viewProjection{1.0f};
+    Vec3 cameraPosition{0, 0, 0};
+    Vec2 viewportSize{1, 1};
+    bool fog = true;
+    bool shadows = false;
+};
+
+struct Renderer::State {
+    bool ready = false;
+    int quality = 2;
+    MeshPrograms lit, unlit, depth, outline;
+    GpuProgram sky;
+    UiPass ui;
+    ShadowMap shadowMap;
+    ScaledTarget scaled;
+    uint32_t instanceBuffer = 0;
+    std::shared_ptr<Texture> white;
+    std::shared_ptr<Texture> spot;
+    std::unique_ptr<Mesh> decalQuad;
+    Material fallback{"fallback", Shading::Lit};
+    FrameBatches batches;
+    RenderStats stats;
+    const DrawList* list = nullptr;
+    Mat4 shadowMatrix{1.0f};  // world to shadow texture coordinates
+    Mat4 lightViewProjection{1.0f};
+    bool warnedJoints = false;
+
+    void UploadInstances();
+    void SetFrameUniforms(GpuProgram& program, const PassView& view);
+    void SetSurfaceUniforms(GpuProgram& program, const Batch& batch);
+    void Draw(GpuProgram& program, const Batch& batch);
+    void DrawShadowPass();
+    void DrawWorld(const PassView& view);
+    void DrawSurfaces(const std::vector<Batch>& batches, const PassView& view, bool blended);
+    void DrawSky(const CameraView& camera, float aspect);
+    void DrawInterface(IVec2 target);
+};
+
+}  // namespace engine
