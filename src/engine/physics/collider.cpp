@@ -100,7 +100,12 @@ void Collider::Sync() {
     // change of place on the body, or of scale, is passed on.
     const ColliderDesc* desc = solver.Describe(m_Collider);
     if (!desc) return;
-    Pose pose = PoseOnBody(AttachedRigidbody());
+    Rigidbody* body = NearestBody(GetObject());
+    if (body != AttachedRigidbody()) {
+        Attach();  // moved under another body, or out from under one
+        desc = solver.Describe(m_Collider);
+    }
+    Pose pose = PoseOnBody(body);
     if (!Near(pose, desc->pose)) solver.SetColliderPose(m_Collider, pose);
     Vec3 scale = transform.LossyScale();
     if (scale != m_SeenScale) {

@@ -126,6 +126,16 @@ TEST_F(PhysicsSceneTest, CollidersBelongToTheNearestBodyAndKinematicBodiesFollow
     EXPECT_EQ(hit.rigidbody, &body);
     EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
 
+    Object& other = world.CreateObject("Other");
+    auto& otherBody = other.AddComponent<Rigidbody>();
+    otherBody.SetKinematic(true);
+    barrel.GetTransform().SetParent(&other.GetTransform());
+    Frames(1);
+    EXPECT_EQ(collider.AttachedRigidbody(), &otherBody) << "re-parented under another body";
+    barrel.GetTransform().SetParent(&turret.GetTransform());
+    Frames(1);
+    EXPECT_EQ(collider.AttachedRigidbody(), &body);
+
     world.Destroy(body);
     Frames(1);
     EXPECT_EQ(collider.AttachedRigidbody(), nullptr);
