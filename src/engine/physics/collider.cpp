@@ -87,8 +87,7 @@ void Collider::Attach() {
     Physics().Solver().AttachCollider(m_Collider, body ? body->Body() : BodyId{}, PoseOnBody(body));
 }
 
-void Collider::Sync() {
-    PhysicsWorld& solver = Physics().Solver();
+void Collider::Sync(PhysicsWorld& solver) {
     const Transform& transform = GetTransform();
     if (GetObject().Layer() != m_SeenLayer) {
         m_SeenLayer = GetObject().Layer();
@@ -101,7 +100,7 @@ void Collider::Sync() {
     const ColliderDesc* desc = solver.Describe(m_Collider);
     if (!desc) return;
     Rigidbody* body = NearestBody(GetObject());
-    if (body != AttachedRigidbody()) {
+    if (body != (m_Rigidbody ? AttachedRigidbody() : nullptr)) {
         Attach();  // moved under another body, or out from under one
         desc = solver.Describe(m_Collider);
     }
