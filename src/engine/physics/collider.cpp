@@ -60,13 +60,16 @@ void Collider::OnActivate() {
         desc.userData = PackId(Component::Id());
         m_Collider = scene.Solver().CreateCollider(body ? body->Body() : BodyId{}, desc);
         m_Rigidbody = body ? body->Component::Id() : ComponentId{};
+        m_SeenVersion = GetTransform().Version();
+        m_SeenLayer = desc.layer;
+        m_SeenScale = desc.scale;
     } else {
+        // Whatever changed while it was off is taken up now.
         scene.Solver().SetColliderEnabled(m_Collider, true);
         Attach();
+        m_SeenVersion = 0;
+        Sync(scene.Solver());
     }
-    m_SeenVersion = GetTransform().Version();
-    m_SeenLayer = GetObject().Layer();
-    m_SeenScale = GetTransform().LossyScale();
     scene.Add(*this);
 }
 
