@@ -98,8 +98,8 @@ class GlbTest(unittest.TestCase):
                                            np.sort(expected.reshape(-1, 3), axis=0), atol=1e-4)
             self.assertEqual(scene.doc["animations"][0]["extras"]["loop"], True)
 
-    def test_files_face_minus_z_with_the_left_hand_on_minus_x(self):
-        # the engine mirrors z at load, so this is +z ahead and the left on -x there
+    def test_files_face_plus_z_with_the_left_hand_on_plus_x(self):
+        # as glTF models do; the engine mirrors x at load, so the left lands on its -x
         model, rig = humanoid.new_person("Facing")
         model.skin_body(kit.box((0.3, 0.3, 0.3), P.BOOT, center=(0.22, 0.15, 0)).bound_to("Foot_L"))
         rig.marker("Muzzle", "Hand_R", (-0.58, 1.5, 1.2))
@@ -107,8 +107,8 @@ class GlbTest(unittest.TestCase):
             f.write(glb.to_glb(model))
             f.flush()
             scene = Scene(f.name)
-            self.assertLess(scene.node_position("Muzzle")[2], -1.0)
-            self.assertLess(scene.node_position("Hand_L")[0], 0.0)
+            self.assertGreater(scene.node_position("Muzzle")[2], 1.0)
+            self.assertGreater(scene.node_position("Hand_L")[0], 0.0)
 
     def test_events_are_written_sorted_in_extras(self):
         model = little_person()
