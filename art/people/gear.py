@@ -116,7 +116,9 @@ def backpack(rig, look):
 
 
 def parachute_pack(rig, look):
-    return [box((0.82, 0.96, 0.42), P.CANVAS, 0.1, center=(0, 2.18, -0.46)).bound_to("Chest"),
+    """Taller and wider than the shoulders, so it shows from the front too."""
+    return [box((1.2, 1.2, 0.46), P.CANVAS, 0.12, center=(0, 2.42, -0.48)).bound_to("Chest"),
+            box((1.24, 0.1, 0.5), P.LEATHER, center=(0, 2.5, -0.48)).bound_to("Chest"),
             box((0.12, 0.8, 0.05), P.LEATHER, center=(0.22, 2.22, 0.28)).bound_to("Chest"),
             box((0.12, 0.8, 0.05), P.LEATHER, center=(-0.22, 2.22, 0.28)).bound_to("Chest")]
 

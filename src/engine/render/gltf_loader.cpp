@@ -175,6 +175,15 @@ int ModelAsset::FindNode(const std::string& name) const {
     return -1;
 }
 
+Mat4 ModelAsset::NodeToModel(int node) const {
+    Mat4 matrix(1.0f);
+    // Parents were checked for loops at load.
+    for (int at = node; at >= 0 && at < static_cast<int>(nodes.size()); at = nodes[at].parent) {
+        matrix = math::Trs(nodes[at].position, nodes[at].rotation, nodes[at].scale) * matrix;
+    }
+    return matrix;
+}
+
 const AnimationClip* ModelAsset::FindClip(const std::string& name) const {
     for (const AnimationClip& clip : clips) {
         if (clip.name == name) return &clip;

@@ -1,0 +1,138 @@
+#include "app/runtime/runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+
+#include "engine/base/file.h"
+#include "engine/base/log.h"
+#include "engine/content/assets.h"
+#include "engine/content/scenes.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/input.h"
+#include "engine/platform/lifecycle.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+
+namespace holdfire {
+
+struct Runtime::State {
+    std::optional<engine::DataFolder> dataFolder;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+    Display display = Display::None;
+    engine::IVec2 size{540, 1170};
+};
+
+Runtime::Runtime() : m_State(std::make_unique<State>()) {}
+
+Runtime::~Runtime() {
+    // The world goes before the window: components free their GL objects.
+    m_State->world.reset();
+    m_State->renderer.reset();
+    m_State->window.reset();
+    engine::log::CloseFile();
+}
+
+bool Runtime::Start(const Options& options, Display display, std::string* error) {
+    m_Options = options;
+    State& state = *m_State;
+    state.display = display;
+    state.size = {options.width, options.height};
+
+    std::string path = options.dataDir.empty() ? engine::DataFolder::DefaultPath() : options.dataDir;
+    state.dataFolder = engine::DataFolder::Open(path, error);
+    if (!state.dataFolder) {
+        engine::log::Error("{}", *error);
+        return false;
+    }
+    engine::log::OpenFile(state.dataFolder->File("holdfire.log"));
+    engine::log::Info("Holdfire starting; data folder {}; content {}", state.dataFolder->Path(),
+                      engine::content::Root());
+    engine::lifecycle::InstallSignalHandlers();
+
+    state.world = std::make_unique<engine::World>();
+    if (display != Display::None) {
+        if (display == Display::Offscreen) SDL_SetHintWithPriority("SDL_VIDEODRIVER", "offscreen", SDL_HINT_OVERRIDE);
+        state.window = std::make_unique<engine::Window>();
+        engine::WindowSettings settings;
+        settings.width = options.width;
+        settings.height = options.height;
+        if (!state.window->Open(settings)) {
+            *error = "Holdfire needs a display with OpenGL ES 3.0";
+            return false;
+        }
+        state.renderer = std::make_unique<engine::Renderer>();
+        if (!state.renderer->Init()) {
+            *error = "The renderer could not start on this OpenGL ES 3.0 driver";
+            engine::log::Error("{}", *error);
+            return false;
+        }
+    }
+    engine::RenderSystem::Of(*state.world).SetTarget(nullptr, ScreenSize());
+    engine::scenes::LoadAsync(options.scene.empty() ? std::string(kFirstScene) : options.scene);
+    return true;
+}
+
+engine::World& Runtime::World() { return *m_State->world; }
+const std::string& Runtime::DataPath() const { return m_State->dataFolder->Path(); }
+
+engine::IVec2 Runtime::ScreenSize() const {
+    if (m_State->window) return m_State->window->DrawableSize();
+    return m_State->size;
+}
+
+bool Runtime::QuitRequested() const { return engine::lifecycle::QuitRequested(); }
+
+void Runtime::Frame(float seconds, bool draw) {
+    State& state = *m_State;
+    if (state.window) engine::PumpEvents();
+    engine::lifecycle::Poll();
+    engine::input::BeginFrame();
+    state.world->Frame(seconds);
+    if (draw) Draw();
+}
+
+void Runtime::Draw() {
+    State& state = *m_State;
+    if (!state.renderer) return;
+    auto started = std::chrono::steady_clock::now();
+    // The draw step renders only while it has a target, so frames that are
+    // not shown (playtest) cost no drawing.
+    auto& system = engine::RenderSystem::Of(*state.world);
+    system.SetTarget(state.renderer.get(), ScreenSize());
+    system.Draw();
+    system.SetTarget(nullptr, ScreenSize());
+    if (state.display == Display::Window) state.window->Swap();
+    m_LastDrawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+bool Runtime::ReadFrame(engine::Image* out) const {
+    if (!m_State->renderer) return false;
+    *out = m_State->renderer->ReadFrame(ScreenSize());
+    return true;
+}
+
+const engine::RenderStats& Runtime::LastDrawStats() const { return engine::RenderSystem::Of(*m_State->world).Stats(); }
+
+int Runtime::RunWindowLoop() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!QuitRequested()) {
+        auto now = Clock::now();
+        float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(seconds, true);
+    }
+    engine::log::Info("Holdfire closing");
+    return 0;
+}
+
+}  // namespace holdfire
