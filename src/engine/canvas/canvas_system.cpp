@@ -7,6 +7,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/sprite_atlas.h"
 #include "engine/content/assets.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_system.h"
@@ -17,9 +18,13 @@ CanvasSystem::CanvasSystem(World& world)
     : m_World(world), m_Sprites(std::make_unique<SpriteAtlas>()), m_Events(std::make_unique<EventSystem>(*this)) {
     world.AddSystem(Phase::Input, [this] { m_Events->Process(); });
     world.AddSystem(Phase::Layout, [this] { Layout(); });
-    world.AddSystem(Phase::Draw, [this] {
-        if (m_DrawList) Draw(*m_DrawList);
-    });
+    // Over everything the world drew.
+    RenderSystem::Of(world).AddOverlay([this](DrawList& list) { Draw(list); }, 100);
+}
+
+IVec2 CanvasSystem::ScreenSize() const {
+    if (m_ScreenSize.x > 0) return m_ScreenSize;
+    return glm::max(RenderSystem::Of(m_World).TargetSize(), IVec2(1, 1));
 }
 
 CanvasSystem::~CanvasSystem() = default;

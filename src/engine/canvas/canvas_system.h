@@ -1,8 +1,8 @@
 // The interface's per-world service: the screen size, the text engine and
 // the skin's sprite atlas, the event system, and the two frame systems that
-// lay out every canvas (at Phase::Layout) and emit its quads into the frame's
-// draw list (at Phase::Draw). It installs itself the first time it is asked
-// for, so pages work in tests and tools without wiring.
+// lay out every canvas (at Phase::Layout) and add its quads to the frame's
+// draw list, as an overlay of the world's draw step. It installs itself the
+// first time it is asked for, so pages work in tests and tools without wiring.
 #pragma once
 
 #include <memory>
@@ -32,11 +32,10 @@ public:
 
     static CanvasSystem& Of(World& world);
 
-    // Pixels of the screen the canvases cover (default 1080 x 1920).
+    // Pixels of the screen the canvases cover: the draw step's target,
+    // unless set here (tools and tests).
     void SetScreenSize(IVec2 size);
-    IVec2 ScreenSize() const { return m_ScreenSize; }
-    // Where Phase::Draw puts the interface; null draws nothing.
-    void SetDrawList(DrawList* list) { m_DrawList = list; }
+    IVec2 ScreenSize() const;
 
     TextSystem& Texts();
     SpriteAtlas& Sprites() { return *m_Sprites; }
@@ -56,8 +55,7 @@ private:
     void SyncGlyphPages();
 
     World& m_World;
-    IVec2 m_ScreenSize{1080, 1920};
-    DrawList* m_DrawList = nullptr;
+    IVec2 m_ScreenSize{0, 0};  // 0: follow the draw step
     std::unique_ptr<TextSystem> m_Texts;
     bool m_FontsLoaded = false;
     std::unique_ptr<SpriteAtlas> m_Sprites;

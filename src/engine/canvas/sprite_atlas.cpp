@@ -89,8 +89,14 @@ const Sprite* SpriteAtlas::Find(const std::string& name) {
     return result;
 }
 
-float SpriteAtlas::Aspect(const std::string& name) {
+const Sprite* SpriteAtlas::FindInline(const std::string& name) {
+    const std::string inlined = "inline/" + name;
+    return Knows(inlined) ? Find(inlined) : Find(name);
+}
+
+float SpriteAtlas::Aspect(const std::string& text) {
     if (!m_ListLoaded) LoadList();
+    const std::string name = Knows("inline/" + text) ? "inline/" + text : text;
     if (auto made = m_Sprites.find(name); made != m_Sprites.end() && made->second->size.y > 0)
         return made->second->size.x / made->second->size.y;
     const auto entry = m_Entries.find(name);

@@ -36,6 +36,8 @@ public:
     // Null, logged once, for a name the skin does not list or a broken picture.
     const Sprite* Find(const std::string& name);
     bool Knows(const std::string& name);
+    // A sprite named in text: "cash" is the skin's "inline/cash" when there is one.
+    const Sprite* FindInline(const std::string& name);
     // The aspect (width over height) for inline sprites in text; 1 if unknown.
     float Aspect(const std::string& name);
 

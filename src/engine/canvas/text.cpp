@@ -95,7 +95,7 @@ void Text::Emit(UiDraw& draw) {
     const Vec2 origin = rect->Rect().min;
     const float toLocal = 1.0f / m_BuiltScale;
     for (const TextSpriteQuad& icon : m_Mesh.sprites) {
-        const Sprite* sprite = draw.system->Sprites().Find(icon.name);
+        const Sprite* sprite = draw.system->Sprites().FindInline(icon.name);
         if (!sprite) continue;
         AddQuad(draw, origin + icon.min * toLocal, origin + icon.max * toLocal, sprite->uvRect, sprite->texture,
                 icon.color);
