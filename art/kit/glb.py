@@ -1,6 +1,11 @@
 """Writes a Model as binary glTF 2.0 (.glb), byte for byte the same on
 every run.
 
+Scripts author every model facing +z. The engine mirrors z when it loads a
+file (glTF is right-handed, the engine left-handed), so the writer turns
+each model half a turn about y on the way out: in the file it faces -z, and
+in the game it faces the engine's +z, ahead, with its left on -x.
+
 Layout: one buffer; per mesh node one primitive per material (Paint for the
 vertex-coloured body, Glow for emissive parts); flat shading by unshared
 corners; skinned bodies with JOINTS_0/WEIGHTS_0 and one skin for the whole
@@ -13,6 +18,16 @@ import struct
 import numpy as np
 
 FLOAT, USHORT, UINT = 5126, 5123, 5125
+HALF_TURN = np.diag([-1.0, 1.0, -1.0])  # half a turn about y
+
+
+def _turn(points):
+    return np.asarray(points, float) @ HALF_TURN
+
+
+def _turn_quat(q):
+    x, y, z, w = q
+    return np.array([-x, y, -z, w])
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 
 MATERIALS = [
@@ -66,9 +81,9 @@ def to_glb(model):
     for n in nodes:
         g = {"name": n.name}
         if np.any(n.translation != 0):
-            g["translation"] = _round(n.translation)
+            g["translation"] = _round(_turn(n.translation))
         if not np.allclose(n.rotation, (0, 0, 0, 1)):
-            g["rotation"] = _round(n.rotation)
+            g["rotation"] = _round(_turn_quat(n.rotation))
         if np.any(n.scale != 1):
             g["scale"] = _round(n.scale)
         if n.children:
@@ -88,7 +103,9 @@ def to_glb(model):
     if model.extras:
         doc["scenes"][0]["extras"] = model.extras
     if model.body is not None:
-        inverse_bind = np.stack([np.linalg.inv(world[id(j)]).T for j in joints])  # column-major
+        turn = np.eye(4)
+        turn[:3, :3] = HALF_TURN
+        inverse_bind = np.stack([(turn @ np.linalg.inv(world[id(j)]) @ turn).T for j in joints])  # column-major
         doc["skins"] = [{"name": "Skeleton", "joints": [index[id(j)] for j in joints],
                          "skeleton": index[id(joints[0])],
                          "inverseBindMatrices": w.add(inverse_bind.reshape(len(joints), 16), FLOAT, "MAT4")}]
@@ -106,7 +123,7 @@ def _mesh(w, node, joint_index):
     for material, select in ((0, ~mesh.glow), (1, mesh.glow)):
         if not np.any(select):
             continue
-        pos = mesh.positions[select]
+        pos = _turn(mesh.positions[select])
         n = len(pos) * 3
         normals = np.repeat(np.cross(pos[:, 1] - pos[:, 0], pos[:, 2] - pos[:, 0]), 3, axis=0)
         normals /= np.maximum(np.linalg.norm(normals, axis=1, keepdims=True), 1e-12)
@@ -144,7 +161,7 @@ def _animation(w, clip, node_index):
         for joint in sorted(table, key=lambda j: node_index[j]):
             keys = table[joint]
             times = [t for t, _ in keys]
-            values = np.array([v for _, v in keys], float)
+            values = np.array([_turn_quat(v) if path == "rotation" else _turn(v) for _, v in keys], float)
             samplers.append({"input": times_accessor(times), "output": w.add(values, FLOAT, kind),
                              "interpolation": "LINEAR"})
             channels.append({"sampler": len(samplers) - 1, "target": {"node": node_index[joint], "path": path}})

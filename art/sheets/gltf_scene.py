@@ -1,11 +1,15 @@
 """Reads a .glb that art/make wrote and poses it, independently of the kit's
-own in-memory models, so the pictures show what the game will load."""
+own in-memory models, so the pictures show what the game will load.
+
+Files face -z (see kit/glb.py); what this returns is turned back to face
++z, the way the scripts author, so `triangles` can be compared with the
+kit's own posing."""
 
 import struct
 
 import numpy as np
 
-from kit.glb import read_glb
+from kit.glb import HALF_TURN, read_glb
 from kit.mathx import quat_slerp, trs_matrix
 
 _TYPES = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
@@ -93,9 +97,10 @@ class Scene:
                 pos_all.append(tris)
                 col_all.append(col[idx].reshape(-1, 3, 3).mean(axis=1))
                 glow_all.append(np.full(len(tris), prim.get("material", 0) == 1))
-        return np.concatenate(pos_all), np.concatenate(col_all), np.concatenate(glow_all)
+        return np.concatenate(pos_all) @ HALF_TURN, np.concatenate(col_all), np.concatenate(glow_all)
 
     def node_position(self, name, clip=None, time=0.0):
+        """Where a node is, in the file's own frame (facing -z)."""
         world = self.world(clip, time)
         for i, n in enumerate(self.nodes):
             if n["name"] == name:
