@@ -24,7 +24,8 @@ struct DrawList;
 struct CameraView;
 
 ENGINE_ENUM(eParticleSpace, LOCAL, WORLD)
-ENGINE_ENUM(eParticleRender, BILLBOARD, STRETCHED)
+// FLAT lies on the ground (world x and z), for scorch marks and ripples.
+ENGINE_ENUM(eParticleRender, BILLBOARD, STRETCHED, FLAT)
 ENGINE_ENUM(eParticleBlend, ADDITIVE, ALPHA)
 
 struct sParticleBurst {
