@@ -35,7 +35,10 @@ def rocket_launcher():
             along_z(tube(0.3, 0.2, 0.18, BODY_DARK, segments=10)).moved(0, 0.45, 1.62),
             stripe((0.5, 0.5, 0.1), (0, 0.45, 0.9)).scaled(1.0),
             grip(), box((0.14, 0.3, 0.16), P.BLACK, 0.03, center=(0, 0.12, 0.8)),
-            box((0.12, 0.26, 0.3), METAL_DARK, 0.03, center=(-0.3, 0.62, 0.3))]
+            box((0.12, 0.26, 0.3), METAL_DARK, 0.03, center=(-0.3, 0.62, 0.3)),
+            along_z(cylinder(0.16, 0.06, P.BLACK, segments=10)).moved(0, 0.45, -0.9),  # the rear blast cone
+            box((0.08, 0.2, 0.08), P.BLACK, center=(0, 0.76, -0.3)),  # sights
+            box((0.08, 0.16, 0.08), P.GLOW_ORANGE, center=(0, 0.74, 1.2))]
     rocket = [along_z(cone(0.2, 0.55, P.ENEMY_RED, segments=10)).moved(0, 0.45, 1.98),
               along_z(cylinder(0.2, 0.2, P.GOLD, segments=10)).moved(0, 0.45, 1.62)]
     return _launcher("RocketLauncher", body, ("Rocket", rocket, (0, 0.45, 1.7)), muzzle=(0, 0.45, 1.75))

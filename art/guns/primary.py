@@ -18,9 +18,28 @@ def _finish(model, body_parts, *nodes):
 
 
 def _receiver(width, height, length, z0, y=0.15):
-    return [box((width, height, length), BODY, 0.06, center=(0, y, z0 + length / 2)),
-            box((width * 0.8, height * 0.3, length * 0.9), BODY_DARK, 0.03, center=(0, y + height * 0.55, z0 + length / 2)),
-            stripe((width + 0.02, 0.08, 0.12), (0, y, z0 + length * 0.7))]
+    """The gun's box, with what the player sees from behind it: a top plate
+    with a blue stripe and vents, a rear cap and sights."""
+    top = y + height / 2
+    zc = z0 + length / 2
+    parts = [box((width, height, length), BODY, 0.06, center=(0, y, zc)),
+             box((width * 0.8, height * 0.18, length * 0.9), BODY_DARK, 0.03, center=(0, top + height * 0.05, zc)),
+             box((width * 0.18, 0.03, length * 0.86), P.ALLY_BLUE, center=(0, top + height * 0.15, zc)),
+             box((width * 0.86, height * 0.7, 0.08), BODY_DARK, 0.02, center=(0, y, z0 - 0.02)),
+             stripe((width + 0.02, 0.08, 0.12), (0, y, z0 + length * 0.7)),
+             box((0.1, 0.12, 0.06), P.BLACK, center=(0, top + height * 0.22, z0 + 0.1)),  # rear sight
+             box((0.05, 0.14, 0.05), P.GLOW_ORANGE, center=(0, top + height * 0.24, z0 + length - 0.08))]
+    for k in range(3):  # vents along both sides of the top
+        for side in (-1, 1):
+            parts.append(box((0.05, 0.04, length * 0.14), P.BLACK,
+                             center=(side * width * 0.32, top + height * 0.12, z0 + length * (0.3 + 0.18 * k))))
+    return parts
+
+
+def _spade_grips(y, z, spread=0.2):
+    """The two rear handles of a big gun, either side of the pistol grip."""
+    return [box((0.1, 0.34, 0.12), P.BLACK, 0.03, center=(side * spread, y, z)) for side in (-1, 1)] + [
+        box((spread * 2 + 0.1, 0.08, 0.1), METAL_DARK, center=(0, y + 0.12, z))]
 
 
 def _ammo_box(x, y, z, size=(0.34, 0.36, 0.5)):
@@ -32,8 +51,8 @@ def _ammo_box(x, y, z, size=(0.34, 0.36, 0.5)):
 def gatling():
     m = new_gun("Gatling")
     axis_y, z0 = 0.3, 0.85
-    body = _receiver(0.5, 0.5, 1.0, -0.25, y=axis_y) + [grip(), trigger_guard(), carry_handle(0.0, 0.6, axis_y + 0.25),
-                                                       box((0.2, 0.2, 0.4), P.BLACK, 0.05, center=(0, axis_y, -0.45))]
+    body = _receiver(0.5, 0.5, 1.0, -0.25, y=axis_y) + [grip(), trigger_guard(), carry_handle(0.0, 0.6, axis_y + 0.3)]
+    body += _spade_grips(axis_y, -0.4)
     _finish(m, body,
             ("Barrels", [barrel_cluster(6, 0.055, 0.15, 1.5, z0, y=axis_y)], (0, axis_y, z0)),
             ("Magazine", _ammo_box(0.42, axis_y - 0.1, 0.25), (0.42, axis_y - 0.1, 0.25)))
@@ -47,11 +66,10 @@ def _multi_gatling(name, centres, radius, spread, length):
     z0 = 0.8
     xs = [c[0] for c in centres]
     width = max(xs) - min(xs) + 0.55
-    body = _receiver(width, 0.55, 1.0, -0.25, y=0.3) + [grip(), trigger_guard(),
-                                                       carry_handle(-0.05, 0.55, 0.58),
-                                                       box((0.22, 0.22, 0.4), P.BLACK, 0.05, center=(0, 0.3, -0.45))]
+    body = _receiver(width, 0.55, 1.0, -0.25, y=0.3) + [grip(), trigger_guard(), carry_handle(-0.05, 0.55, 0.62)]
+    body += _spade_grips(0.3, -0.4, spread=width * 0.3)
     for x, y in centres:  # a mount for each cluster
-        body.append(along_z(cylinder(spread + radius * 2.2, 0.2, METAL, segments=8)).moved(x, y, z0 - 0.05))
+        body.append(along_z(cylinder(spread + radius * 2.2, 0.2, METAL, segments=6)).moved(x, y, z0 - 0.05))
     nodes = [(f"Barrels_{i}", [barrel_cluster(6, radius, spread, length, z0, y=y, x=x)], (x, y, z0))
              for i, (x, y) in enumerate(centres)]
     nodes.append(("Magazine", _ammo_box(width / 2 + 0.17, 0.2, 0.25), (width / 2 + 0.17, 0.2, 0.25)))

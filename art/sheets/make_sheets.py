@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws contact sheets of the models art/make wrote, for looking at while
-the game's own renderer is not there: art/sheets/make_sheets.py OUT_DIR.
+the game's own renderer cannot draw a model sheet yet:
+art/sheets/make_sheets.py [OUT_DIR [person ...]] (OUT_DIR is build/sheets
+unless given; the pictures are never committed).
 
 Sheets: the line-up of every person (with 40-pixel silhouettes beneath),
 every clip of one person over time, and the guns."""
@@ -33,6 +35,24 @@ def lineup(out, folder="people", clip="idle", yaw=-30.0, cell=180, only=None):
         canvas.draw(tris, cols, glow, view, small / 3.6, (cell * i + cell / 2, cell + small + 10),
                     silhouette=(0.1, 0.1, 0.12))
     canvas.save(out)
+
+
+def silhouettes(out, folder="people", clip="run", zoom=4):
+    """Each person 40 pixels tall, black, from three sides and mid-stride,
+    drawn four times larger: can each kind be told from the others?"""
+    files = sorted((MODELS / folder).glob("*.glb"))
+    cell = 48
+    yaws = (0.0, -90.0, -35.0)
+    canvas = Canvas(cell * len(files), cell * len(yaws), background=(0.9, 0.9, 0.9))
+    for i, f in enumerate(files):
+        scene = Scene(f)
+        tris, cols, glow = scene.triangles(clip, scene.duration(clip) * 0.25)
+        for r, yaw in enumerate(yaws):
+            canvas.draw(tris, cols, glow, view_matrix(yaw, 5.0), 40 / 3.5, (cell * i + cell / 2, cell * r + 44),
+                        silhouette=(0.1, 0.1, 0.12))
+    big = Canvas(canvas.w * zoom, canvas.h * zoom)
+    big.rgb = np.repeat(np.repeat(canvas.rgb, zoom, axis=0), zoom, axis=1)
+    big.save(out)
 
 
 def clips_sheet(out, path, frames=5, yaw=-60.0, cell=150):
@@ -68,16 +88,19 @@ def objects_sheet(out, folder, yaw=-35.0, pitch=15.0, cell=260, columns=4, fit=T
 
 
 def main():
-    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/tmp/holdfire-sheets")
+    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ART.parent / "build" / "sheets")
     out.mkdir(parents=True, exist_ok=True)
     lineup(out / "people.png")
     lineup(out / "people_back.png", yaw=150.0)
+    silhouettes(out / "people_silhouettes.png")
     lineup(out / "people_enemies.png", cell=320, only=["soldier"])
     lineup(out / "people_allies.png", cell=320, only=["player", "crew", "narrator", "rider"])
     for name in sys.argv[2:] or ["soldier_basic"]:
         clips_sheet(out / f"clips_{name}.png", MODELS / "people" / f"{name}.glb")
     if (MODELS / "guns").exists():
         objects_sheet(out / "guns.png", "guns", yaw=-120.0)
+        # from behind and above the grip: the side the player looks at
+        objects_sheet(out / "guns_player_view.png", "guns", yaw=160.0, pitch=28.0)
     print(f"sheets in {out}")
 
 

@@ -222,8 +222,9 @@ def exp_spawn(rng, v):
 
 def exp_transfer(rng, v):
     n = samples(0.3)
-    rise = sweep(n, 800, 2400) * attack_decay(n, 0.02, 0.08) * 0.4
-    return trim_tail(overlay(rise, chime(rng, 2400, tau=0.08) * 0.3, 0.12))
+    top = semis(2400, 3 * v)  # variants land on different notes
+    rise = sweep(n, 800, top) * attack_decay(n, 0.02, 0.08) * 0.4
+    return trim_tail(overlay(rise, chime(rng, top, tau=0.08) * 0.3, 0.12))
 
 
 def exp_reward_collect(rng, v):

@@ -7,8 +7,10 @@ group and measured figures. A clip is remade only when the scripts it depends
 on change (a hash of their text is kept in .cache.json).
 
     make.py                       make what changed
-    make.py --check               also decode every clip and fail on a clip
-                                  that clips, is silent or has a seam
+    make.py --check               also fail on a clip that clips, is silent, has a
+                                  seam, misses its group's loudness, or has
+                                  variants too alike
+    make.py --force               remake every clip
     make.py --spectrograms DIR    draw spectrograms of guns, explosions, music
 """
 
@@ -55,10 +57,23 @@ def clip_names(entry):
         f"{stem}_{i + 1}.ogg" for i in range(entry.variants)]
 
 
+def quietest_start(x, window=0.005):
+    """Turn a loop so that it starts in its quietest few milliseconds.
+
+    The encoder blurs a clip's first and last samples a little; where the
+    signal is quiet, that blur cannot be heard as a tick at the loop point.
+    """
+    n = int(window * RATE)
+    power = np.convolve(np.concatenate([x, x[:n]]) ** 2, np.ones(n), "valid")[: len(x)]
+    return np.roll(x, -int(np.argmin(power)))
+
+
 def render(entry, variant):
     x = entry.recipe(rng_for(entry.id, variant), variant)
     if not entry.loop:
         x = loudness.limit(x)
+    elif entry.group != "music":  # music must keep starting on its first beat
+        x = quietest_start(x)
     x, limited = loudness.level(x, catalogue.GROUPS[entry.group], entry.loop)
     return x, limited
 
@@ -134,7 +149,7 @@ def problems(entry, figures):
             found.append(f"{f['file']}: peak {f['peak_db']} dBFS")
         if f["loudness_db"] < -50:
             found.append(f"{f['file']}: nearly silent ({f['loudness_db']} dB)")
-        if f.get("seam", 0) > 4.0:  # the encoder blurs the edges a little
+        if f.get("seam", 0) > 2.0:
             found.append(f"{f['file']}: seam {f['seam']} x the largest steps inside the loop")
         target = catalogue.GROUPS[entry.group]
         if abs(f["loudness_db"] - target) > 2.0:
@@ -142,12 +157,20 @@ def problems(entry, figures):
     return found
 
 
+def variant_likeness(entry, out_dir):
+    """The highest correlation between two variants of an id (0 when it has one)."""
+    clips = [read_audio(os.path.join(out_dir, n)) for n in clip_names(entry)]
+    n = min(len(c) for c in clips)
+    return max((abs(np.corrcoef(a[:n], b[:n])[0, 1]) for i, a in enumerate(clips)
+                for b in clips[i + 1:]), default=0.0)
+
+
 def write_index(out_dir, figures):
     index = {"sounds": {}, "music": {}}
     for kind, entries in (("sounds", catalogue.SOUNDS), ("music", catalogue.MUSIC)):
         for entry in entries:
             index[kind][entry.id] = {
-                "clips": [f"sounds/{n}" for n in clip_names(entry)], "loop": entry.loop,
+                "clips": [f"sounds/{n[:-4]}" for n in clip_names(entry)], "loop": entry.loop,
                 "group": entry.group, "figures": figures.get(entry.id, [])}
     with open(os.path.join(out_dir, "index.json"), "w") as f:
         json.dump(index, f, indent=1)
@@ -179,6 +202,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "content", "sounds"))
     parser.add_argument("--jobs", type=int, default=min(3, os.cpu_count() or 1))
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--force", action="store_true", help="remake every clip")
     parser.add_argument("--spectrograms", metavar="DIR")
     args = parser.parse_args()
 
@@ -188,15 +212,18 @@ def main():
     cache = json.load(open(cache_path)) if os.path.exists(cache_path) else {}
     entries = catalogue.SOUNDS + catalogue.MUSIC
     hashes = {e.id: entry_hash(e) for e in entries}
-    stale = [e for e in entries if cache.get(e.id, {}).get("hash") != hashes[e.id]
+    stale = [e for e in entries if args.force or cache.get(e.id, {}).get("hash") != hashes[e.id]
              or not all(os.path.exists(os.path.join(out_dir, n)) for n in clip_names(e))]
 
     started = time.perf_counter()
+    notes = []
     with Pool(max(1, args.jobs)) as pool:
-        for sound_id, seconds, notes in pool.imap_unordered(
+        for sound_id, _, entry_notes in pool.imap_unordered(
                 make_entry, [(e, out_dir) for e in stale]):
-            for note in notes:
-                print(f"sound: {sound_id}: {note}")
+            notes += [f"{sound_id}: {n}" for n in entry_notes]
+    if args.check:
+        for note in notes:
+            print(f"sound: {note}")
     by_id = {e.id: e for e in entries}
     for e in stale:
         cache[e.id] = {"hash": hashes[e.id], "figures": measure(e, out_dir)}
@@ -211,6 +238,8 @@ def main():
         draw_spectrograms(out_dir, args.spectrograms)
     if args.check:
         found = [p for e in entries for p in problems(e, figures.get(e.id, []))]
+        found += [f"{e.id}: variants too alike ({likeness:.2f})" for e in entries
+                  if (likeness := variant_likeness(e, out_dir)) > 0.9]
         for p in found:
             print(f"sound: {p}", file=sys.stderr)
         return 1 if found else 0

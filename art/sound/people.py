@@ -51,9 +51,9 @@ def enemy_attack(rng, v):
     return trim_tail(place(swish * 0.6, shout, 0.0))
 
 
-def body_hit(rng, heavy):
+def body_hit(rng, heavy, v):
     n = samples(0.35)
-    j = rng.uniform(0.9, 1.1)
+    j = (0.86 + 0.09 * v) * rng.uniform(0.97, 1.03)  # each variant its own pitch
     thud = sweep(n, (120 if heavy else 180) * j, 55, 0.02) * attack_decay(n, 0.001, 0.05)
     slap = band(noise(n, rng), 500, 4000) * decay(n, 0.01)
     pop = band(noise(n, rng), 2000, 8000) * decay(n, 0.003) * 0.6
@@ -66,18 +66,19 @@ def body_hit(rng, heavy):
 
 
 def enemy_hit(rng, v):
-    return body_hit(rng, heavy=False)
+    return body_hit(rng, False, v)
 
 
 def enemy_hit_large(rng, v):
-    return body_hit(rng, heavy=True)
+    return body_hit(rng, True, v)
 
 
 def headshot(rng, v):
     """Unmistakable: a helmet's bright ping over a sharp crack."""
     n = samples(0.8)
     t = seconds(n)
-    ping = sum(np.sin(2 * np.pi * f * t) * np.exp(-t / tau) * a
+    j = (1.0, 1.07, 0.94)[v % 3]
+    ping = sum(np.sin(2 * np.pi * f * j * t) * np.exp(-t / tau) * a
                for f, tau, a in ((2350, 0.25, 1.0), (3720, 0.15, 0.5), (5210, 0.08, 0.3)))
     crack = band(noise(n, rng), 1500, 10000) * decay(n, 0.004)
     thud = sweep(n, 160, 60, 0.02) * attack_decay(n, 0.001, 0.05)

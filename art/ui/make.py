@@ -6,7 +6,9 @@ pixels and, for the sliced parts, the slice borders (left, top, right,
 bottom). The window icon is also written as PNG, rasterised by the same
 library the game uses.
 
-    make.py                   write everything
+    make.py                   write what changed
+    make.py --check           also fail on a picture the game's renderer refuses or leaves empty
+    make.py --force           rewrite every file
     make.py --sheet FILE.png  also draw a contact sheet of the small pictures
 """
 
@@ -29,6 +31,12 @@ import skin  # noqa: E402
 import zones  # noqa: E402
 
 
+# Where a picture is anchored, as fractions of its size, when not at its centre:
+# the map pins stand on their point.
+PIVOTS = {"hud/marker_mission": [0.5, 0.96], "hud/marker_boss": [0.5, 0.96],
+          "hud/marker_done": [0.5, 0.96], "hud/hand": [0.41, 0.06]}
+
+
 def collect():
     """name -> (Svg, slice borders or None)."""
     parts = {f"skin/{k}": v for k, v in skin.all_parts().items()}
@@ -39,26 +47,38 @@ def collect():
     return parts
 
 
-def write(out_dir):
+def write(out_dir, force=False):
     entries = {}
     for name, (svg, borders) in sorted(collect().items()):
         path = os.path.join(out_dir, name + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         text = svg.text()
         old = open(path).read() if os.path.exists(path) else None
-        if old != text:
+        if force or old != text:
             with open(path, "w") as f:
                 f.write(text)
         entry = {"file": f"ui/{name}.svg", "size": [svg.width, svg.height]}
         if borders:
             entry["slice"] = list(borders)
+        if name in PIVOTS:
+            entry["pivot"] = PIVOTS[name]
         entries[name] = entry
+    remove_stale(out_dir, {os.path.join(out_dir, n + ".svg") for n in entries})
     icon = collect()["brand/icon"][0]
     if raster.svg_to_png(icon.text(), os.path.join(out_dir, "brand", "icon.png"), 256, 256):
         entries["brand/icon_png"] = {"file": "ui/brand/icon.png", "size": [256, 256]}
     with open(os.path.join(out_dir, "skin.json"), "w") as f:
         json.dump({"reference_height": 1920, "pictures": entries}, f, indent=1)
     return entries
+
+
+def remove_stale(out_dir, keep):
+    """Drop pictures that a script no longer makes, so nothing refers to them by mistake."""
+    for folder, _, files in os.walk(out_dir):
+        for f in files:
+            path = os.path.join(folder, f)
+            if f.endswith(".svg") and path not in keep:
+                os.remove(path)
 
 
 def contact_sheet(parts, path, cell=96, columns=16):
@@ -138,14 +158,33 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "content", "ui"))
     parser.add_argument("--sheet", metavar="FILE.png")
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--force", action="store_true")
     args = parser.parse_args()
     started = time.perf_counter()
     out_dir = os.path.abspath(args.out)
-    entries = write(out_dir)
+    entries = write(out_dir, args.force)
     print(f"ui: wrote {len(entries)} pictures in {time.perf_counter() - started:.1f} s")
     if args.sheet:
         contact_sheet(collect(), args.sheet)
+    if args.check:
+        refused = refused_pictures(collect())
+        for name in refused:
+            print(f"ui: {name}: the renderer refused it", file=sys.stderr)
+        return 1 if refused else 0
     return 0
+
+
+def refused_pictures(parts):
+    """Names of pictures the game's SVG renderer refuses or draws as nothing."""
+    import tempfile
+    refused = []
+    with tempfile.TemporaryDirectory() as tmp:
+        png = os.path.join(tmp, "one.png")
+        for name, (svg, _) in sorted(parts.items()):
+            if not raster.svg_to_png(svg.text(), png, 32, 32) or read_png(png)[..., 3].max() == 0:
+                refused.append(name)
+    return refused
 
 
 if __name__ == "__main__":

@@ -31,17 +31,19 @@ def button(colour, pressed):
 
 
 def bar_back():
+    # Corners smaller than half the height leave straight sides to stretch,
+    # so a bar can be drawn at any thickness.
     s = Svg(64, 36)
-    s.rect(0, 0, 64, 36, 18, fill=INK)
-    s.rect(3, 3, 58, 30, 15, fill="#0E1A2C")
-    return s, (18, 18, 18, 18)
+    s.rect(0, 0, 64, 36, 13, fill=INK)
+    s.rect(3, 3, 58, 30, 10, fill="#0E1A2C")
+    return s, (16, 14, 16, 14)
 
 
 def bar_fill(colour):
     s = Svg(64, 30)
-    s.rect(0, 0, 64, 30, 15, fill=s.linear(shade(colour, 1.2), shade(colour, 0.85)))
-    s.rect(8, 4, 48, 8, 4, fill=WHITE, fill_opacity="0.35")
-    return s, (15, 15, 15, 15)
+    s.rect(0, 0, 64, 30, 11, fill=s.linear(shade(colour, 1.2), shade(colour, 0.85)))
+    s.rect(8, 4, 48, 7, 3.5, fill=WHITE, fill_opacity="0.35")
+    return s, (14, 12, 14, 12)
 
 
 def tab(active):

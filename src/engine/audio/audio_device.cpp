@@ -31,6 +31,12 @@ AudioDevice::AudioDevice(const Options& options) {
     bool tryDevice = options.output == Output::Device || (options.output == Output::Auto && !EnvironmentAsksSilence());
     if (tryDevice) m_Output = MakeOpenAlOutput(options.voices);
     if (!m_Output) m_Output = MakeSilentOutput(options.voices);
+    Init();
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<VoiceOutput> output) : m_Output(std::move(output)) { Init(); }
+
+void AudioDevice::Init() {
     m_Voices.resize(m_Output->Capacity());
     for (uint32_t slot = Capacity(); slot-- > 0;) m_Free.push_back(slot);
     m_Output->SetListener(m_ListenerPosition, math::Identity());
@@ -175,6 +181,7 @@ void AudioDevice::SetBackground(bool background) {
 }
 
 void AudioDevice::Update(float seconds) {
+    if (m_Output->IsLost()) FallBackToSilence();
     if (!m_Background) m_Output->Advance(std::max(0.0f, Finite(seconds, 0)));
     for (uint32_t slot = 0; slot < m_Voices.size(); ++slot) {
         if (!m_Voices[slot].alive) continue;
@@ -182,8 +189,22 @@ void AudioDevice::Update(float seconds) {
             Release(slot);
         } else {
             ApplyMix(slot);
+            m_Voices[slot].lastTime = m_Output->Tell(slot);
         }
     }
+}
+
+void AudioDevice::FallBackToSilence() {
+    log::Warning("the sound device was lost: running silent");
+    m_Output = MakeSilentOutput(Capacity());
+    for (uint32_t slot = 0; slot < m_Voices.size(); ++slot) {
+        const Voice& voice = m_Voices[slot];
+        if (!voice.alive) continue;
+        m_Output->Start(slot, voice.clip, voice.params.loop, voice.lastTime);
+        if (voice.paused) m_Output->SetPaused(slot, true);
+        ApplyMix(slot);
+    }
+    m_Output->SetSuspended(m_Background);
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
 
     explicit AudioDevice(const Options& options);
     AudioDevice() : AudioDevice(Options{}) {}
+    // On an output of one's own (tools, tests); its capacity sets the pool's.
+    explicit AudioDevice(std::unique_ptr<VoiceOutput> output);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -95,10 +97,12 @@ private:
         bool alive = false;
         bool paused = false;
         uint64_t started = 0;  // play order, for stealing the oldest
+        float lastTime = 0;    // as of the last update, to carry on after losing the device
         std::shared_ptr<const AudioClip> clip;
         VoiceParams params;
     };
 
+    void Init();
     static float ClampVolume(float volume);  // 0..1
     static float ClampPitch(float pitch);    // 0.05..4
     Voice* Find(VoiceHandle handle);
@@ -106,6 +110,7 @@ private:
     bool FreeSlot(uint32_t* slot, int priority);
     void Release(uint32_t slot);
     void ApplyMix(uint32_t slot);
+    void FallBackToSilence();
     template <typename Change>
     void Edit(VoiceHandle handle, Change change);  // changes the params, then remixes
     float GainOf(const Voice& voice) const;

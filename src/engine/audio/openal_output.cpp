@@ -77,6 +77,11 @@ public:
         alListenerfv(AL_ORIENTATION, orientation);
     }
     void SetSuspended(bool suspended) override;
+    bool IsLost() const override {
+        ALCint connected = ALC_TRUE;
+        if (m_CanDisconnect) alcGetIntegerv(m_Device, ALC_CONNECTED, 1, &connected);
+        return connected == ALC_FALSE;
+    }
 
 private:
     struct Buffer {
@@ -93,6 +98,7 @@ private:
     std::unordered_map<const AudioClip*, Buffer> m_Buffers;
     LPALCDEVICEPAUSESOFT m_Pause = nullptr;
     LPALCDEVICERESUMESOFT m_Resume = nullptr;
+    bool m_CanDisconnect = false;
 };
 
 bool OpenAlOutput::Open(uint32_t voices) {
@@ -124,6 +130,7 @@ bool OpenAlOutput::Open(uint32_t voices) {
         m_Pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(m_Device, "alcDevicePauseSOFT"));
         m_Resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(m_Device, "alcDeviceResumeSOFT"));
     }
+    m_CanDisconnect = alcIsExtensionPresent(m_Device, "ALC_EXT_disconnect");
     const ALCchar* name = alcGetString(m_Device, ALC_DEVICE_SPECIFIER);
     log::Info("sound device {} with {} voices", name ? name : "(unnamed)", m_Sources.size());
     return !m_Sources.empty();

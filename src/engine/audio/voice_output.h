@@ -37,6 +37,9 @@ public:
     virtual void SetListener(const Vec3& position, const Quat& rotation) = 0;
     // While suspended nothing advances and nothing is heard; voices keep their state.
     virtual void SetSuspended(bool suspended) = 0;
+    // The device went away (unplugged, taken by the system); voices on it are
+    // stopped and the pool moves them to a silent output.
+    virtual bool IsLost() const { return false; }
 };
 
 std::unique_ptr<VoiceOutput> MakeSilentOutput(uint32_t voices);

@@ -106,6 +106,14 @@ void PhysicsWorld::SetCapsuleHeight(ColliderId id, float height) {
     Reshape(*m_Impl, id, [&](ColliderDesc& d) { d.height = height; });
 }
 
+void PhysicsWorld::SetColliderMesh(ColliderId id, MeshId mesh) {
+    Impl& m = *m_Impl;
+    Reshape(m, id, [&](ColliderDesc& d) {
+        d.mesh = mesh;
+        m.Collider(id)->mesh = m.MeshOf(mesh);
+    });
+}
+
 void PhysicsWorld::SetColliderUserData(ColliderId id, uint64_t userData) {
     if (ColliderSlot* c = m_Impl->Collider(id)) c->desc.userData = userData;
 }

@@ -91,16 +91,14 @@ void PhysicsWorld::Impl::ColliderWorldTransform(uint32_t slot, Pose* pose) const
         *pose = c.desc.pose;
         return;
     }
-    Pose body = FromBt(bodies.slots[c.body].rigid->getWorldTransform());
+    const Pose& body = bodies.slots[c.body].pose;
     pose->position = body.position + Rotate(body.rotation, c.desc.pose.position);
     pose->rotation = body.rotation * c.desc.pose.rotation;
 }
 
-bool PhysicsWorld::Impl::ContainsSphere(uint32_t slot, const Vec3& point, float radius) const {
+bool PhysicsWorld::Impl::ContainsSphere(uint32_t slot, const Vec3& point, float radius, const Pose& frame) const {
     const ColliderSlot& c = colliders.slots[slot];
     if (c.scaled.empty || c.scaled.type == ShapeType::Mesh) return false;
-    Pose frame;
-    ColliderWorldTransform(slot, &frame);
     Vec3 local = glm::conjugate(frame.rotation) * (point - frame.position) - c.scaled.offset;
     switch (c.scaled.type) {
         case ShapeType::Box: {

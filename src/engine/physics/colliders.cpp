@@ -101,7 +101,7 @@ void PhysicsWorld::Impl::UpdateColliderObject(uint32_t slot) {
         BodySlot& body = bodies.slots[c.body];
         int index = ChildIndex(*body.compound, slot);
         if (index >= 0) body.compound->updateChildTransform(index, ShapeTransform(c.desc.pose, c.scaled), true);
-        if (body.inWorld) world->updateSingleAabb(body.rigid.get());
+        RebuildCompound(c.body);
         return;
     }
     Pose frame;
@@ -123,6 +123,15 @@ void PhysicsWorld::Impl::ForgetPairs(uint32_t slot, bool onlyBarred) {
     std::erase_if(overlapsBefore, [&](const PairKey& k) { return involved(k.a, k.b); });
 }
 
+std::shared_ptr<MeshData> PhysicsWorld::Impl::MeshOf(MeshId id) const {
+    if (id.slot == 0 || id.slot >= meshes.slots.size() || meshes.slots[id.slot].generation != id.generation ||
+        !meshes.slots[id.slot].data) {
+        if (id) log::Error("physics: a mesh collider was given a mesh that does not exist");
+        return nullptr;
+    }
+    return meshes.slots[id.slot].data;
+}
+
 ColliderId PhysicsWorld::CreateCollider(BodyId bodyId, const ColliderDesc& desc) {
     Impl& m = *m_Impl;
     if (bodyId && !m.Body(bodyId)) {
@@ -138,13 +147,7 @@ ColliderId PhysicsWorld::CreateCollider(BodyId bodyId, const ColliderDesc& desc)
     c.alive = true;
     c.desc = desc;
     c.body = bodyId.slot;
-    if (desc.shape == ShapeType::Mesh) {
-        auto& meshes = m.meshes.slots;
-        if (desc.mesh.slot < meshes.size() && meshes[desc.mesh.slot].generation == desc.mesh.generation) {
-            c.mesh = meshes[desc.mesh.slot].data;
-        }
-        if (!c.mesh) log::Error("physics: a mesh collider was given a mesh that does not exist");
-    }
+    if (desc.shape == ShapeType::Mesh) c.mesh = m.MeshOf(desc.mesh);
     if (c.body) m.bodies.slots[c.body].colliders.push_back(slot);
     m.RebuildShape(slot);
     m.Link(slot);

@@ -43,6 +43,9 @@ PhysicsWorld::Impl::Impl() {
     pairFilter = std::make_unique<PairFilter>();
     world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     world->setGravity(ToBt(gravity));
+    // Six passes hold a pile of crates and a ragdoll well enough, for less
+    // than the solver's default ten cost.
+    world->getSolverInfo().m_numIterations = 6;
     matrix.fill(kAllLayers);
     touchesNow.reserve(256);
     touchesBefore.reserve(256);
@@ -139,6 +142,7 @@ void PhysicsWorld::Step(float dt) {
             body.stepVelocity = FromBt(rigid.getLinearVelocity());
         } else {
             btVector3 angular = rigid.getAngularVelocity();
+            if (rigid.isActive()) body.pose = FromBt(rigid.getWorldTransform());
             if (angular.length() > kMaxAngularSpeed)
                 rigid.setAngularVelocity(angular * (kMaxAngularSpeed / angular.length()));
         }

@@ -66,7 +66,8 @@ public:
     void SetFreezeRotation(BodyId body, bool freeze);
     void SetFreezeY(BodyId body, bool freeze);
 
-    // Ignored for kinematic and static bodies; they read back as zero.
+    // Writes are ignored unless the body is dynamic. A kinematic body reads
+    // back the velocity of its last move, a static one zero.
     void SetLinearVelocity(BodyId body, const Vec3& velocity);
     Vec3 LinearVelocity(BodyId body) const;
     void SetAngularVelocity(BodyId body, const Vec3& radiansPerSecond);
@@ -100,6 +101,7 @@ public:
     void SetBoxSize(ColliderId collider, const Vec3& size);
     void SetRadius(ColliderId collider, float radius);
     void SetCapsuleHeight(ColliderId collider, float height);
+    void SetColliderMesh(ColliderId collider, MeshId mesh);
     void SetColliderUserData(ColliderId collider, uint64_t userData);
     const ColliderDesc* Describe(ColliderId collider) const;
     // World-space bounds as the collider stands, also while it is disabled.

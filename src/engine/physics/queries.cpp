@@ -7,6 +7,7 @@
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/sphere_sweep.h"
 #include "engine/physics/world_impl.h"
 
 namespace engine {
@@ -40,71 +41,140 @@ RaycastHit MakeHit(const Impl& m, uint32_t slot, const Vec3& point, const Vec3& 
     return hit;
 }
 
-class RayCallback : public btCollisionWorld::RayResultCallback {
+// The nearest touch of a sweep against one mesh collider, from the solver.
+// Touches at the very start mean the sphere began in the mesh: skipped.
+class MeshRay : public btCollisionWorld::RayResultCallback {
 public:
-    RayCallback(const Impl& m, const Vec3& origin, LayerMask mask, QueryTriggers triggers)
-        : m_Impl(m), m_Origin(origin), m_Mask(mask), m_Triggers(triggers) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(m_Impl, proxy, m_Mask, m_Triggers); }
-
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        uint32_t slot = m_Impl.ColliderOf(result.m_collisionObject, child);
-        if (slot == 0 || !m_Impl.InMask(m_Impl.colliders.slots[slot], m_Mask, m_Triggers)) return m_closestHitFraction;
-        if (m_Impl.ContainsSphere(slot, m_Origin, 0)) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
-        m_Slot = slot;
         m_Normal = normalInWorldSpace
                        ? result.m_hitNormalLocal
                        : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         return m_closestHitFraction;
     }
-
-    uint32_t m_Slot = 0;
-    btVector3 m_Normal{0, 0, 0};
-
-private:
-    const Impl& m_Impl;
-    Vec3 m_Origin;
-    LayerMask m_Mask;
-    QueryTriggers m_Triggers;
+    btVector3 m_Normal{0, 1, 0};
 };
 
-// A swept sphere. Single mode keeps the nearest hit; "all" mode keeps the
-// nearest hit of every collider. Either skips what the sphere starts in.
-class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+class MeshSweep : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCallback(const Impl& m, const Vec3& origin, float radius, float length, LayerMask mask, QueryTriggers triggers,
-                  std::vector<RaycastHit>* all)
-        : m_Impl(m),
-          m_Origin(origin),
-          m_Radius(radius),
-          m_Length(length),
-          m_Mask(mask),
-          m_Triggers(triggers),
-          m_All(all) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(m_Impl, proxy, m_Mask, m_Triggers); }
-
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        uint32_t slot = m_Impl.ColliderOf(result.m_hitCollisionObject, child);
-        if (slot == 0 || !m_Impl.InMask(m_Impl.colliders.slots[slot], m_Mask, m_Triggers)) return m_closestHitFraction;
+        if (result.m_hitFraction <= 1e-6f) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_Normal = normalInWorldSpace
+                       ? result.m_hitNormalLocal
+                       : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        m_Point = result.m_hitPointLocal;
+        m_Found = true;
+        return m_closestHitFraction;
+    }
+    btVector3 m_Normal{0, 1, 0}, m_Point{0, 0, 0};
+    bool m_Found = false;
+};
+
+// Walks the broadphase along a ray or swept sphere and tests each collider
+// it meets. Single mode keeps the nearest hit and shortens the walk to it;
+// "all" mode keeps the nearest hit of every collider. Either skips what
+// the sphere starts in.
+class CastWalk : public btBroadphaseRayCallback {
+public:
+    CastWalk(const Impl& m, const Vec3& origin, const Vec3& dir, float length, float radius, LayerMask mask,
+             QueryTriggers triggers, std::vector<RaycastHit>* all)
+        : m_Impl(m), m_Origin(origin), m_Dir(dir), m_Radius(radius), m_Mask(mask), m_Triggers(triggers), m_All(all) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+
+    void Run() {
+        btVector3 from = ToBt(m_Origin), to = ToBt(m_Origin + m_Dir * float(m_lambda_max));
+        btVector3 grow(m_Radius, m_Radius, m_Radius);
+        m_Impl.broadphase->rayTest(from, to, *this, -grow, grow);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!MayHit(m_Impl, proxy, m_Mask, m_Triggers)) return true;
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex2() == kKindCollider) {
+            Test(uint32_t(object->getUserIndex()));
+            return true;
+        }
+        for (uint32_t slot : m_Impl.bodies.slots[object->getUserIndex()].colliders) {
+            if (m_Impl.IsSolidChild(m_Impl.colliders.slots[slot])) Test(slot);
+        }
+        return true;
+    }
+
+    bool m_Found = false;
+    RaycastHit m_Best;
+
+private:
+    void Test(uint32_t slot) {
         const ColliderSlot& c = m_Impl.colliders.slots[slot];
-        bool startsInside = c.scaled.type == ShapeType::Mesh ? result.m_hitFraction <= 1e-6f
-                                                             : m_Impl.ContainsSphere(slot, m_Origin, m_Radius);
-        if (startsInside) return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace
-                               ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        RaycastHit hit = MakeHit(m_Impl, slot, FromBt(result.m_hitPointLocal), FromBt(normal),
-                                 float(result.m_hitFraction) * m_Length);
+        if (!m_Impl.InMask(c, m_Mask, m_Triggers)) return;
+        Pose frame;
+        m_Impl.ColliderWorldTransform(slot, &frame);
+        if (m_Impl.ContainsSphere(slot, m_Origin, m_Radius, frame)) return;
+        float length = float(m_lambda_max);
+        Vec3 centre = frame.position + frame.rotation * c.scaled.offset;
+        Quat back = glm::conjugate(frame.rotation);
+        Vec3 from = back * (m_Origin - centre), dir = back * m_Dir;
+        SweepResult sweep;
+        bool hit = false;
+        switch (c.scaled.type) {
+            case ShapeType::Sphere:
+                hit = SweepSphereSphere(from, dir, length, m_Radius, c.scaled.radius, &sweep);
+                break;
+            case ShapeType::Capsule: {
+                Vec3 core(0);
+                core[c.scaled.axis] = c.scaled.halfSegment;
+                hit = SweepSphereCapsule(from, dir, length, m_Radius, -core, core, c.scaled.radius, &sweep);
+                break;
+            }
+            case ShapeType::Box:
+                hit = SweepSphereBox(from, dir, length, m_Radius, c.scaled.half, &sweep);
+                break;
+            case ShapeType::Mesh:
+                hit = TestMesh(slot, frame, length, &sweep);
+                break;
+        }
+        if (!hit) return;
+        Vec3 normal = c.scaled.type == ShapeType::Mesh ? sweep.normal : frame.rotation * sweep.normal;
+        Vec3 point = m_Origin + m_Dir * sweep.distance - normal * m_Radius;
+        Keep(MakeHit(m_Impl, slot, point, normal, sweep.distance));
+    }
+
+    // Meshes go through the solver's own triangle tests, in world space.
+    bool TestMesh(uint32_t slot, const Pose& frame, float length, SweepResult* out) {
+        const ColliderSlot& c = m_Impl.colliders.slots[slot];
+        btCollisionObject* object = c.object ? c.object.get() : m_Impl.bodies.slots[c.body].rigid.get();
+        btTransform pose = ToBt(frame);
+        btTransform from(btQuaternion::getIdentity(), ToBt(m_Origin));
+        btTransform to(btQuaternion::getIdentity(), ToBt(m_Origin + m_Dir * length));
+        if (m_Radius <= 0) {
+            MeshRay ray;
+            btCollisionWorld::rayTestSingle(from, to, object, c.shape.get(), pose, ray);
+            if (!ray.hasHit()) return false;
+            *out = {float(ray.m_closestHitFraction) * length, math::Normalized(FromBt(ray.m_Normal))};
+            return true;
+        }
+        btSphereShape sphere(m_Radius);
+        MeshSweep sweep;
+        btCollisionWorld::objectQuerySingle(&sphere, from, to, object, c.shape.get(), pose, sweep, 0);
+        if (!sweep.m_Found) return false;
+        *out = {float(sweep.m_closestHitFraction) * length, math::Normalized(FromBt(sweep.m_Normal))};
+        return true;
+    }
+
+    void Keep(const RaycastHit& hit) {
         if (!m_All) {
-            m_closestHitFraction = result.m_hitFraction;
+            if (m_Found && hit.distance >= m_Best.distance) return;
             m_Best = hit;
             m_Found = true;
-            return m_closestHitFraction;
+            m_lambda_max = hit.distance;  // nothing further can be nearer
+            return;
         }
         auto same =
             std::find_if(m_All->begin(), m_All->end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
@@ -113,16 +183,11 @@ public:
         } else if (hit.distance < same->distance) {
             *same = hit;
         }
-        return m_closestHitFraction;
     }
 
-    bool m_Found = false;
-    RaycastHit m_Best;
-
-private:
     const Impl& m_Impl;
-    Vec3 m_Origin;
-    float m_Radius, m_Length;
+    Vec3 m_Origin, m_Dir;
+    float m_Radius;
     LayerMask m_Mask;
     QueryTriggers m_Triggers;
     std::vector<RaycastHit>* m_All;
@@ -192,30 +257,17 @@ bool PhysicsWorld::Impl::InMask(const ColliderSlot& c, LayerMask mask, QueryTrig
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                            RaycastHit* hit, QueryTriggers triggers) const {
-    Vec3 dir = math::Normalized(direction);
-    if (!(maxDistance > 0) || dir == Vec3(0)) return false;
-    Vec3 end = origin + dir * maxDistance;
-    RayCallback callback(*m_Impl, origin, mask, triggers);
-    m_Impl->world->rayTest(ToBt(origin), ToBt(end), callback);
-    if (callback.m_Slot == 0) return false;
-    float distance = float(callback.m_closestHitFraction) * maxDistance;
-    if (hit)
-        *hit = MakeHit(*m_Impl, callback.m_Slot, origin + dir * distance, math::Normalized(FromBt(callback.m_Normal)),
-                       distance);
-    return true;
+    return SphereCast(origin, 0, direction, maxDistance, mask, hit, triggers);
 }
 
 bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                               LayerMask mask, RaycastHit* hit, QueryTriggers triggers) const {
     Vec3 dir = math::Normalized(direction);
-    if (!(maxDistance > 0) || !(radius > 0) || dir == Vec3(0)) return false;
-    btSphereShape sphere(radius);
-    SweepCallback callback(*m_Impl, origin, radius, maxDistance, mask, triggers, nullptr);
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
-    m_Impl->world->convexSweepTest(&sphere, from, to, callback);
-    if (!callback.m_Found) return false;
-    if (hit) *hit = callback.m_Best;
+    if (!(maxDistance > 0) || !(radius >= 0) || dir == Vec3(0)) return false;
+    CastWalk walk(*m_Impl, origin, dir, maxDistance, radius, mask, triggers, nullptr);
+    walk.Run();
+    if (!walk.m_Found) return false;
+    if (hit) *hit = walk.m_Best;
     return true;
 }
 
@@ -225,17 +277,17 @@ int PhysicsWorld::SphereCastAll(const Vec3& origin, float radius, const Vec3& di
     m.scratchHits.clear();
     if (!(radius > 0)) return 0;
     btSphereShape sphere(radius);
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    Overlaps(m, sphere, from, mask, triggers);
+    Overlaps(m, sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), mask, triggers);
     Vec3 dir = math::Normalized(direction);
     for (RaycastHit& h : m.scratchHits) h.normal = -dir;
     if (maxDistance > 0 && dir != Vec3(0)) {
-        btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
-        SweepCallback callback(m, origin, radius, maxDistance, mask, triggers, &m.scratchHits);
-        m.world->convexSweepTest(&sphere, from, to, callback);
+        CastWalk walk(m, origin, dir, maxDistance, radius, mask, triggers, &m.scratchHits);
+        walk.Run();
     }
-    std::stable_sort(m.scratchHits.begin(), m.scratchHits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // A plain sort, ties broken by id: a stable one would allocate each call.
+    std::sort(m.scratchHits.begin(), m.scratchHits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider.Key() < b.collider.Key();
+    });
     size_t count = std::min(m.scratchHits.size(), hits.size());
     std::copy_n(m.scratchHits.begin(), count, hits.begin());
     return int(count);

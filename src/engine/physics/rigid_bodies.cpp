@@ -97,9 +97,16 @@ void PhysicsWorld::Impl::RebuildCompound(uint32_t slot) {
         if (IsSolidChild(c) && c.inWorld) layers |= LayerBit(c.desc.layer);
     }
     body.compound->recalculateLocalAabb();
-    btCollisionShape* shape = body.compound->getNumChildShapes() > 0
-                                  ? static_cast<btCollisionShape*>(body.compound.get())
-                                  : body.emptyShape.get();
+    // The compound always lists the solid colliders, but a lone one sitting
+    // on the body's origin is handed to the solver directly: it spares every
+    // pair test a level of indirection.
+    btCollisionShape* shape = body.emptyShape.get();
+    int children = body.compound->getNumChildShapes();
+    if (children == 1 && body.compound->getChildTransform(0) == btTransform::getIdentity()) {
+        shape = body.compound->getChildShape(0);
+    } else if (children > 0) {
+        shape = body.compound.get();
+    }
     bool readd = body.inWorld && (shape != body.rigid->getCollisionShape() || layers != body.layers);
     // The broadphase keeps a proxy's shape type and filter, so a change of
     // either needs the body taken out and put back; velocities survive it.
@@ -137,6 +144,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     body.rigid->setUserIndex(int(slot));
     body.rigid->setUserIndex2(kKindBody);
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.pose = desc.pose;
     body.rigid->setWorldTransform(ToBt(desc.pose));
     body.rigid->setInterpolationWorldTransform(ToBt(desc.pose));
     m.ApplyBodySettings(slot);
@@ -151,12 +159,11 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     while (!body.joints.empty()) m.DestroyJoint(body.joints.back());
     m.RemoveBodyFromWorld(id.slot);
     std::vector<uint32_t> orphans = std::move(body.colliders);
-    btTransform bodyPose = body.rigid->getWorldTransform();
     for (uint32_t index : orphans) {
         ColliderSlot& c = m.colliders.slots[index];
         m.Unlink(index);
+        m.ColliderWorldTransform(index, &c.desc.pose);
         c.body = 0;
-        c.desc.pose = FromBt(bodyPose * ToBt(c.desc.pose));
     }
     m.bodies.Release(id.slot);
     for (uint32_t index : orphans) m.Link(index);
@@ -192,6 +199,7 @@ void PhysicsWorld::SetBodyUserData(BodyId id, uint64_t userData) {
 void PhysicsWorld::SetBodyPose(BodyId id, const Pose& pose) {
     BodySlot* body = m_Impl->Body(id);
     if (!body) return;
+    body->pose = pose;
     body->rigid->setWorldTransform(ToBt(pose));
     body->rigid->setInterpolationWorldTransform(ToBt(pose));
     if (body->inWorld) {
@@ -209,6 +217,7 @@ void PhysicsWorld::MoveKinematic(BodyId id, const Pose& pose) {
         return;
     }
     // The step derives the body's velocity from the last pose to this one.
+    body->pose = pose;
     body->rigid->setWorldTransform(ToBt(pose));
     if (body->inWorld) m_Impl->world->updateSingleAabb(body->rigid.get());
     m_Impl->SyncAttachedTriggers(id.slot);
@@ -216,7 +225,7 @@ void PhysicsWorld::MoveKinematic(BodyId id, const Pose& pose) {
 
 Pose PhysicsWorld::BodyPose(BodyId id) const {
     const BodySlot* body = m_Impl->Body(id);
-    return body ? FromBt(body->rigid->getWorldTransform()) : Pose{};
+    return body ? body->pose : Pose{};
 }
 
 }  // namespace engine

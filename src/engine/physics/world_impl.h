@@ -77,9 +77,12 @@ struct BodySlot {
     std::vector<uint32_t> colliders;
     std::vector<uint32_t> joints;
     bool inWorld = false;
-    LayerMask layers = 0;               // of the solid colliders in the compound
-    Vec3 stepVelocity{0, 0, 0};         // before the solver, for contact notices
-    Vec3 stepStart{0, 0, 0};            // position before the step
+    LayerMask layers = 0;        // of the solid colliders in the compound
+    Vec3 stepVelocity{0, 0, 0};  // before the solver, for contact notices
+    Vec3 stepStart{0, 0, 0};     // position before the step
+    // The pose as last written or stepped; the solver keeps a matrix, and
+    // turning that back into a quaternion for every query costs.
+    Pose pose;
     Vec3 angularAcceleration{0, 0, 0};  // rad/s², applied over the next step
 };
 
@@ -185,11 +188,13 @@ struct PhysicsWorld::Impl {
     void UpdateColliderObject(uint32_t slot);
     void ColliderWorldTransform(uint32_t slot, Pose* pose) const;
     Bounds ColliderBoundsOf(uint32_t slot) const;
+    std::shared_ptr<physics::MeshData> MeshOf(MeshId id) const;
     void WakeBodiesAround(const Bounds& bounds);
     // Drops remembered touches and overlaps without an exit notice: all of
     // them, or only those that the layer matrix no longer allows.
     void ForgetPairs(uint32_t colliderSlot, bool onlyBarred = false);
-    bool ContainsSphere(uint32_t slot, const Vec3& point, float radius) const;
+    // Whether a sphere (a point for radius 0) touches the collider's inside.
+    bool ContainsSphere(uint32_t slot, const Vec3& point, float radius, const Pose& frame) const;
 
     // Joints (joints.cpp).
     void LinkJoint(uint32_t slot);

@@ -64,6 +64,9 @@ private:
 
 class Material {
 public:
+    // "materials/enemy_flash": content/materials/enemy_flash.json.
+    static constexpr const char* kAssetKind = "material";
+
     explicit Material(std::string name = {}, Shading shading = Shading::Lit);
 
     const std::string& Name() const { return m_Name; }

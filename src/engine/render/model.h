@@ -63,6 +63,8 @@ struct AnimationClip {
 };
 
 struct ModelAsset {
+    static constexpr const char* kAssetKind = "model";  // "models/soldier": content/models/soldier.glb
+
     std::string source;  // the file it came from
     std::vector<ModelNode> nodes;
     std::vector<int> roots;
@@ -72,6 +74,8 @@ struct ModelAsset {
     std::vector<AnimationClip> clips;
 
     int FindNode(const std::string& name) const;  // -1 when absent
+    // A node's pose relative to the model's root, from the file's local poses.
+    Mat4 NodeToModel(int node) const;
     const AnimationClip* FindClip(const std::string& name) const;
 };
 

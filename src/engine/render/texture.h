@@ -17,6 +17,9 @@ enum class TextureWrap : uint8_t { Clamp, Repeat };
 
 class Texture {
 public:
+    // "ui/icons/coin": content/ui/icons/coin.png, else .svg at its own size.
+    static constexpr const char* kAssetKind = "texture";
+
     // Rows run from the top; 4 bytes a pixel.
     Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
     ~Texture();

@@ -2,8 +2,12 @@
 // driven frame by frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "audio_test_support.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/voice_output.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -145,6 +149,86 @@ TEST(VoicePool, DefaultPoolHoldsMoreThanTheGamesChannels) {
     for (int i = 0; i < 66; ++i) voices.push_back(audio.Play(Tone(0.5f), {.loop = true}));
     for (VoiceHandle voice : voices) EXPECT_TRUE(audio.IsPlaying(voice));
     EXPECT_GE(audio.Capacity(), 66u);
+}
+
+// A device that can be unplugged: until then it is the silent output; after,
+// like OpenAL, it reports every voice stopped at position 0.
+class UnpluggableOutput final : public VoiceOutput {
+public:
+    explicit UnpluggableOutput(const bool* unplugged) : m_Unplugged(unplugged) {}
+    bool IsSilent() const override { return false; }
+    uint32_t Capacity() const override { return m_Inner->Capacity(); }
+    void Start(uint32_t slot, const std::shared_ptr<const AudioClip>& clip, bool loop, float offset) override {
+        m_Inner->Start(slot, clip, loop, offset);
+    }
+    void Stop(uint32_t slot) override { m_Inner->Stop(slot); }
+    void SetPaused(uint32_t slot, bool paused) override { m_Inner->SetPaused(slot, paused); }
+    void SetLoop(uint32_t slot, bool loop) override { m_Inner->SetLoop(slot, loop); }
+    void SetMix(uint32_t slot, float gain, float pitch, bool spatial, const Vec3& position) override {
+        m_Inner->SetMix(slot, gain, pitch, spatial, position);
+    }
+    float Tell(uint32_t slot) const override { return *m_Unplugged ? 0 : m_Inner->Tell(slot); }
+    void Seek(uint32_t slot, float seconds) override { m_Inner->Seek(slot, seconds); }
+    bool HasEnded(uint32_t slot) const override { return *m_Unplugged || m_Inner->HasEnded(slot); }
+    void Advance(float seconds) override { m_Inner->Advance(seconds); }
+    void SetListener(const Vec3&, const Quat&) override {}
+    void SetSuspended(bool suspended) override { m_Inner->SetSuspended(suspended); }
+    bool IsLost() const override { return *m_Unplugged; }
+
+private:
+    const bool* m_Unplugged;
+    std::unique_ptr<VoiceOutput> m_Inner = MakeSilentOutput(8);
+};
+
+TEST(VoicePool, VoicesCarryOnSilentlyWhenTheDeviceIsLost) {
+    bool unplugged = false;
+    AudioDevice audio(std::make_unique<UnpluggableOutput>(&unplugged));
+    ASSERT_FALSE(audio.IsSilent());
+    VoiceHandle once = audio.Play(Tone(1), {});
+    VoiceHandle loop = audio.Play(Tone(1), {.loop = true});
+    VoiceHandle paused = audio.Play(Tone(1), {});
+    audio.Pause(paused);
+    Advance(audio, 0.5f);
+
+    unplugged = true;
+    log::Capture capture;
+    audio.Update(kFrame);
+    EXPECT_TRUE(audio.IsSilent());
+    EXPECT_TRUE(capture.Contains("lost"));
+    EXPECT_TRUE(audio.IsPlaying(once));
+    EXPECT_TRUE(audio.IsPaused(paused));
+    EXPECT_NEAR(audio.Time(once), 0.5f, 0.03f);
+    Advance(audio, 0.5f);
+    EXPECT_FALSE(audio.IsAlive(once));  // it still ends on time
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    EXPECT_EQ(audio.Time(paused), 0);
+}
+
+// Each setting alone keeps the device closed, though OpenAL's null backend,
+// which always opens, is offered.
+TEST(VoicePool, TheEnvironmentCanAskForSilence) {
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"HOLDFIRE_SILENT", "SDL_AUDIODRIVER", "ALSOFT_DRIVERS"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? value : "", value != nullptr});
+    }
+    const std::pair<const char*, const char*> cases[] = {{"HOLDFIRE_SILENT", "1"}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (auto [name, value] : cases) {
+        SCOPED_TRACE(name);
+        ::unsetenv("HOLDFIRE_SILENT");
+        ::unsetenv("SDL_AUDIODRIVER");
+        ::setenv("ALSOFT_DRIVERS", "null", 1);
+        ::setenv(name, value, 1);
+        AudioDevice audio;
+        EXPECT_TRUE(audio.IsSilent());
+        EXPECT_TRUE(audio.IsPlaying(audio.Play(Tone(0.1f), {})));
+    }
+    for (const Saved& s : saved) s.set ? ::setenv(s.name, s.value.c_str(), 1) : ::unsetenv(s.name);
 }
 
 TEST(VoicePool, SpatialVoicesFadeLinearlyWithDistance) {

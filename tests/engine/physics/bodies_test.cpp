@@ -158,30 +158,38 @@ TEST_F(BodyTest, KinematicBodiesPushDynamicOnes) {
 }
 
 TEST_F(BodyTest, JointsHoldTwoBodiesTogether) {
-    BodyId upper = world.CreateBody(BodyAt({0, 5, 0}, BodyType::Dynamic));
-    world.CreateCollider(upper, Box({0.3f, 1, 0.3f}));
-    world.SetUseGravity(upper, false);
-    world.SetBodyType(upper, BodyType::Dynamic);
-    BodyId lower = world.CreateBody(BodyAt({0, 4, 0}));
-    world.CreateCollider(lower, Box({0.3f, 1, 0.3f}));
-    JointDesc desc;
-    desc.type = JointType::Hinge;
-    desc.a = upper;
-    desc.b = lower;
-    desc.anchorInA.position = {0, -0.5f, 0};
-    desc.anchorInB.position = {0, 0.5f, 0};
-    JointId joint = world.CreateJoint(desc);
-    ASSERT_TRUE(joint);
-    world.SetMass(upper, 1000);
-    Run(50);
-    float gap = glm::length(world.BodyPose(upper).position - world.BodyPose(lower).position);
-    EXPECT_NEAR(gap, 1, 0.1f);
-    world.DestroyBody(upper);
-    EXPECT_FALSE(world.IsValid(joint)) << "joints go with their bodies";
-    Run(5);
-
+    for (JointType type : {JointType::Hinge, JointType::ConeTwist}) {
+        PhysicsWorld w;
+        BodyDesc heavy = BodyAt({0, 5, 0});
+        heavy.useGravity = false;
+        heavy.mass = 1000;
+        BodyId upper = w.CreateBody(heavy);
+        w.CreateCollider(upper, Box({0.3f, 1, 0.3f}));
+        BodyId lower = w.CreateBody(BodyAt({0.5f, 4, 0}));
+        w.CreateCollider(lower, Box({0.3f, 1, 0.3f}));
+        JointDesc desc;
+        desc.type = type;
+        desc.a = upper;
+        desc.b = lower;
+        desc.anchorInA.position = {0, -0.5f, 0};
+        desc.anchorInB.position = {0, 0.5f, 0};
+        JointId joint = w.CreateJoint(desc);
+        ASSERT_TRUE(joint);
+        for (int i = 0; i < 100; ++i) w.Step();
+        Pose a = w.BodyPose(upper), b = w.BodyPose(lower);
+        Vec3 anchorA = a.position + a.rotation * desc.anchorInA.position;
+        Vec3 anchorB = b.position + b.rotation * desc.anchorInB.position;
+        EXPECT_LT(glm::length(anchorA - anchorB), 0.05f) << int(type);
+        EXPECT_LT(b.position.y, 4.6f) << "hangs below";
+        w.DestroyBody(upper);
+        EXPECT_FALSE(w.IsValid(joint)) << "joints go with their bodies";
+        for (int i = 0; i < 5; ++i) w.Step();
+    }
     log::Capture capture;
-    desc.a = lower;
+    BodyId kinematic = world.CreateBody(BodyAt({0, 0, 0}, BodyType::Kinematic));
+    JointDesc desc;
+    desc.a = kinematic;
+    desc.b = AddBall({0, 1, 0});
     EXPECT_FALSE(world.CreateJoint(desc));
     EXPECT_TRUE(capture.Contains("two different dynamic bodies"));
 }

@@ -44,6 +44,17 @@ TEST_F(NoticeTest, LandingGivesAPositiveDotOfNormalAndRelativeVelocity) {
     EXPECT_TRUE(world.Contacts().empty()) << "resting is no new touch";
 }
 
+TEST_F(NoticeTest, ABodyPutBackInTheWorldTouchesAfresh) {
+    AddGround();
+    BodyId ball = AddBall({0, 0.5f, 0});
+    Run(3);
+    ASSERT_EQ(world.Contacts().size(), 0u) << "the first touch is behind us";
+    world.SetBodyEnabled(ball, false);
+    world.SetBodyEnabled(ball, true);
+    world.Step();
+    EXPECT_EQ(world.Contacts().size(), 1u);
+}
+
 TEST_F(NoticeTest, TriggerArmedOverRestingThingsNoticesEachOfThem) {
     AddGround();
     ColliderId ballCollider;

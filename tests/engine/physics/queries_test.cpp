@@ -108,6 +108,10 @@ TEST_F(QueryTest, ChangesCountForTheNextQueryInTheSameStep) {
     world.SetColliderLayer(wall, 15);
     world.SetColliderPose(wall, {{10, 0, 5}, Quat(1, 0, 0, 0)});
     EXPECT_EQ(firstHit(), crate) << "static collider moved away";
+    ColliderId post = world.CreateCollider({}, Box({1, 1, 1}, {10, 0, 2}, 15));
+    world.SetColliderPose(post, {{0, 0, 2}, Quat(1, 0, 0, 0)});
+    EXPECT_EQ(firstHit(), post) << "static collider moved into the way";
+    world.DestroyCollider(post);
     world.SetColliderEnabled(crate, false);
     EXPECT_EQ(firstHit(), ColliderId{}) << "a body's collider disabled";
     world.SetColliderEnabled(crate, true);

@@ -1,118 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
-#include <nlohmann/json.hpp>
-
-#include <cstring>
 #include <fstream>
 
 #include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
+#include "tiny_model.h"
 
 namespace engine {
 namespace {
 
-std::string Base64(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        bool second = i + 1 < bytes.size(), third = i + 2 < bytes.size();
-        uint32_t n = bytes[i] << 16 | (second ? bytes[i + 1] << 8 : 0) | (third ? bytes[i + 2] : 0);
-        out += digits[(n >> 18) & 63];
-        out += digits[(n >> 12) & 63];
-        out += second ? digits[(n >> 6) & 63] : '=';
-        out += third ? digits[n & 63] : '=';
-    }
-    return out;
-}
-
-// A one-triangle skinned model in glTF's right-handed space, built byte by byte
-// so that every converted value can be checked against its source.
-struct TinyModel {
-    std::vector<uint8_t> buffer;
-    nlohmann::json json;
-    Mat4 rightHandedBind = glm::rotate(glm::translate(Mat4(1.0f), Vec3(0.5f, -1.0f, 2.0f)), 0.7f, Vec3(1, 0.2f, 0));
-
-    template <typename T>
-    int View(const std::vector<T>& values) {
-        while (buffer.size() % 4 != 0) buffer.push_back(0);
-        size_t offset = buffer.size();
-        buffer.resize(offset + values.size() * sizeof(T));
-        std::memcpy(&buffer[offset], values.data(), values.size() * sizeof(T));
-        json["bufferViews"].push_back(
-            {{"buffer", 0}, {"byteOffset", offset}, {"byteLength", values.size() * sizeof(T)}});
-        return static_cast<int>(json["bufferViews"].size()) - 1;
-    }
-
-    int Accessor(int view, int componentType, size_t count, const char* type, bool normalized = false) {
-        json["accessors"].push_back({{"bufferView", view},
-                                     {"componentType", componentType},
-                                     {"count", count},
-                                     {"type", type},
-                                     {"normalized", normalized}});
-        return static_cast<int>(json["accessors"].size()) - 1;
-    }
-
-    TinyModel() {
-        json["asset"] = {{"version", "2.0"}};
-        int position = Accessor(View<float>({0, 0, 1, 1, 0, 1, 0, 1, 1}), 5126, 3, "VEC3");
-        json["accessors"][position]["min"] = {0, 0, 1};
-        json["accessors"][position]["max"] = {1, 1, 1};
-        int normal = Accessor(View<float>({0, 0, 1, 0, 0, 1, 0, 0, 1}), 5126, 3, "VEC3");
-        int color = Accessor(View<uint16_t>({65535, 0, 0, 65535, 0, 32768, 0, 65535, 0, 0, 65535, 32768}), 5123, 3,
-                             "VEC4", true);
-        int joints = Accessor(View<uint8_t>({0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0}), 5121, 3, "VEC4");
-        int weights = Accessor(View<float>({1, 0, 0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0}), 5126, 3, "VEC4");
-        int indices = Accessor(View<uint16_t>({0, 1, 2}), 5123, 3, "SCALAR");
-        std::vector<float> binds(32);
-        Mat4 identity(1.0f);
-        std::memcpy(binds.data(), glm::value_ptr(identity), 64);
-        std::memcpy(binds.data() + 16, glm::value_ptr(rightHandedBind), 64);
-        int inverseBinds = Accessor(View(binds), 5126, 2, "MAT4");
-        int times = Accessor(View<float>({0, 1.5f}), 5126, 2, "SCALAR");
-        int moves = Accessor(View<float>({0, 1, 0.5f, 0, 1, 2}), 5126, 2, "VEC3");
-        int turns = Accessor(View<float>({0, 0, 0, 1, 0.7071068f, 0, 0, 0.7071068f}), 5126, 2, "VEC4");
-
-        json["meshes"] = {{{"name", "Body"},
-                           {"primitives",
-                            {{{"attributes",
-                               {{"POSITION", position},
-                                {"NORMAL", normal},
-                                {"COLOR_0", color},
-                                {"JOINTS_0", joints},
-                                {"WEIGHTS_0", weights}}},
-                              {"indices", indices},
-                              {"material", 0}}}}}};
-        json["materials"] = {{{"name", "Paint"}, {"pbrMetallicRoughness", {{"baseColorFactor", {0.5, 0.25, 1, 1}}}}}};
-        json["nodes"] = {{{"name", "Root"},
-                          {"translation", {1, 2, 3}},
-                          {"rotation", {0, 0.3826834, 0, 0.9238795}},
-                          {"children", {1, 2}}},
-                         {{"name", "Hip"}, {"translation", {0, 1, 0.5}}},
-                         {{"name", "Mesh"}, {"mesh", 0}, {"skin", 0}}};
-        json["skins"] = {{{"joints", {0, 1}}, {"inverseBindMatrices", inverseBinds}}};
-        json["animations"] = {
-            {{"name", "Run"},
-             {"samplers",
-              {{{"input", times}, {"output", moves}},
-               {{"input", times}, {"output", turns}, {"interpolation", "STEP"}}}},
-             {"channels",
-              {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}},
-               {{"sampler", 1}, {"target", {{"node", 1}, {"path", "rotation"}}}}}},
-             {"extras", {{"events", {{{"time", 1.0}, {"name", "Step"}}, {{"time", 0.25}, {"name", "Fire"}}}}}}}};
-        json["scenes"] = {{{"nodes", {0}}}};
-    }
-
-    std::string Text() {
-        nlohmann::json out = json;
-        out["buffers"] = {
-            {{"byteLength", buffer.size()}, {"uri", "data:application/octet-stream;base64," + Base64(buffer)}}};
-        return out.dump();
-    }
-};
+using testing::TinyModel;
 
 std::string WriteFile(const std::string& name, const std::string& text) {
     std::string path = ::testing::TempDir() + name;
@@ -131,12 +30,12 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     auto model = LoadModel(WriteFile("tiny.gltf", tiny.Text()));
     ASSERT_TRUE(model);
 
-    // Nodes: names, parents, z mirrored, x and y of rotations negated.
+    // Nodes: names, parents, x mirrored, y and z of rotations negated.
     ASSERT_EQ(model->nodes.size(), 3u);
     EXPECT_EQ(model->FindNode("Hip"), 1);
     EXPECT_EQ(model->nodes[1].parent, 0);
     EXPECT_EQ(model->roots, std::vector<int>{0});
-    ExpectVec(model->nodes[0].position, {1, 2, -3});
+    ExpectVec(model->nodes[0].position, {-1, 2, 3});
     EXPECT_NEAR(model->nodes[0].rotation.y, -0.3826834f, 1e-5f);
     EXPECT_NEAR(model->nodes[0].rotation.w, 0.9238795f, 1e-5f);
 
@@ -144,13 +43,13 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     ASSERT_EQ(model->meshes.size(), 1u);
     const MeshData& data = model->meshes[0].mesh->Data();
     ASSERT_EQ(data.positions.size(), 3u);
-    ExpectVec(data.positions[1], {1, 0, -1});
-    ExpectVec(data.normals[0], {0, 0, -1});
+    ExpectVec(data.positions[1], {-1, 0, 1});
+    ExpectVec(data.normals[0], {0, 0, 1});
     const Vec3& a = data.positions[data.indices[0]];
     const Vec3& b = data.positions[data.indices[1]];
     const Vec3& c = data.positions[data.indices[2]];
     ExpectVec(math::Normalized(glm::cross(b - a, c - a)), data.normals[0]);  // clockwise front
-    ExpectVec(model->meshes[0].mesh->LocalBounds().min, {0, 0, -1});
+    ExpectVec(model->meshes[0].mesh->LocalBounds().min, {-1, 0, 1});
 
     // Colours: normalised shorts, linear in the file, display values here.
     EXPECT_NEAR(data.colors[0].x, 1.0f, 1e-4f);
@@ -168,9 +67,9 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     ASSERT_EQ(model->skins.size(), 1u);
     EXPECT_EQ(model->skins[0].joints, (std::vector<int>{0, 1}));
     Vec4 point(0.3f, -0.7f, 1.9f, 1);
-    Vec4 mirrored = model->skins[0].inverseBindMatrices[1] * Vec4(point.x, point.y, -point.z, 1);
+    Vec4 mirrored = model->skins[0].inverseBindMatrices[1] * Vec4(-point.x, point.y, point.z, 1);
     Vec4 expected = tiny.rightHandedBind * point;
-    ExpectVec(Vec3(mirrored), {expected.x, expected.y, -expected.z});
+    ExpectVec(Vec3(mirrored), {-expected.x, expected.y, expected.z});
 
     // Clip: channels converted the same way, keys, interpolation and sorted events.
     const AnimationClip* run = model->FindClip("Run");
@@ -178,9 +77,9 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     EXPECT_FLOAT_EQ(run->length, 1.5f);
     ASSERT_EQ(run->channels.size(), 2u);
     EXPECT_EQ(run->channels[0].target, ChannelTarget::Translation);
-    ExpectVec(Vec3(run->channels[0].values[1]), {0, 1, -2});
+    ExpectVec(Vec3(run->channels[0].values[1]), {0, 1, 2});
     EXPECT_EQ(run->channels[1].interpolation, Interpolation::Step);
-    EXPECT_NEAR(run->channels[1].values[1].x, -0.7071068f, 1e-5f);
+    EXPECT_NEAR(run->channels[1].values[1].x, 0.7071068f, 1e-5f);
     ASSERT_EQ(run->events.size(), 2u);
     EXPECT_EQ(run->events[0].name, "Fire");
     EXPECT_FLOAT_EQ(run->events[1].time, 1.0f);

@@ -1,6 +1,6 @@
 """Checks of the measuring and levelling code and of the sound list.
 
-Run with: /usr/bin/python3 -m unittest discover -s art/sound -p '*_test.py'
+Run with: /usr/bin/python3 -m unittest discover -s art/tests
 """
 
 import os
@@ -9,7 +9,7 @@ import unittest
 
 import numpy as np
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sound"))
 
 import catalogue  # noqa: E402
 import loudness  # noqa: E402

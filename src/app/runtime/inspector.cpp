@@ -1,0 +1,10 @@
+#include "app/runtime/inspector.h"
+
+namespace holdfire {
+
+Inspector& GameInspector() {
+    static Inspector inspector;
+    return inspector;
+}
+
+}  // namespace holdfire

@@ -1,0 +1,50 @@
+// A save module is one record kept in one file of the data folder: JSON,
+// enciphered and carried as Base64. Writing goes through a temporary file
+// renamed over the old one, so a failed save leaves the previous file whole.
+// A file that cannot be decoded is moved aside as <name>.damaged and the
+// game goes on as without it; a file that exists but cannot be read at all
+// is never written over in this run.
+#pragma once
+
+#include <string>
+
+#include "engine/base/json.h"
+
+namespace SaveData {
+
+class cSaveDataModule {
+public:
+    virtual ~cSaveDataModule() = default;
+
+    virtual std::string GetFileName() const;
+    virtual void DataLoaded() {}
+
+    const std::string& GetFilePath() const { return m_SaveDataPath; }
+    void SetFilePath(std::string path) { m_SaveDataPath = std::move(path); }
+    // The path in the current data folder.
+    void UseDataFolder();
+    int GetLastSaveFrame() const { return m_LastSaveFrame; }
+    // False when the file could not be read and must be left alone.
+    bool IsWritable() const { return m_Writable; }
+
+    // False when nothing was written; the reason is logged.
+    bool Save();
+
+    enum class LoadResult { Loaded, Missing, Damaged, Unreadable };
+    // Reads the file into this module; anything but Loaded leaves it as it was.
+    LoadResult Load();
+
+protected:
+    virtual void ToJson(engine::Json& json) const = 0;
+    // Reads over a freshly made record; false when a field was wrong.
+    virtual bool FromJson(const engine::Json& json, const std::string& origin) = 0;
+
+private:
+    void KeepDamaged(const std::string& why, bool move);
+
+    std::string m_SaveDataPath;
+    int m_LastSaveFrame = 0;
+    bool m_Writable = true;
+};
+
+}  // namespace SaveData

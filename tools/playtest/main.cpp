@@ -1,0 +1,95 @@
+// playtest: starts the real game from the splash on the real content,
+// without a window, at a fixed 60 frames a game second, and plays a script
+// as a player would. See the README for the commands.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/runtime/runtime.h"
+#include "engine/base/clock.h"
+#include "engine/base/file.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/platform/device.h"
+#include "runner.h"
+#include "script.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays the real game from a script, without hands"};
+    std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
+    int seed = 1, memoryMb = 0;
+    bool draw = false, askConsent = false;
+    app.add_option("--data-dir", dataDir, "data folder (default: a new temporary one)");
+    app.add_option("--remote", remote, "remote records file");
+    app.add_option("--seed", seed, "seed of the global random source");
+    app.add_option("--size", size, "screen size, e.g. 540x1170");
+    app.add_option("--language", language, "language code");
+    app.add_option("--clock", clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
+    app.add_option("--memory-mb", memoryMb, "device memory to pretend");
+    app.add_flag("--draw", draw, "draw every frame, offscreen");
+    app.add_flag("--ask-consent", askConsent, "leave the consent popup to the script");
+    app.add_option("-e", inline_, "commands, separated by ';'");
+    app.add_option("script", scriptFile, "a script file");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string text = inline_;
+    if (!scriptFile.empty()) {
+        auto read = engine::file::Read(scriptFile);
+        if (!read) {
+            std::fprintf(stderr, "playtest: cannot read %s\n", scriptFile.c_str());
+            return 2;
+        }
+        text = *read;
+    }
+    if (text.empty()) {
+        std::fprintf(stderr, "playtest: give a SCRIPT or -e 'commands'\n");
+        return 2;
+    }
+
+    bool temporary = dataDir.empty();
+    if (temporary) {
+        std::random_device entropy;
+        dataDir =
+            (std::filesystem::temp_directory_path() / ("holdfire-playtest-" + std::to_string(entropy()))).string();
+    }
+    holdfire::Options options;
+    options.dataDir = dataDir;
+    options.remoteFile = remote;
+    options.language = language;
+    options.memoryMb = memoryMb;
+    if (!size.empty() && !holdfire::ParseSize(size, &options.width, &options.height)) {
+        std::fprintf(stderr, "playtest: --size: expected WIDTHxHEIGHT\n");
+        return 2;
+    }
+    if (!clockText.empty()) {
+        engine::DateTime start;
+        if (!engine::DateTime::ParseIso8601(clockText, &start)) {
+            std::fprintf(stderr, "playtest: --clock: expected a time like 2027-01-08T21:00:00Z\n");
+            return 2;
+        }
+        engine::clock::Set(start);
+    }
+    engine::random::Seed(seed);
+    (void)askConsent;
+
+    int code = 1;
+    {
+        holdfire::Runtime runtime;
+        std::string error;
+        if (!runtime.Start(options, holdfire::Runtime::Display::Offscreen, &error)) {
+            std::fprintf(stderr, "playtest: %s\n", error.c_str());
+            return 1;
+        }
+        playtest::RunnerSettings settings;
+        settings.drawEveryFrame = draw;
+        playtest::Runner runner(runtime, settings);
+        code = runner.Run(playtest::ParseScript(text));
+    }
+    if (temporary) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    return code;
+}

@@ -1,0 +1,287 @@
+#include "runner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "allocation_counter.h"
+#include "app/runtime/inspector.h"
+#include "engine/base/clock.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/input.h"
+#include "engine/platform/lifecycle.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+bool ToFloat(const std::string& text, float* out) {
+    char* end = nullptr;
+    *out = std::strtof(text.c_str(), &end);
+    return end && *end == 0 && !text.empty();
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+uint32_t Fnv(uint32_t hash, const void* data, size_t size) {
+    auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+    return hash;
+}
+
+// The save data and the pose of every live object, in hierarchy order.
+std::string Checksum(engine::World& world) {
+    uint32_t hash = 2166136261u;
+    if (auto& save = holdfire::GameInspector().saveBytes) {
+        std::string bytes = save();
+        hash = Fnv(hash, bytes.data(), bytes.size());
+    }
+    std::vector<engine::Object*> roots;
+    world.AllRoots(roots);
+    for (engine::Object* root : roots) {
+        root->VisitTree(
+            [&](engine::Object& object) {
+                engine::Vec3 position = object.GetTransform().Position();
+                engine::Quat rotation = object.GetTransform().Rotation();
+                hash = Fnv(hash, object.Name().data(), object.Name().size());
+                hash = Fnv(hash, &position, sizeof(position));
+                hash = Fnv(hash, &rotation, sizeof(rotation));
+            },
+            false);
+    }
+    char text[16];
+    std::snprintf(text, sizeof(text), "%08x", hash);
+    return text;
+}
+
+template <typename T>
+T Percentile(std::vector<T> values, double fraction) {
+    if (values.empty()) return T{};
+    std::sort(values.begin(), values.end());
+    size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+double Round1(double value) { return std::round(value * 10.0) / 10.0; }
+double Round2(double value) { return std::round(value * 100.0) / 100.0; }
+
+}  // namespace
+
+Runner::Runner(holdfire::Runtime& runtime, RunnerSettings settings) : m_Runtime(runtime), m_Settings(settings) {}
+
+engine::Vec2 Runner::ToPixels(float x, float y) const {
+    engine::IVec2 size = m_Runtime.ScreenSize();
+    // Scripts give fractions from the top left, as in a screenshot; the engine's y runs up.
+    return {x * float(size.x), (1.0f - y) * float(size.y)};
+}
+
+void Runner::Step() {
+    uint64_t allocationsBefore = AllocationCount();
+    auto started = std::chrono::steady_clock::now();
+    m_Runtime.Frame(kFrame, false);
+    float sim = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    m_SimMs.push_back(sim);
+    m_Allocations.push_back(AllocationCount() - allocationsBefore);
+    if (m_Settings.drawEveryFrame) {
+        m_Runtime.Draw();
+        m_DrawMs.push_back(float(m_Runtime.LastDrawMilliseconds()));
+        const engine::RenderStats& stats = m_Runtime.LastDrawStats();
+        m_DrawCallsMax = std::max(m_DrawCallsMax, stats.drawCalls);
+        m_TrianglesMax = std::max(m_TrianglesMax, stats.triangles);
+    }
+    ++m_Frames;
+}
+
+void Runner::Frames(int count) {
+    for (int i = 0; i < count && !m_Runtime.QuitRequested(); ++i) Step();
+}
+
+bool Runner::Fail(const Command& command, const std::string& why) {
+    std::string state = holdfire::GameInspector().state ? holdfire::GameInspector().state() : "";
+    std::string pages;
+    if (holdfire::GameInspector().pages)
+        for (const auto& page : holdfire::GameInspector().pages()) pages += (pages.empty() ? "" : ",") + page;
+    std::fprintf(stderr, "playtest: line %d: %s: %s (state %s, pages [%s])\n", command.line, command.text.c_str(),
+                 why.c_str(), state.c_str(), pages.c_str());
+    return false;
+}
+
+bool Runner::Execute(const Command& command) {
+    const auto& args = command.args;
+    auto number = [&](size_t index, float* out) { return index < args.size() && ToFloat(args[index], out); };
+    const std::string& name = command.name;
+    if (name == "wait") {
+        float seconds;
+        if (!number(0, &seconds)) return Fail(command, "expected: wait SECONDS");
+        Frames(int(std::lround(seconds * 60.0f)));
+        return true;
+    }
+    if (name == "tap" || name == "hold") {
+        float x, y, seconds = 0;
+        if (!number(0, &x) || !number(1, &y) || (name == "hold" && !number(2, &seconds)))
+            return Fail(command, "expected: tap X Y, or hold X Y SECONDS");
+        engine::Vec2 at = ToPixels(x, y);
+        engine::input::TouchDown(0, at);
+        Frames(std::max(1, int(std::lround(seconds * 60.0f))));
+        engine::input::TouchUp(0, at);
+        Frames(1);
+        return true;
+    }
+    if (name == "drag") {
+        float x, y, x2, y2, seconds;
+        if (!number(0, &x) || !number(1, &y) || !number(2, &x2) || !number(3, &y2) || !number(4, &seconds))
+            return Fail(command, "expected: drag X Y X2 Y2 SECONDS");
+        engine::Vec2 from = ToPixels(x, y), to = ToPixels(x2, y2);
+        int frames = std::max(1, int(std::lround(seconds * 60.0f)));
+        engine::input::TouchDown(0, from);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            engine::input::TouchMove(0, from + (to - from) * (float(i) / float(frames)));
+            Frames(1);
+        }
+        engine::input::TouchUp(0, to);
+        Frames(1);
+        return true;
+    }
+    if (name == "press") {
+        if (args.empty()) return Fail(command, "expected: press NAME");
+        std::string wanted = command.text.substr(command.text.find(' ') + 1);
+        auto& buttons = holdfire::GameInspector().buttons;
+        if (!buttons) return Fail(command, "no buttons are on screen");
+        for (const auto& button : buttons()) {
+            if (button.name != wanted) continue;
+            engine::input::TouchDown(0, button.center);
+            Frames(1);
+            engine::input::TouchUp(0, button.center);
+            Frames(1);
+            return true;
+        }
+        return Fail(command, "no visible button \"" + wanted + "\"");
+    }
+    if (name == "type") {
+        engine::input::TypeText(command.text.size() > 5 ? command.text.substr(5) : "");
+        Frames(1);
+        return true;
+    }
+    if (name == "back") {
+        engine::input::KeyDown("escape");
+        Frames(1);
+        engine::input::KeyUp("escape");
+        Frames(1);
+        return true;
+    }
+    if (name == "background" || name == "foreground") {
+        if (name == "background")
+            engine::lifecycle::EnterBackground();
+        else
+            engine::lifecycle::ReturnToForeground();
+        Frames(1);
+        return true;
+    }
+    if (name == "clock") {
+        float seconds;
+        if (!number(0, &seconds)) return Fail(command, "expected: clock SECONDS");
+        engine::clock::Shift(double(seconds));
+        Frames(1);
+        return true;
+    }
+    if (name == "network") {
+        if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: network on|off");
+        engine::device::SetNetworkReachable(args[0] == "on");
+        Frames(1);
+        return true;
+    }
+    if (name == "shot") {
+        if (args.empty()) return Fail(command, "expected: shot FILE.png");
+        m_Runtime.Draw();
+        engine::Image image;
+        if (!m_Runtime.ReadFrame(&image) || !engine::WritePng(image, args[0]))
+            return Fail(command, "could not write " + args[0]);
+        return true;
+    }
+    if (name == "report") {
+        m_LastReport = ReportLine();
+        std::printf("%s\n", m_LastReport.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    if (name == "expect") return Expect(command);
+    return Fail(command, "unknown command, or one this build of the game cannot do yet");
+}
+
+std::string Runner::ReportLine() {
+    holdfire::Inspector& game = holdfire::GameInspector();
+    engine::Json line;
+    line["event"] = "report";
+    line["state"] = game.state ? game.state() : "";
+    line["mission"] = game.mission ? game.mission() : 0;
+    line["pages"] = game.pages ? game.pages() : std::vector<std::string>{};
+    std::vector<std::string> buttons;
+    if (game.buttons)
+        for (const auto& button : game.buttons()) buttons.push_back(button.name);
+    line["buttons"] = buttons;
+    for (const char* currency : {"cash", "gold", "scrap"}) line[currency] = game.balance ? game.balance(currency) : 0;
+    line["errors"] = engine::log::ErrorCount();
+    line["objects"] = m_Runtime.World().ObjectCount();
+    line["rss_mb"] = int(std::lround(ResidentMegabytes()));
+    line["checksum"] = Checksum(m_Runtime.World());
+    line["frames"] = m_Frames;
+    double mean = 0;
+    for (float value : m_SimMs) mean += value;
+    mean = m_SimMs.empty() ? 0 : mean / double(m_SimMs.size());
+    line["sim_ms"] = {{"mean", Round2(mean)},
+                      {"p99", Round2(Percentile(m_SimMs, 0.99))},
+                      {"max", Round2(m_SimMs.empty() ? 0 : *std::max_element(m_SimMs.begin(), m_SimMs.end()))}};
+    if (!m_DrawMs.empty()) {
+        double drawMean = 0;
+        for (float value : m_DrawMs) drawMean += value;
+        drawMean /= double(m_DrawMs.size());
+        line["draw_ms"] = {{"mean", Round1(drawMean)}, {"p99", Round1(Percentile(m_DrawMs, 0.99))}};
+        line["draw_calls_max"] = m_DrawCallsMax;
+        line["triangles_max"] = m_TrianglesMax;
+        m_DrawCallsMax = 0;
+        m_TrianglesMax = 0;
+    }
+    line["allocations_median"] = Percentile(m_Allocations, 0.5);
+    m_SimMs.clear();
+    m_DrawMs.clear();
+    m_Allocations.clear();
+    m_Frames = 0;
+    return line.dump();
+}
+
+bool Runner::Expect(const Command& command) {
+    if (command.args.size() < 2) return Fail(command, "expected: expect KEY VALUE");
+    engine::Json report = engine::Json::parse(ReportLine());
+    const std::string& key = command.args[0];
+    std::string wanted = command.text.substr(command.text.find(key) + key.size() + 1);
+    if (!report.contains(key)) return Fail(command, "the report has no key " + key);
+    const engine::Json& value = report[key];
+    std::string actual = value.is_string() ? value.get<std::string>() : value.dump();
+    if (actual != wanted) return Fail(command, key + " is " + actual + ", not " + wanted);
+    return true;
+}
+
+int Runner::Run(const std::vector<Command>& commands) {
+    for (const Command& command : commands) {
+        if (m_Runtime.QuitRequested()) break;
+        if (!Execute(command)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace playtest

@@ -1,0 +1,46 @@
+// Plays a script against the real game at a fixed 60 frames a game second,
+// acting only as a player or a device could: touches, keys, the clock, the
+// background. Prints JSON lines; exits non-zero on a failed expectation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/runtime/runtime.h"
+#include "script.h"
+
+namespace playtest {
+
+struct RunnerSettings {
+    bool drawEveryFrame = false;
+};
+
+class Runner {
+public:
+    Runner(holdfire::Runtime& runtime, RunnerSettings settings);
+
+    // 0 when the script ran to its end, 1 when it failed (reason on stderr).
+    int Run(const std::vector<Command>& commands);
+
+private:
+    bool Execute(const Command& command);
+    void Frames(int count);
+    void Step();
+    engine::Vec2 ToPixels(float x, float y) const;
+    bool Fail(const Command& command, const std::string& why);
+    std::string ReportLine();
+    bool Expect(const Command& command);
+
+    holdfire::Runtime& m_Runtime;
+    RunnerSettings m_Settings;
+    std::vector<float> m_SimMs;
+    std::vector<float> m_DrawMs;
+    std::vector<uint64_t> m_Allocations;
+    uint32_t m_DrawCallsMax = 0;
+    uint64_t m_TrianglesMax = 0;
+    uint64_t m_Frames = 0;
+    std::string m_LastReport;
+};
+
+}  // namespace playtest
