@@ -1,12 +1,15 @@
 #include "engine/particles/particle_draw_list.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 ParticleDrawList& ParticleDrawList::Of(World& world) {
     if (ParticleDrawList* found = world.Service<ParticleDrawList>()) return *found;
+    // The overlay finds the list through the world, so neither outlives the other's use.
+    RenderSystem::Of(world).AddOverlay([&world](DrawList& list) { CollectParticles(world, list); });
     return world.SetService(std::make_unique<ParticleDrawList>());
 }
 
