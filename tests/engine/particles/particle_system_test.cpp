@@ -6,9 +6,11 @@
 
 #include "engine/particles/particle_draw_list.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 // Counts heap allocations while a test asks for it. The compiler cannot see
@@ -153,7 +155,25 @@ TEST_F(ParticleSystemTest, QuadsFaceTheCameraAndFollowTheirSystem) {
     EXPECT_TRUE(list.meshes.empty());
 }
 
-TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurfaceAndTrailsClear) {
+TEST_F(ParticleSystemTest, TheWorldsDrawStepShowsLiveSystemsOnly) {
+    ParticleSystem& system = MakeSystem();
+    system.SetRate(50);
+    system.GetObject().SetActive(true);
+    m_World.Frame(0.1f);
+    auto particleDraws = [&] {
+        size_t count = 0;
+        for (const MeshDraw& draw : RenderSystem::Of(m_World).BuildList().meshes)
+            if (draw.mesh && draw.mesh->Name() == "particles") ++count;
+        return count;
+    };
+    EXPECT_EQ(particleDraws(), 0u);  // no camera, no world to see
+    CreateObject("Camera").AddComponent<Camera>();
+    EXPECT_EQ(particleDraws(), 1u);
+    system.GetObject().SetActive(false);
+    EXPECT_EQ(particleDraws(), 0u);
+}
+
+TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurface) {
     ParticleSystem& system = MakeSystem();
     system.SetShapeMesh(std::make_shared<Mesh>("floor", meshes::Plane(Vec2(4, 4))));
     system.GetObject().SetActive(true);
