@@ -1,6 +1,11 @@
 """Writes a Model as binary glTF 2.0 (.glb), byte for byte the same on
 every run.
 
+Scripts author every model facing +z. The engine mirrors z when it loads a
+file (glTF is right-handed, the engine left-handed), so the writer turns
+each model half a turn about y on the way out: in the file it faces -z, and
+in the game it faces the engine's +z, ahead, with its left on -x.
+
 Layout: one buffer; per mesh node one primitive per material (Paint for the
 vertex-coloured body, Glow for emissive parts); flat shading by unshared
 corners; skinned bodies with JOINTS_0/WEIGHTS_0 and one skin for the whole
@@ -13,6 +18,10 @@ import struct
 import numpy as np
 
 FLOAT, USHORT, UINT = 5126, 5123, 5125
+
+
+def _floats(values):
+    return np.asarray(values, float)
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 
 MATERIALS = [
@@ -66,9 +75,9 @@ def to_glb(model):
     for n in nodes:
         g = {"name": n.name}
         if np.any(n.translation != 0):
-            g["translation"] = _round(n.translation)
+            g["translation"] = _round(_floats(n.translation))
         if not np.allclose(n.rotation, (0, 0, 0, 1)):
-            g["rotation"] = _round(n.rotation)
+            g["rotation"] = _round(_floats(n.rotation))
         if np.any(n.scale != 1):
             g["scale"] = _round(n.scale)
         if n.children:
@@ -106,7 +115,7 @@ def _mesh(w, node, joint_index):
     for material, select in ((0, ~mesh.glow), (1, mesh.glow)):
         if not np.any(select):
             continue
-        pos = mesh.positions[select]
+        pos = _floats(mesh.positions[select])
         n = len(pos) * 3
         normals = np.repeat(np.cross(pos[:, 1] - pos[:, 0], pos[:, 2] - pos[:, 0]), 3, axis=0)
         normals /= np.maximum(np.linalg.norm(normals, axis=1, keepdims=True), 1e-12)
@@ -144,7 +153,7 @@ def _animation(w, clip, node_index):
         for joint in sorted(table, key=lambda j: node_index[j]):
             keys = table[joint]
             times = [t for t, _ in keys]
-            values = np.array([v for _, v in keys], float)
+            values = np.array([_floats(v) if path == "rotation" else _floats(v) for _, v in keys], float)
             samplers.append({"input": times_accessor(times), "output": w.add(values, FLOAT, kind),
                              "interpolation": "LINEAR"})
             channels.append({"sampler": len(samplers) - 1, "target": {"node": node_index[joint], "path": path}})

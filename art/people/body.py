@@ -28,12 +28,17 @@ class Look:
     extras: list = field(default_factory=list)  # names of gear.EXTRAS
     goggles: bool = False
     moustache: bool = False
+    brows: str = None  # "angry" (slanted in: enemies), "calm", or None
 
 
 def build_person(name, look):
     """The model, its rig, and the style of grip its clips should use."""
     model, rig = humanoid.new_person(name, look.breadth)
-    parts = _body(rig, look) + _headgear(rig, look) + _face(rig, look)
+    head = _headgear(rig, look) + _face(rig, look)
+    if look.breadth > 1:  # a broad body gets a bigger head and helmet, or it looks pinned on
+        grow = 1 + (look.breadth - 1) * 0.15
+        head = [p.moved(0, -humanoid.NECK_Y, 0).scaled(grow).moved(0, humanoid.NECK_Y, 0) for p in head]
+    parts = _body(rig, look) + head
     weapon_parts, muzzle = gear.weapon(rig, look.weapon, look)
     parts += weapon_parts
     for extra in look.extras:
@@ -82,12 +87,17 @@ def _face(rig, look):
     parts = [box((0.52, 0.52, 0.5), look.skin, 0.07, center=(0, 2.99, 0.02)).bound_to("Head")]
     for x in (0.11, -0.11):
         parts.append(box((0.08, 0.1, 0.03), P.BLACK, center=(x, 3.01, 0.275)).bound_to("Head"))
+    if look.brows:
+        slant = 18 if look.brows == "angry" else 0
+        for x, sign in ((0.11, 1), (-0.11, -1)):
+            parts.append(box((0.14, 0.04, 0.03), P.HAIR_DARK, center=(x, 3.1, 0.275))
+                         .rotated(z=sign * slant, about=(x, 3.1, 0.275)).bound_to("Head"))
     if look.moustache:
         parts.append(box((0.3, 0.07, 0.05), P.HAIR_DARK, center=(0, 2.87, 0.28)).bound_to("Head"))
-    if look.goggles:
+    if look.goggles:  # pushed up on the helmet, where they show from afar
+        parts.append(box((0.5, 0.07, 0.1), P.BLACK, center=(0, 3.3, 0.33)).bound_to("Head"))
         for x in (0.12, -0.12):
-            parts.append(cylinder(0.09, 0.08, P.GLOW_YELLOW, segments=6).rotated(x=90)
-                         .moved(x, 3.14, 0.3).bound_to("Head"))
+            parts.append(box((0.17, 0.15, 0.1), P.GLOW_YELLOW, center=(x, 3.3, 0.38)).bound_to("Head"))
     return parts
 
 
@@ -107,8 +117,8 @@ def _headgear(rig, look):
         parts = [dome(0.36, c, rings=2, squash=0.45).scaled(1.1, 1, 1).rotated(z=-12).moved(-0.04, 3.22, -0.02),
                  box((0.08, 0.08, 0.03), P.GOLD, center=(0.14, 3.3, 0.3))]
     elif kind == "peaked":  # an officer's cap with a gold badge
-        parts = [cylinder(0.3, 0.2, P.shade(c, 0.85), segments=8).moved(0, 3.29, 0),
-                 cylinder(0.4, 0.1, c, segments=8, bevel=0.03).moved(0, 3.44, 0),
+        parts = [cylinder(0.3, 0.2, P.shade(c, 0.85), segments=6).moved(0, 3.29, 0),
+                 cylinder(0.4, 0.1, c, segments=6, bevel=0.03).moved(0, 3.44, 0),
                  box((0.44, 0.05, 0.24), P.BLACK, center=(0, 3.22, 0.32)),
                  box((0.12, 0.12, 0.04), P.GOLD, center=(0, 3.36, 0.3))]
     elif kind == "headband":  # no helmet: hair and a band in the side's colour

@@ -109,10 +109,15 @@ def weapon(rig, kind, look):
     return [p if p.joints[0] else p.bound_to("Weapon") for p in parts], muzzle
 
 
-def backpack(rig, look):
+def pack(rig, look):
     b = look.breadth
-    return [box((0.6 * b, 0.68, 0.3), P.shade(look.jacket, 0.8), 0.06, center=(0, 2.2, -0.4)).bound_to("Chest"),
-            cylinder(0.11, 0.56 * b, P.CANVAS, segments=6).rotated(z=90).moved(0, 2.6, -0.42).bound_to("Chest")]
+    return [box((0.6 * b, 0.68, 0.3), P.shade(look.jacket, 0.8), 0.06, center=(0, 2.2, -0.4)).bound_to("Chest")]
+
+
+def backpack(rig, look):
+    """A pack with a bedroll on top."""
+    return pack(rig, look) + [cylinder(0.11, 0.56 * look.breadth, P.CANVAS, segments=6).rotated(z=90)
+                              .moved(0, 2.6, -0.42).bound_to("Chest")]
 
 
 def parachute_pack(rig, look):
@@ -166,6 +171,6 @@ def pouches(rig, look):
     return [box((0.16, 0.16, 0.1), P.LEATHER, center=(x * b, 1.72, 0.28)).bound_to("Hips") for x in (0.22, -0.22)]
 
 
-EXTRAS = {"backpack": backpack, "parachute_pack": parachute_pack, "charge_vest": charge_vest,
+EXTRAS = {"pack": pack, "backpack": backpack, "parachute_pack": parachute_pack, "charge_vest": charge_vest,
           "grenade_belt": grenade_belt, "medals": medals, "scarf": scarf, "shoulder_pads": shoulder_pads,
           "radio": radio, "pouches": pouches}

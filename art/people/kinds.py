@@ -22,7 +22,7 @@ def _person(name, look, grip, rider=False):
 
 def _enemy(**changes):
     base = dict(jacket=P.CHARCOAL, trousers=P.CHARCOAL_LIGHT, headgear_color=P.ENEMY_RED, accent=P.ENEMY_RED,
-                gloves=P.GLOVE, extras=["pouches"])
+                gloves=P.GLOVE, extras=["pouches"], brows="angry")
     base.update(changes)
     return Look(**base)
 
@@ -87,7 +87,7 @@ def soldier_paratrooper():
 @export("people/soldier_rocket")
 def soldier_rocket():
     return _person("SoldierRocket", _enemy(headgear="cap", weapon="rocket_tube", skin=P.SKIN_DARK,
-                                           extras=["backpack"]), "shoulder")
+                                           extras=["pack"]), "shoulder")
 
 
 @export("people/soldier_rifleman")
@@ -110,5 +110,5 @@ def motorcycle_rider():
 @export("people/narrator")
 def narrator():
     return _person("Narrator", _ally(headgear="peaked", headgear_color=P.OLIVE, jacket=P.OLIVE,
-                                     trousers=P.OLIVE_DARK, accent=None, weapon=None, moustache=True,
+                                     trousers=P.OLIVE_DARK, accent=None, weapon=None, moustache=True, brows="calm",
                                      extras=["medals"]), "empty")

@@ -1,5 +1,8 @@
 """Reads a .glb that art/make wrote and poses it, independently of the kit's
-own in-memory models, so the pictures show what the game will load."""
+own in-memory models, so the pictures show what the game will load.
+
+Files face +z, the way the scripts author (see kit/glb.py), so
+`triangles` can be compared with the kit's own posing."""
 
 import struct
 
@@ -96,6 +99,7 @@ class Scene:
         return np.concatenate(pos_all), np.concatenate(col_all), np.concatenate(glow_all)
 
     def node_position(self, name, clip=None, time=0.0):
+        """Where a node is, in the file's own frame (facing +z)."""
         world = self.world(clip, time)
         for i, n in enumerate(self.nodes):
             if n["name"] == name:

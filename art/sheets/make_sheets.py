@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws contact sheets of the models art/make wrote, for looking at while
-the game's own renderer is not there: art/sheets/make_sheets.py OUT_DIR.
+the game's own renderer cannot draw a model sheet yet:
+art/sheets/make_sheets.py [OUT_DIR [person ...]] (OUT_DIR is build/sheets
+unless given; the pictures are never committed).
 
 Sheets: the line-up of every person (with 40-pixel silhouettes beneath),
 every clip of one person over time, and the guns."""
@@ -86,7 +88,7 @@ def objects_sheet(out, folder, yaw=-35.0, pitch=15.0, cell=260, columns=4, fit=T
 
 
 def main():
-    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/tmp/holdfire-sheets")
+    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ART.parent / "build" / "sheets")
     out.mkdir(parents=True, exist_ok=True)
     lineup(out / "people.png")
     lineup(out / "people_back.png", yaw=150.0)

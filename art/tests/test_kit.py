@@ -98,6 +98,18 @@ class GlbTest(unittest.TestCase):
                                            np.sort(expected.reshape(-1, 3), axis=0), atol=1e-4)
             self.assertEqual(scene.doc["animations"][0]["extras"]["loop"], True)
 
+    def test_files_face_plus_z_with_the_left_hand_on_plus_x(self):
+        # as glTF models do; the engine mirrors x at load, so the left lands on its -x
+        model, rig = humanoid.new_person("Facing")
+        model.skin_body(kit.box((0.3, 0.3, 0.3), P.BOOT, center=(0.22, 0.15, 0)).bound_to("Foot_L"))
+        rig.marker("Muzzle", "Hand_R", (-0.58, 1.5, 1.2))
+        with tempfile.NamedTemporaryFile(suffix=".glb") as f:
+            f.write(glb.to_glb(model))
+            f.flush()
+            scene = Scene(f.name)
+            self.assertGreater(scene.node_position("Muzzle")[2], 1.0)
+            self.assertGreater(scene.node_position("Hand_L")[0], 0.0)
+
     def test_events_are_written_sorted_in_extras(self):
         model = little_person()
         model.clips[0].event(0.7, "Late").event(0.2, "Early")
@@ -149,6 +161,22 @@ class ChecksTest(unittest.TestCase):
         for model, expected in cases:
             with self.subTest(expected):
                 self.assertIn(expected, self.problems(model))
+
+
+class DocumentedExampleTest(unittest.TestCase):
+    def test_the_example_in_the_docs_builds_and_passes(self):
+        text = (pathlib.Path(__file__).resolve().parents[2] / "docs" / "art.md").read_text()
+        code = text.split("```python\n", 1)[1].split("```", 1)[0]
+        scope = {}
+        exec(compile(code, "docs/art.md", "exec"), scope)
+        model = scope["wind_pump"]()
+        self.assertEqual(checks.check_model(model), [])
+        rotor = model.root.find("Rotor")
+        np.testing.assert_allclose(rotor.translation, (0, 6.3, 0.4))
+        centre = rotor.mesh.positions.reshape(-1, 3).mean(axis=0)
+        self.assertLess(abs(centre[0]) + abs(centre[1]), 0.05)  # turns in place
+        doc, _ = glb.read_glb(glb.to_glb(model))
+        self.assertEqual([n["name"] for n in doc["nodes"]], ["WindPump", "Body", "Rotor"])
 
 
 if __name__ == "__main__":

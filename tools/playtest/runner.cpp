@@ -15,6 +15,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
@@ -96,8 +97,11 @@ void Runner::Step() {
     m_SimMs.push_back(sim);
     m_Allocations.push_back(AllocationCount() - allocationsBefore);
     if (m_Settings.drawEveryFrame) {
-        m_Runtime.Frame(0, true);  // a zero-length frame that only draws
+        m_Runtime.Draw();
         m_DrawMs.push_back(float(m_Runtime.LastDrawMilliseconds()));
+        const engine::RenderStats& stats = m_Runtime.LastDrawStats();
+        m_DrawCallsMax = std::max(m_DrawCallsMax, stats.drawCalls);
+        m_TrianglesMax = std::max(m_TrianglesMax, stats.triangles);
     }
     ++m_Frames;
 }
@@ -203,12 +207,10 @@ bool Runner::Execute(const Command& command) {
     }
     if (name == "shot") {
         if (args.empty()) return Fail(command, "expected: shot FILE.png");
-        m_Runtime.Frame(0, true);
+        m_Runtime.Draw();
         engine::Image image;
         if (!m_Runtime.ReadFrame(&image) || !engine::WritePng(image, args[0]))
             return Fail(command, "could not write " + args[0]);
-        const auto& stats = m_Runtime.LastDrawList();
-        (void)stats;
         return true;
     }
     if (name == "report") {
@@ -249,6 +251,10 @@ std::string Runner::ReportLine() {
         for (float value : m_DrawMs) drawMean += value;
         drawMean /= double(m_DrawMs.size());
         line["draw_ms"] = {{"mean", Round1(drawMean)}, {"p99", Round1(Percentile(m_DrawMs, 0.99))}};
+        line["draw_calls_max"] = m_DrawCallsMax;
+        line["triangles_max"] = m_TrianglesMax;
+        m_DrawCallsMax = 0;
+        m_TrianglesMax = 0;
     }
     line["allocations_median"] = Percentile(m_Allocations, 0.5);
     m_SimMs.clear();

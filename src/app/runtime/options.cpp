@@ -28,6 +28,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
     app.add_option("--language", options.language, "language code, e.g. EN or DE");
     app.add_option("--memory-mb", options.memoryMb, "pretend the device has this much memory");
     app.add_flag("--debug", options.debug, "F1 opens the debug screen");
+    app.add_option("--scene", options.scene, "start in this scene instead of the splash (development)");
     app.add_flag("--version", version, "print the version and exit");
     try {
         app.parse(argc, argv);

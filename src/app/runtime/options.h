@@ -14,6 +14,7 @@ struct Options {
     std::string language;
     int memoryMb = 0;  // 0: the device's
     bool debug = false;
+    std::string scene;  // a scene to start in instead of the splash (development)
 };
 
 // Parses argv; on --help, --version or an error it prints and returns the

@@ -15,6 +15,7 @@
 #include "engine/platform/lifecycle.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -26,7 +27,6 @@ struct Runtime::State {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
-    engine::DrawList drawList;
     Display display = Display::None;
     engine::IVec2 size{540, 1170};
 };
@@ -76,7 +76,8 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
             return false;
         }
     }
-    engine::scenes::LoadAsync(kFirstScene);
+    engine::RenderSystem::Of(*state.world).SetTarget(nullptr, ScreenSize());
+    engine::scenes::LoadAsync(options.scene.empty() ? std::string(kFirstScene) : options.scene);
     return true;
 }
 
@@ -96,17 +97,19 @@ void Runtime::Frame(float seconds, bool draw) {
     engine::lifecycle::Poll();
     engine::input::BeginFrame();
     state.world->Frame(seconds);
-    if (draw && state.renderer) Draw();
+    if (draw) Draw();
 }
 
 void Runtime::Draw() {
     State& state = *m_State;
+    if (!state.renderer) return;
     auto started = std::chrono::steady_clock::now();
-    state.drawList.Clear();
-    engine::IVec2 size = ScreenSize();
-    state.drawList.camera.viewport = {0, 0, size.x, size.y};
-    if (auto* collect = state.world->Service<std::function<void(engine::DrawList&)>>()) (*collect)(state.drawList);
-    state.renderer->Render(state.drawList, size);
+    // The draw step renders only while it has a target, so frames that are
+    // not shown (playtest) cost no drawing.
+    auto& system = engine::RenderSystem::Of(*state.world);
+    system.SetTarget(state.renderer.get(), ScreenSize());
+    system.Draw();
+    system.SetTarget(nullptr, ScreenSize());
     if (state.display == Display::Window) state.window->Swap();
     m_LastDrawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
@@ -117,7 +120,7 @@ bool Runtime::ReadFrame(engine::Image* out) const {
     return true;
 }
 
-const engine::DrawList& Runtime::LastDrawList() const { return m_State->drawList; }
+const engine::RenderStats& Runtime::LastDrawStats() const { return engine::RenderSystem::Of(*m_State->world).Stats(); }
 
 int Runtime::RunWindowLoop() {
     using Clock = std::chrono::steady_clock;

@@ -15,7 +15,7 @@ namespace engine {
 class World;
 class Window;
 class Renderer;
-struct DrawList;
+struct RenderStats;
 struct Image;
 }  // namespace engine
 
@@ -36,6 +36,8 @@ public:
 
     // One frame of `seconds` real time; draws when `draw` and there is a display.
     void Frame(float seconds, bool draw);
+    // Draws the world as it stands, without running a frame.
+    void Draw();
     // The window's loop, until the player closes it. Returns the exit code.
     int RunWindowLoop();
     bool QuitRequested() const;
@@ -48,11 +50,9 @@ public:
     // The last frame drawn, for screenshots (needs a display).
     bool ReadFrame(engine::Image* out) const;
     double LastDrawMilliseconds() const { return m_LastDrawMs; }
-    const engine::DrawList& LastDrawList() const;
+    const engine::RenderStats& LastDrawStats() const;
 
 private:
-    void Draw();
-
     struct State;
     std::unique_ptr<State> m_State;
     Options m_Options;

@@ -60,13 +60,16 @@ void Collider::OnActivate() {
         desc.userData = PackId(Component::Id());
         m_Collider = scene.Solver().CreateCollider(body ? body->Body() : BodyId{}, desc);
         m_Rigidbody = body ? body->Component::Id() : ComponentId{};
+        m_SeenVersion = GetTransform().Version();
+        m_SeenLayer = desc.layer;
+        m_SeenScale = desc.scale;
     } else {
+        // Whatever changed while it was off is taken up now.
         scene.Solver().SetColliderEnabled(m_Collider, true);
         Attach();
+        m_SeenVersion = 0;
+        Sync(scene.Solver());
     }
-    m_SeenVersion = GetTransform().Version();
-    m_SeenLayer = GetObject().Layer();
-    m_SeenScale = GetTransform().LossyScale();
     scene.Add(*this);
 }
 
@@ -87,8 +90,7 @@ void Collider::Attach() {
     Physics().Solver().AttachCollider(m_Collider, body ? body->Body() : BodyId{}, PoseOnBody(body));
 }
 
-void Collider::Sync() {
-    PhysicsWorld& solver = Physics().Solver();
+void Collider::Sync(PhysicsWorld& solver) {
     const Transform& transform = GetTransform();
     if (GetObject().Layer() != m_SeenLayer) {
         m_SeenLayer = GetObject().Layer();
@@ -100,7 +102,12 @@ void Collider::Sync() {
     // change of place on the body, or of scale, is passed on.
     const ColliderDesc* desc = solver.Describe(m_Collider);
     if (!desc) return;
-    Pose pose = PoseOnBody(AttachedRigidbody());
+    Rigidbody* body = NearestBody(GetObject());
+    if (body != (m_Rigidbody ? AttachedRigidbody() : nullptr)) {
+        Attach();  // moved under another body, or out from under one
+        desc = solver.Describe(m_Collider);
+    }
+    Pose pose = PoseOnBody(body);
     if (!Near(pose, desc->pose)) solver.SetColliderPose(m_Collider, pose);
     Vec3 scale = transform.LossyScale();
     if (scale != m_SeenScale) {

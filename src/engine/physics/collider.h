@@ -15,6 +15,7 @@ namespace engine {
 template <typename T>
 class Fields;
 class Rigidbody;
+class PhysicsWorld;
 
 class Collider : public Component {
 public:
@@ -46,7 +47,7 @@ private:
     void Attach();
     Pose PoseOnBody(const Rigidbody* body) const;
     // Brings layer, pose and scale up to date with the object.
-    void Sync();
+    void Sync(PhysicsWorld& solver);
 
     bool m_IsTrigger = false;
     Vec3 m_Center{0};

@@ -72,7 +72,7 @@ void PhysicsScene::Sync() {
             m_Solver.SetBodyPose(body->m_Body, pose);
         }
     }
-    for (Collider* collider : m_Colliders) collider->Sync();
+    for (Collider* collider : m_Colliders) collider->Sync(m_Solver);
 }
 
 void PhysicsScene::Step() {

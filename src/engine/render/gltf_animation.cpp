@@ -50,10 +50,10 @@ bool ConvertChannel(const tinygltf::Model& model, const tinygltf::Animation& ani
     for (size_t key = 0; key < converted.times.size(); ++key) {
         const float* v = &values[(key * perKey + (cubic ? 1 : 0)) * components];
         if (converted.target == ChannelTarget::Rotation) {
-            Quat q = MirrorZ(glm::normalize(Quat(v[3], v[0], v[1], v[2])));
+            Quat q = MirrorX(glm::normalize(Quat(v[3], v[0], v[1], v[2])));
             converted.values.push_back({q.x, q.y, q.z, q.w});
         } else if (converted.target == ChannelTarget::Translation) {
-            converted.values.push_back(Vec4(MirrorZ(Vec3(v[0], v[1], v[2])), 0));
+            converted.values.push_back(Vec4(MirrorX(Vec3(v[0], v[1], v[2])), 0));
         } else {
             converted.values.push_back({v[0], v[1], v[2], 0});
         }

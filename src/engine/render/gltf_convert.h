@@ -1,6 +1,7 @@
 // The steps of turning a parsed glTF file into a ModelAsset, and the one
 // change of handedness they all share: glTF is right-handed, the game's space
-// left-handed, so z is mirrored once here and nowhere else.
+// left-handed, so x is mirrored once here and nowhere else. Mirroring x keeps
+// a model's front on +z, the way every model is authored (docs/art.md).
 #pragma once
 
 #include <memory>
@@ -15,10 +16,10 @@ namespace engine::gltf {
 
 class AccessorReader;
 
-// Mirrors z: for points and directions, and S * m * S for matrices.
-inline Vec3 MirrorZ(const Vec3& v) { return {v.x, v.y, -v.z}; }
-inline Quat MirrorZ(const Quat& q) { return Quat(q.w, -q.x, -q.y, q.z); }
-Mat4 MirrorZ(const Mat4& m);
+// Mirrors x: for points and directions, and S * m * S for matrices.
+inline Vec3 MirrorX(const Vec3& v) { return {-v.x, v.y, v.z}; }
+inline Quat MirrorX(const Quat& q) { return Quat(q.w, q.x, -q.y, -q.z); }
+Mat4 MirrorX(const Mat4& m);
 
 // File colours are linear; the game shades in display colours.
 float LinearToDisplay(float value);

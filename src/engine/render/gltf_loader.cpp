@@ -21,9 +21,9 @@
 namespace engine {
 namespace gltf {
 
-Mat4 MirrorZ(const Mat4& m) {
+Mat4 MirrorX(const Mat4& m) {
     Mat4 mirror(1.0f);
-    mirror[2][2] = -1.0f;
+    mirror[0][0] = -1.0f;
     return mirror * m * mirror;
 }
 
@@ -50,18 +50,18 @@ bool ConvertNodes(const tinygltf::Model& model, const std::string& origin, Model
         if (source.matrix.size() == 16) {
             float values[16];
             for (int i = 0; i < 16; ++i) values[i] = static_cast<float>(source.matrix[i]);
-            Mat4 matrix = MirrorZ(glm::make_mat4(values));
+            Mat4 matrix = MirrorX(glm::make_mat4(values));
             Vec3 skew;
             Vec4 perspective;
             glm::decompose(matrix, node.scale, node.rotation, node.position, skew, perspective);
         } else {
             if (source.translation.size() == 3) {
-                node.position = MirrorZ(Vec3(source.translation[0], source.translation[1], source.translation[2]));
+                node.position = MirrorX(Vec3(source.translation[0], source.translation[1], source.translation[2]));
             }
             if (source.rotation.size() == 4) {
                 Quat q(static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
                        static_cast<float>(source.rotation[1]), static_cast<float>(source.rotation[2]));
-                node.rotation = MirrorZ(glm::normalize(q));
+                node.rotation = MirrorX(glm::normalize(q));
             }
             if (source.scale.size() == 3) node.scale = Vec3(source.scale[0], source.scale[1], source.scale[2]);
         }
@@ -111,7 +111,7 @@ bool ConvertSkins(const tinygltf::Model& model, const AccessorReader& reader, Mo
                 return false;
             }
             for (size_t j = 0; j < skin.joints.size(); ++j) {
-                skin.inverseBindMatrices[j] = MirrorZ(glm::make_mat4(&values[j * 16]));
+                skin.inverseBindMatrices[j] = MirrorX(glm::make_mat4(&values[j * 16]));
             }
         }
         asset->skins.push_back(std::move(skin));

@@ -33,7 +33,7 @@ public:
         size_t base = m_Data->positions.size();
         size_t count = positions.size() / 3;
         for (size_t i = 0; i < count; ++i) {
-            m_Data->positions.push_back(MirrorZ(Vec3(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2])));
+            m_Data->positions.push_back(MirrorX(Vec3(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2])));
         }
         return Normals(attribute("NORMAL"), base, count, place) && Colors(attribute("COLOR_0"), count, place) &&
                Uvs(attribute("TEXCOORD_0"), count, place) &&
@@ -52,7 +52,7 @@ private:
         std::vector<float> values;
         if (!Read(accessor, 3, count, place + ".NORMAL", &values)) return false;
         for (size_t i = 0; i < count; ++i) {
-            m_Data->normals.push_back(MirrorZ(Vec3(values[i * 3], values[i * 3 + 1], values[i * 3 + 2])));
+            m_Data->normals.push_back(MirrorX(Vec3(values[i * 3], values[i * 3 + 1], values[i * 3 + 2])));
         }
         return true;
     }

@@ -13,8 +13,11 @@ uint64_t g_NextVersion = 2;
 void Transform::MarkChanged() {
     // A dirty node's subtree is dirty already, so the walk may stop there.
     uint64_t version = g_NextVersion++;
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
+    // One stack for every call: pose writes happen thousands of times a frame.
+    static std::vector<Transform*> stack;
+    size_t base = stack.size();  // a nested call only walks what it pushed
+    stack.push_back(this);
+    while (stack.size() > base) {
         Transform* node = stack.back();
         stack.pop_back();
         if (node != this && node->m_WorldDirty) continue;

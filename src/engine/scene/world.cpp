@@ -94,6 +94,24 @@ Object* Object::Parent() const {
 
 Component& Object::AddComponent(const ComponentType& type) { return World::Current().AddComponent(*this, type.make()); }
 
+namespace {
+// Takes a free slot, or a new one; the generation moves on so that old ids stay stale.
+template <typename Slots>
+uint32_t TakeSlot(Slots& slots, std::vector<uint32_t>& free) {
+    uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = uint32_t(slots.size());
+        slots.emplace_back();
+    }
+    auto& slot = slots[index];
+    slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+    return index;
+}
+}  // namespace
+
 World::World() {
     for (int hook = 0; hook < 3; ++hook) {
         m_Walks[hook] = std::make_unique<Walk>();
@@ -126,16 +144,8 @@ World& World::Current() {
 bool World::HasCurrent() { return g_Current != nullptr; }
 
 Object& World::CreateObject(std::string name, Transform* parent) {
-    uint32_t index;
-    if (!m_FreeObjects.empty()) {
-        index = m_FreeObjects.back();
-        m_FreeObjects.pop_back();
-    } else {
-        index = uint32_t(m_Objects.size());
-        m_Objects.emplace_back();
-    }
+    uint32_t index = TakeSlot(m_Objects, m_FreeObjects);
     Slot& slot = m_Objects[index];
-    slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
     slot.object.reset(new Object(std::move(name)));
     Object& object = *slot.object;
     object.m_Id = {index, slot.generation};
@@ -170,23 +180,20 @@ bool World::ParentActive(const Object& object) const {
 }
 
 Component& World::AddComponent(Object& object, std::unique_ptr<Component> owned) {
-    uint32_t index;
-    if (!m_FreeComponents.empty()) {
-        index = m_FreeComponents.back();
-        m_FreeComponents.pop_back();
-    } else {
-        index = uint32_t(m_ComponentSlots.size());
-        m_ComponentSlots.emplace_back();
-    }
+    Component& component = *owned;
+    Attach(object, std::move(owned));
+    if (object.m_ActiveInHierarchy) CreateAndActivate({&component});
+    return component;
+}
+
+void World::Attach(Object& object, std::unique_ptr<Component> owned) {
+    uint32_t index = TakeSlot(m_ComponentSlots, m_FreeComponents);
     ComponentSlot& slot = m_ComponentSlots[index];
-    slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
     Component& component = *owned;
     slot.component = &component;
     component.m_Object = &object;
     component.m_Id = {index, slot.generation};
     object.m_Components.push_back(std::move(owned));
-    if (object.m_ActiveInHierarchy) CreateAndActivate({&component});
-    return component;
 }
 
 void World::CreateAndActivate(const std::vector<Component*>& batch) {
@@ -560,21 +567,8 @@ Object& World::Clone(const Object& source, Transform* parent, const CopyFields& 
             }
             std::unique_ptr<Component> copy = type.make();
             Component& added = *copy;
-            uint32_t index;
-            if (!m_FreeComponents.empty()) {
-                index = m_FreeComponents.back();
-                m_FreeComponents.pop_back();
-            } else {
-                index = uint32_t(m_ComponentSlots.size());
-                m_ComponentSlots.emplace_back();
-            }
-            ComponentSlot& slot = m_ComponentSlots[index];
-            slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
-            slot.component = &added;
-            added.m_Object = made;
-            added.m_Id = {index, slot.generation};
             added.m_Enabled = component->m_Enabled;
-            made->m_Components.push_back(std::move(copy));
+            Attach(*made, std::move(copy));
             remap.components[component->m_Id] = added.m_Id;
         }
     }

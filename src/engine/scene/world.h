@@ -134,6 +134,7 @@ private:
     struct RunningRoutine;
     struct System;
 
+    void Attach(Object& object, std::unique_ptr<Component> component);
     void ActivateTree(Object& root);
     void DeactivateTree(Object& root, bool destroying);
     void CreateAndActivate(const std::vector<Component*>& batch);

@@ -89,3 +89,56 @@ TEST_F(PhysicsBenchmark, SixtyBodiesAndAHundredSphereCastsAStep) {
 
 }  // namespace
 }  // namespace engine::testing
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace engine::testing {
+namespace {
+
+// The same load through the scene: objects with bodies and colliders, the
+// frame's physics step, poses written back, and casts that sync first.
+TEST(PhysicsSceneBenchmark, SixtyBodiesAndAHundredSphereCastsAFrame) {
+    World world;
+    Object& ground = world.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().SetSize({40, 1, 40});
+    for (int i = 0; i < 60; ++i) {
+        Object& crate = world.CreateObject("Crate");
+        crate.GetTransform().SetPosition({float(i % 8) * 1.5f - 6, 1 + float(i / 8) * 1.2f, float(i % 5) * 0.7f});
+        crate.AddComponent<Rigidbody>();
+        if (i % 2) {
+            crate.AddComponent<SphereCollider>().SetRadius(0.4f);
+        } else {
+            crate.AddComponent<BoxCollider>().SetSize(Vec3(0.8f));
+        }
+    }
+    PhysicsScene& physics = PhysicsScene::Of(world);
+    SceneHit hit;
+    int hits = 0;
+    auto frame = [&](int index) {
+        world.Frame(Time::kFixedStep);
+        for (int c = 0; c < 100; ++c) {
+            float angle = float(c + index) * 0.37f;
+            Vec3 from{std::sin(angle) * 15, 1.5f, std::cos(angle) * 15};
+            hits += physics.SphereCast(from, 0.15f, Vec3(0, 1, 0) - from, 30, kAllLayers, &hit) ? 1 : 0;
+        }
+    };
+    for (int i = 0; i < 200; ++i) frame(i);
+    constexpr int kFrames = 500;
+    g_Allocations = 0;
+    g_Counting = true;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) frame(i);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_Counting = false;
+    std::printf("[ figures  ] through the scene: %.3f ms a frame with one step, %.2f allocations a frame, %d hits\n",
+                seconds * 1000 / kFrames, double(g_Allocations) / kFrames, hits);
+    EXPECT_GT(hits, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing

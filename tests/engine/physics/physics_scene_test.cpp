@@ -101,9 +101,13 @@ TEST_F(PhysicsSceneTest, QueriesSeeChangesToObjectsAtOnce) {
     wall.SetActive(false);
     EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerBit(15), &hit)) << "deactivated";
     EXPECT_NEAR(box.WorldBounds().Center().z, 3, 1e-4f) << "bounds of an inactive collider";
+    wall.SetLayer(17);
+    wall.GetTransform().SetLocalScale({1, 1, 2});
     wall.SetActive(true);
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerBit(17), &hit)) << "changed while inactive";
+    EXPECT_NEAR(hit.distance, 2, 1e-3f);
     box.SetEnabled(false);
-    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerBit(15), &hit)) << "disabled";
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerBit(17), &hit)) << "disabled";
 }
 
 TEST_F(PhysicsSceneTest, CollidersBelongToTheNearestBodyAndKinematicBodiesFollowTheirParent) {
@@ -125,6 +129,16 @@ TEST_F(PhysicsSceneTest, CollidersBelongToTheNearestBodyAndKinematicBodiesFollow
     EXPECT_EQ(hit.collider, &collider);
     EXPECT_EQ(hit.rigidbody, &body);
     EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+
+    Object& other = world.CreateObject("Other");
+    auto& otherBody = other.AddComponent<Rigidbody>();
+    otherBody.SetKinematic(true);
+    barrel.GetTransform().SetParent(&other.GetTransform());
+    Frames(1);
+    EXPECT_EQ(collider.AttachedRigidbody(), &otherBody) << "re-parented under another body";
+    barrel.GetTransform().SetParent(&turret.GetTransform());
+    Frames(1);
+    EXPECT_EQ(collider.AttachedRigidbody(), &body);
 
     world.Destroy(body);
     Frames(1);

@@ -30,12 +30,12 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     auto model = LoadModel(WriteFile("tiny.gltf", tiny.Text()));
     ASSERT_TRUE(model);
 
-    // Nodes: names, parents, z mirrored, x and y of rotations negated.
+    // Nodes: names, parents, x mirrored, y and z of rotations negated.
     ASSERT_EQ(model->nodes.size(), 3u);
     EXPECT_EQ(model->FindNode("Hip"), 1);
     EXPECT_EQ(model->nodes[1].parent, 0);
     EXPECT_EQ(model->roots, std::vector<int>{0});
-    ExpectVec(model->nodes[0].position, {1, 2, -3});
+    ExpectVec(model->nodes[0].position, {-1, 2, 3});
     EXPECT_NEAR(model->nodes[0].rotation.y, -0.3826834f, 1e-5f);
     EXPECT_NEAR(model->nodes[0].rotation.w, 0.9238795f, 1e-5f);
 
@@ -43,13 +43,13 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     ASSERT_EQ(model->meshes.size(), 1u);
     const MeshData& data = model->meshes[0].mesh->Data();
     ASSERT_EQ(data.positions.size(), 3u);
-    ExpectVec(data.positions[1], {1, 0, -1});
-    ExpectVec(data.normals[0], {0, 0, -1});
+    ExpectVec(data.positions[1], {-1, 0, 1});
+    ExpectVec(data.normals[0], {0, 0, 1});
     const Vec3& a = data.positions[data.indices[0]];
     const Vec3& b = data.positions[data.indices[1]];
     const Vec3& c = data.positions[data.indices[2]];
     ExpectVec(math::Normalized(glm::cross(b - a, c - a)), data.normals[0]);  // clockwise front
-    ExpectVec(model->meshes[0].mesh->LocalBounds().min, {0, 0, -1});
+    ExpectVec(model->meshes[0].mesh->LocalBounds().min, {-1, 0, 1});
 
     // Colours: normalised shorts, linear in the file, display values here.
     EXPECT_NEAR(data.colors[0].x, 1.0f, 1e-4f);
@@ -67,9 +67,9 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     ASSERT_EQ(model->skins.size(), 1u);
     EXPECT_EQ(model->skins[0].joints, (std::vector<int>{0, 1}));
     Vec4 point(0.3f, -0.7f, 1.9f, 1);
-    Vec4 mirrored = model->skins[0].inverseBindMatrices[1] * Vec4(point.x, point.y, -point.z, 1);
+    Vec4 mirrored = model->skins[0].inverseBindMatrices[1] * Vec4(-point.x, point.y, point.z, 1);
     Vec4 expected = tiny.rightHandedBind * point;
-    ExpectVec(Vec3(mirrored), {expected.x, expected.y, -expected.z});
+    ExpectVec(Vec3(mirrored), {-expected.x, expected.y, expected.z});
 
     // Clip: channels converted the same way, keys, interpolation and sorted events.
     const AnimationClip* run = model->FindClip("Run");
@@ -77,9 +77,9 @@ TEST(GltfLoader, MirrorsIntoTheGamesSpace) {
     EXPECT_FLOAT_EQ(run->length, 1.5f);
     ASSERT_EQ(run->channels.size(), 2u);
     EXPECT_EQ(run->channels[0].target, ChannelTarget::Translation);
-    ExpectVec(Vec3(run->channels[0].values[1]), {0, 1, -2});
+    ExpectVec(Vec3(run->channels[0].values[1]), {0, 1, 2});
     EXPECT_EQ(run->channels[1].interpolation, Interpolation::Step);
-    EXPECT_NEAR(run->channels[1].values[1].x, -0.7071068f, 1e-5f);
+    EXPECT_NEAR(run->channels[1].values[1].x, 0.7071068f, 1e-5f);
     ASSERT_EQ(run->events.size(), 2u);
     EXPECT_EQ(run->events[0].name, "Fire");
     EXPECT_FLOAT_EQ(run->events[1].time, 1.0f);
