@@ -6,6 +6,10 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "game/common/crew_members.h"
+#include "game/common/object_type.h"
+#include "game/common/player_weapon.h"
+#include "game/common/secondary_weapon.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/flow/game/game_manager.h"

@@ -9,8 +9,11 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/ab/ab_manager.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
+#include "game/core/pooling/pooling_manager.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/core/stats/game_stats.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "quenlo/quenlo.h"
@@ -79,15 +82,16 @@ void cGameManager::EndTimerFired() {
                 ShowResultsScreen();
                 break;
             }
-            // SKELETON(cAdsManager): ShowIntersitial(MISSION_COMPLETE, results); it calls back at once when
-            // nothing shows, which is what this does until it lands.
+            // SKELETON(cAdsManager): ShowIntersitial(MISSION_COMPLETE, results) once it links; with no ad
+            // it calls back at once, as this does.
             ShowResultsScreen();
             break;
         }
         default: {
             auto* level = Core::Level.Get();
             if (level && level->CanOfferRevive()) {
-                // SKELETON(cWaveManager): StoreReviveState; SKELETON(cPoolingManager): CleanUp
+                // SKELETON(cWaveManager): StoreReviveState
+                if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
                 // SKELETON(cUIManager): ShowPage(REVIVE_SCREEN, true)
             } else {
                 SetState(eState::LEVEL_FAILED);
@@ -98,7 +102,8 @@ void cGameManager::EndTimerFired() {
 }
 
 void cGameManager::ShowResultsScreen() {
-    // SKELETON(cHelpersManager): Deactivate(true); SKELETON(cPoolingManager): CleanUp
+    // SKELETON(cHelpersManager): Deactivate(true)
+    if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
     if (auto* level = Core::Level.Get()) level->Despawn();
     // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN); ShowPage(RESULTS_1_4_SCREEN or RESULTS_SCREEN by the A/B
     // tests); HidePage(AMMO_COUNT_UP_SCREEN)
@@ -112,9 +117,9 @@ void cGameManager::StartFirstLevel() {
     if (auto* level = Core::Level.Get()) level->LevelStart();
     // SKELETON(cPlayer): LevelStart(true); SKELETON(cGameplayScreen): LevelStart
     StartSpawning();
-    // SKELETON(cGameStats): LevelStart
+    if (auto* stats = Core::GameStats.Get()) stats->LevelStart();
     if (m_AnalyticsInitialised) RegisterAnalyticsEvent(MakeLevelStartedEvent(), true);
-    // SKELETON(cAudioManager): StopMusic with a 2 s fade
+    if (auto* audio = Core::AudioManager.Get()) audio->StopMusic(true, 2, false);
 }
 
 void cGameManager::StartSpawning() {

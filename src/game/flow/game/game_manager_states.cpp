@@ -2,9 +2,13 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
 #include "game/core/ab/ab_manager.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
+#include "game/core/pooling/object_data_manager.h"
+#include "game/core/pooling/pooling_manager.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/core/stats/game_stats.h"
 #include "game/core/time_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
@@ -13,6 +17,15 @@
 
 namespace {
 constexpr float kAirFightSpawnDelay = 1.5f;  // s
+constexpr float kMusicFade = 0.5f;           // s
+
+void PlayMusic(cAudioManager::Music music) {
+    if (auto* audio = Core::AudioManager.Get()) audio->PlayMusic(music, true, kMusicFade);
+}
+
+void StopMusic() {
+    if (auto* audio = Core::AudioManager.Get()) audio->StopMusic(true, kMusicFade, false);
+}
 }  // namespace
 
 void cGameManager::SetState(eState newState) {
@@ -27,13 +40,17 @@ void cGameManager::SetState(eState newState) {
             break;
         case eState::START_GAME:
             if (auto* time = Core::TimeManager.Get()) time->StartGame();
-            // SKELETON(cObjectDataManager): Core::ObjectDataManager->StartGame();
+            if (auto* objects = Core::ObjectDataManager.Get()) objects->StartGame();
             break;
         case eState::TITLE_SCREEN:
             EnterTitleScreen();
             break;
         case eState::FIRST_LEVEL_START:
-            // SKELETON(cTitleScreen): m_FirstRun = false; SKELETON(cAudioManager): TITLE_GAME_START, MAP music
+            // SKELETON(cTitleScreen): m_FirstRun = false
+            if (auto* audio = Core::AudioManager.Get()) {
+                audio->PlaySound2D(cAudioManager::Sound::TITLE_GAME_START);
+                audio->PlayMusic(cAudioManager::Music::MAP, true, kMusicFade);
+            }
             EnterLevelWait(0 /* SKELETON(cPage): GAMEPLAY_SCREEN */);
             break;
         case eState::SPECIAL_BULLETS_LEVEL_START:
@@ -73,7 +90,8 @@ void cGameManager::EnterTitleScreen() {
     // the next level's wave manager.
     CancelInvoke(kStartSpawningCall);
     ShowTitleScreen();
-    // SKELETON(cEventManager): CheckHeadshotEventData, CheckPopups; SKELETON(cPoolingManager): CleanUp
+    // SKELETON(cEventManager): CheckHeadshotEventData, CheckPopups
+    if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
 }
 
 void cGameManager::EnterLevelWait(int) {
@@ -84,7 +102,7 @@ void cGameManager::EnterLevelWait(int) {
 }
 
 void cGameManager::EnterGameplay() {
-    // SKELETON(cAudioManager): StopMusic with a fade
+    StopMusic();
     engine::Preferences::Shared().Flush();
     // SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN, true)
     ShowTitleCamera();
@@ -97,7 +115,7 @@ void cGameManager::EnterGameplay() {
         Invoke(kStartSpawningCall, kAirFightSpawnDelay, [this] { StartSpawning(); });
     else
         StartSpawning();
-    // SKELETON(cGameStats): LevelStart
+    if (auto* stats = Core::GameStats.Get()) stats->LevelStart();
     RegisterAnalyticsEvent(MakeLevelStartedEvent(), true);
 }
 
@@ -109,11 +127,12 @@ void cGameManager::EnterDead() {
     auto* settings = Core::Settings.Get();
     m_EndGameTimer = settings ? settings->m_LevelFailedDelay : 0;
     m_DelayedResultsCamera = -1;
-    // SKELETON(cAudioManager): RESULTS_FAILED music with a fade
+    PlayMusic(cAudioManager::Music::RESULTS_FAILED);
 }
 
 void cGameManager::EnterRevive() {
-    // SKELETON(cWaveManager): Revive; SKELETON(cPlayer): Revive; SKELETON(cAudioManager): StopMusic
+    // SKELETON(cWaveManager): Revive; SKELETON(cPlayer): Revive
+    StopMusic();
     // SKELETON(cHelpersManager): Activate
     ShowTitleCamera();
     ScheduleGameplayCamera();
@@ -131,7 +150,8 @@ void cGameManager::EnterLevelComplete() {
     m_DelayedResultsCamera = settings ? settings->m_ResultsCameraDelay : -1;
     if (auto* levels = Core::LevelManager.Get()) levels->IncrementLevel();
     if (auto* save = Core::SaveDataManager.Get()) save->SaveGame();
-    // SKELETON(cAudioManager): RESULTS_COMPLETE music; SKELETON(cGameStats): LevelComplete
+    PlayMusic(cAudioManager::Music::RESULTS_COMPLETE);
+    if (auto* stats = Core::GameStats.Get()) stats->LevelComplete();
     // SKELETON(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
     // SKELETON(cPlayer): under AMMO_LIMIT, AMMO_COUNT_UP_SCREEN when GetAmmoLimit() >= 1
 }
@@ -157,13 +177,14 @@ void cGameManager::EnterOutOfAmmo() {
     auto* settings = Core::Settings.Get();
     m_EndGameTimer = settings ? settings->m_OutOfAmmoPopupDelay : 0;
     m_DelayedResultsCamera = -1;
-    // SKELETON(cAudioManager): RESULTS_FAILED music with a fade
+    PlayMusic(cAudioManager::Music::RESULTS_FAILED);
 }
 
 void cGameManager::EnterAmmoRefill() {
     // SKELETON(cHelpersManager): Activate; SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN)
     m_State = eState::GAMEPLAY;
-    // SKELETON(cPlayer): SetAmmoLimit; SKELETON(cAudioManager): StopMusic
+    // SKELETON(cPlayer): SetAmmoLimit
+    StopMusic();
     // SKELETON(cGameplayScreen): SetAmbientActive(true)
     SetGameplayCamera();
 }
