@@ -12,6 +12,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/ref.h"
+#include "game/core/random/seeded_random.h"
 
 class cMeta;
 class cLevel;
@@ -83,6 +84,11 @@ public:
     static inline engine::Ref<cObjectDataManager> ObjectDataManager;
     static inline engine::Ref<cSlowMotionManager> SlowMotionManager;
     static inline engine::Ref<cPlayerWeaponManager> PlayerWeaponManager;
+
+    // The level's and the current stage's seeded generators, replaced when a
+    // level is built and when a stage is activated.
+    static inline SeededRandom LevelRandom{0};
+    static inline SeededRandom StageRandom{0};
 
     // Empties every slot; a new world (a test, a restart) starts from nothing.
     static void ClearSlots();

@@ -1,0 +1,84 @@
+#include "game/core/stats/game_stats.h"
+
+#include "engine/content/templates.h"
+#include "game/core/core.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/core/settings/settings.h"
+
+ENGINE_REGISTER_COMPONENT(cGameStats)
+
+void cGameStats::OnCreate() {
+    Core::GameStats = engine::Ref<cGameStats>(this);
+    m_Stats.fill(0);
+}
+
+void cGameStats::IncreaseStat(eStat stat, int amount) {
+    if (Valid(stat)) m_Stats[size_t(stat)] += amount;
+}
+
+int cGameStats::GetStat(eStat stat) const { return Valid(stat) ? m_Stats[size_t(stat)] : 0; }
+
+void cGameStats::ResetStat(eStat stat) {
+    if (Valid(stat)) m_Stats[size_t(stat)] = 0;
+}
+
+void cGameStats::ResetStats() { m_Stats.fill(0); }
+
+void cGameStats::LevelStart() {
+    ResetStat(eStat::SECONDARY_ATTACK_KILLS);
+    ResetStat(eStat::SECONDARY_ATTACK_HITS);
+    ResetStat(eStat::SECONDARY_ATTACK_HEADSHOTS);
+    ShowProgress(0);
+}
+
+void cGameStats::LevelComplete() {
+    auto& stats = m_Stats;
+    const int last = stats[size_t(eStat::AMMO_USED_CURRENT_LEVEL)];
+    stats[size_t(eStat::AMMO_USED_LAST_LEVEL)] = last;
+    stats[size_t(eStat::AMMO_USED_CURRENT_LEVEL)] = 0;
+    stats[size_t(eStat::LEVELS_COMPLETE)] += 1;
+
+    // The mission index has already moved past the level just won.
+    const auto* saves = Core::SaveDataManager.Get();
+    const int levelNumber = (saves ? saves->GetMissionIndex() : 0) + 1;
+    int& highest = stats[size_t(eStat::AMMO_USAGE_HIGHEST_AMOUNT)];
+    if (highest < last || highest == 0) {
+        highest = last;
+        stats[size_t(eStat::AMMO_USAGE_HIGHEST_LEVEL)] = levelNumber;
+    }
+    // 0 counts as "not set yet", so a level won without a shot is replaced
+    // by the next one.
+    int& lowest = stats[size_t(eStat::AMMO_USAGE_LOWEST_AMOUNT)];
+    if (last < lowest || lowest == 0) {
+        lowest = last;
+        stats[size_t(eStat::AMMO_USAGE_LOWEST_LEVEL)] = levelNumber;
+    }
+    stats[size_t(eStat::AMMO_USED_TOTAL)] += last;
+}
+
+float cGameStats::GetSecondaryAttackProgress() const {
+    const cSettings* settings = Core::Settings.Get();
+    const cSettings defaults;
+    const cSettings& tuning = settings ? *settings : defaults;
+    const float kills = float(GetStat(eStat::SECONDARY_ATTACK_KILLS));
+    const float hits = float(GetStat(eStat::SECONDARY_ATTACK_HITS));
+    const float headshots = float(GetStat(eStat::SECONDARY_ATTACK_HEADSHOTS));
+    const float points = tuning.m_SecondaryAttackKills * kills + tuning.m_SecondaryAttackHit * hits +
+                         tuning.m_SecondaryAttackHeadshots * headshots;
+    return points / tuning.m_SecondaryAttackFullCharge;
+}
+
+void cGameStats::IncreaseSecondaryAttackStat(eStat stat, int amount) {
+    // The first mission never charges the secondary weapon. The level type,
+    // game state, weapon and movement checks join here as the level, the game
+    // manager and the player take their places in Core.
+    const auto* saves = Core::SaveDataManager.Get();
+    if (!saves || saves->GetMissionIndex() == 0) return;
+    IncreaseStat(stat, amount);
+    ShowProgress(GetSecondaryAttackProgress());
+}
+
+void cGameStats::ShowProgress(float) const {
+    // The HUD's and the player weapon's charge displays are told here once
+    // they exist.
+}

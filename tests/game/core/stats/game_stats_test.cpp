@@ -1,0 +1,81 @@
+#include "game/core/stats/game_stats.h"
+
+#include "game/core/game_fixture.h"
+#include "game/core/settings/settings.h"
+
+namespace {
+
+using eStat = cGameStats::eStat;
+
+class GameStatsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        m_Saves = &StartSaves();
+        engine::CreateObject("Settings").AddComponent<cSettings>();
+        m_Stats = &engine::CreateObject("GameStats").AddComponent<cGameStats>();
+    }
+    void SetMission(int index) { m_Saves->SaveData().m_Level = index; }
+
+    SaveData::cSaveDataManager* m_Saves = nullptr;
+    cGameStats* m_Stats = nullptr;
+};
+
+TEST_F(GameStatsTest, HitsKillsAndHeadshotsCharge) {
+    SetMission(4);
+    for (int i = 0; i < 10; ++i) m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 1);
+    for (int i = 0; i < 20; ++i) m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_HITS, 1);
+    for (int i = 0; i < 5; ++i) m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_HEADSHOTS, 1);
+    EXPECT_FLOAT_EQ(m_Stats->GetSecondaryAttackProgress(), 0.5f);
+
+    // A headshot kill with its hit: 0.5 + 1 + 1 points of 50.
+    m_Stats->LevelStart();
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_HITS, 1);
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 1);
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_HEADSHOTS, 1);
+    EXPECT_FLOAT_EQ(m_Stats->GetSecondaryAttackProgress(), 2.5f / 50);
+
+    // Not capped.
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 100);
+    EXPECT_GT(m_Stats->GetSecondaryAttackProgress(), 1.0f);
+    m_Stats->LevelStart();
+    EXPECT_EQ(m_Stats->GetSecondaryAttackProgress(), 0.0f);
+}
+
+TEST_F(GameStatsTest, TheFirstMissionNeverCharges) {
+    SetMission(0);
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 1);
+    EXPECT_EQ(m_Stats->GetStat(eStat::SECONDARY_ATTACK_KILLS), 0);
+}
+
+TEST_F(GameStatsTest, LevelCompleteKeepsTheShotRecords) {
+    // The mission index has already moved past the won level.
+    struct Won {
+        int missionAfter, shots;
+        int lowestLevel, lowest, highestLevel, highest;
+    };
+    const Won levels[] = {
+        {1, 0, 2, 0, 2, 0},     // 0 shots: both records "unset" at 0
+        {2, 40, 3, 40, 3, 40},  // replaces both
+        {3, 25, 4, 25, 3, 40},
+        {4, 60, 4, 25, 5, 60},
+    };
+    int total = 0;
+    for (const Won& won : levels) {
+        SetMission(won.missionAfter);
+        m_Stats->IncreaseStat(eStat::AMMO_USED_CURRENT_LEVEL, won.shots);
+        m_Stats->LevelComplete();
+        total += won.shots;
+        EXPECT_EQ(m_Stats->GetStat(eStat::AMMO_USED_CURRENT_LEVEL), 0);
+        EXPECT_EQ(m_Stats->GetStat(eStat::AMMO_USED_LAST_LEVEL), won.shots);
+        EXPECT_EQ(m_Stats->GetStat(eStat::AMMO_USAGE_LOWEST_LEVEL), won.lowestLevel) << won.missionAfter;
+        EXPECT_EQ(m_Stats->GetStat(eStat::AMMO_USAGE_LOWEST_AMOUNT), won.lowest) << won.missionAfter;
+        EXPECT_EQ(m_Stats->GetStat(eStat::AMMO_USAGE_HIGHEST_LEVEL), won.highestLevel) << won.missionAfter;
+        EXPECT_EQ(m_Stats->GetStat(eStat::AMMO_USAGE_HIGHEST_AMOUNT), won.highest) << won.missionAfter;
+    }
+    EXPECT_EQ(m_Stats->GetStat(eStat::AMMO_USED_TOTAL), total);
+    EXPECT_EQ(m_Stats->GetStat(eStat::LEVELS_COMPLETE), 4);
+    EXPECT_EQ(m_Stats->GetStat(eStat::COUNT), 0);
+}
+
+}  // namespace
