@@ -39,10 +39,11 @@ std::shared_ptr<Texture> MakeSpotTexture() {
 Renderer::Renderer() : m_State(std::make_unique<State>()) {}
 
 Renderer::~Renderer() {
-    if (m_State->ready) {
-        glDeleteBuffers(1, &m_State->instanceBuffer);
-        gl_context::End();
-    }
+    bool ready = m_State->ready;
+    if (ready) glDeleteBuffers(1, &m_State->instanceBuffer);
+    // GPU objects go while their context is still the current one.
+    m_State.reset();
+    if (ready) gl_context::End();
 }
 
 bool Renderer::Init() {

@@ -3,6 +3,7 @@
 // to a file name to keep the picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/base/log.h"
@@ -33,14 +34,7 @@ Color Hex(const char* text) {
 
 class DemoScene : public testing::RenderTest {
 protected:
-    void SetUp() override {
-        WindowSettings settings;  // the phone's own shape
-        settings.vsync = false;
-        ASSERT_TRUE(m_Window.Open(settings));
-        m_Renderer = std::make_unique<Renderer>();
-        ASSERT_TRUE(m_Renderer->Init());
-        m_Size = m_Window.DrawableSize();
-    }
+    void SetUp() override { Open(540, 1170); }  // the phone's own shape
 };
 
 TEST_F(DemoScene, DesertStageDrawsEveryPass) {
@@ -134,7 +128,14 @@ TEST_F(DemoScene, DesertStageDrawsEveryPass) {
     Color bar = frame.Pixel(m_Size.x - 20, 20);
     EXPECT_NEAR(bar.b, 0x3A / 255.0f, 0.02f);
     EXPECT_GT(frame.Pixel(m_Size.x / 2, m_Size.y - 100).r, 0.95f);
-    log::Info("demo frame: {} draw calls, {} triangles, {} culled", stats.drawCalls, stats.triangles, stats.culled);
+    RecordProperty("draw_calls", static_cast<int>(stats.drawCalls));
+    RecordProperty("triangles", static_cast<int>(stats.triangles));
+    RecordProperty("mesh_draws", static_cast<int>(list.meshes.size()));
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) m_Renderer->Render(list, m_Size);
+    m_Renderer->ReadFrame({1, 1});  // waits for the frames to finish
+    auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("frame_ms", static_cast<int>(elapsed / 5));
     if (const char* path = std::getenv("HOLDFIRE_DEMO_PNG")) {
         EXPECT_TRUE(WritePng(frame, path));
     }

@@ -18,10 +18,12 @@ protected:
     static constexpr int kWidth = 180;
     static constexpr int kHeight = 320;
 
-    void SetUp() override {
+    void SetUp() override { Open(kWidth, kHeight); }
+
+    void Open(int width, int height) {
         WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
+        settings.width = width;
+        settings.height = height;
         settings.vsync = false;
         ASSERT_TRUE(m_Window.Open(settings)) << "tests draw with SDL_VIDEODRIVER=offscreen";
         m_Renderer = std::make_unique<Renderer>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "render_fixture.h"
@@ -195,6 +196,45 @@ TEST_F(RenderTest, FrameWritesToPngAndReadsBack) {
     EXPECT_EQ(texture->Pixels(), frame.rgba);
     EXPECT_GT(frame.Pixel(2, 2).g, 0.95f);
     EXPECT_NEAR(frame.Pixel(kWidth / 2, kHeight / 2).b, 0.6f, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RenderTest, DecalsLieOnTheSurfaceTheyHit) {
+    Mesh ground("ground", meshes::Plane({20, 20}));
+    Material unlit("flat", Shading::Unlit);
+    DrawList list;
+    list.camera.position = {0, 10, 0};
+    list.camera.rotation = math::Euler(90, 0, 0);  // straight down
+    list.environment.fog = false;
+    list.meshes.push_back({&ground, 0, &unlit});
+    // Thrown straight down onto the ground: a soft dark spot.
+    list.decals.push_back({nullptr, {0, 0, 0}, math::Euler(90, 0, 0), {3, 3}, Color(0, 0, 0, 1)});
+    Image frame = Draw(list);
+    EXPECT_LT(Brightness(frame.Pixel(kWidth / 2, kHeight / 2)), 0.2f);
+    EXPECT_GT(Brightness(frame.Pixel(10, 10)), 0.9f);
+}
+
+TEST(Texture, SvgRasterisesAtTheAskedSizeAndBrokenOnesNameThemselves) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                            R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/></svg>)";
+    auto texture = Texture::FromSvgText(svg, "ui/half.svg", 32, 32);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 32);
+    EXPECT_EQ(texture->Height(), 32);
+    const std::vector<uint8_t>& pixels = texture->Pixels();
+    EXPECT_EQ(pixels[(16 * 32 + 4) * 4 + 0], 255);  // left half red
+    EXPECT_EQ(pixels[(16 * 32 + 28) * 4 + 3], 0);   // right half empty
+
+    log::Capture capture;
+    EXPECT_FALSE(Texture::FromSvgText("<svg", "ui/broken.svg", 16, 16));
+    EXPECT_TRUE(capture.Contains("ui/broken.svg"));
+    EXPECT_FALSE(Texture::LoadPng("no/such/picture.png"));
+    EXPECT_TRUE(capture.Contains("no/such/picture.png"));
 }
 
 }  // namespace
