@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/object.h"
 #include "engine/content/templates.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 ENGINE_REGISTER_COMPONENT(cObjectPool)
