@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/core.h"
+#include "game/core/core_content_fixture.h"
 #include "game/core/effects/auto_destruct_particle_system.h"
 #include "game/core/effects/disable_object.h"
 #include "game/core/effects/enable_random.h"
@@ -17,30 +18,7 @@
 
 namespace {
 
-class SceneComponentsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Core::ClearSlots();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
-    }
-    void TearDown() override {
-        Core::ClearSlots();
-        engine::content::SetRoot(m_Root);
-    }
-    template <typename T>
-    T& Made(const char* name, const engine::Json& fields, engine::Object** made = nullptr) {
-        engine::Object& object = engine::CreateObject(name);
-        object.SetActive(false);
-        T& component = object.AddComponent<T>();
-        engine::ReadContext context;
-        EXPECT_TRUE(engine::ReadFields(engine::FieldTableOf<T>(), fields, &component, context));
-        if (made) *made = &object;
-        return component;
-    }
-    std::string m_Root;
-    engine::World m_World;
-};
+using SceneComponentsTest = CoreContentTest;
 
 TEST_F(SceneComponentsTest, EnableRandomShowsExactlyOne) {
     engine::random::Seed(4);
