@@ -40,8 +40,7 @@ std::vector<Listener>& Listeners() {
 // The split and variety rolls and their bookkeeping share these tests.
 bool SplitPathsEligible(int missionIndex) {
     auto* settings = Core::Settings.Get();
-    return ABActive(cABManager::eABs::SPLIT_PATHS) && settings &&
-           missionIndex >= settings->m_SplitPathsStartLevel - 1;
+    return ABActive(cABManager::eABs::SPLIT_PATHS) && settings && missionIndex >= settings->m_SplitPathsStartLevel - 1;
 }
 
 bool VarietyEligible(int missionIndex) {
@@ -80,9 +79,7 @@ void cLevel::SetLoadingState(eLoadingState state) {
     for (auto& listener : listeners) listener.call(state);
 }
 
-void cLevel::OnCreate() {
-    Core::Level = this;
-}
+void cLevel::OnCreate() { Core::Level = this; }
 
 void cLevel::Spawn(std::shared_ptr<cLevelData> data, Enums::eZone zone) {
     m_LevelData = std::move(data);
@@ -109,17 +106,17 @@ void cLevel::ChooseStages() {
     m_StageDatas.clear();
     for (int i = 0; i < m_TotalStages; i++) {
         int index = data.Onboarding ? i : Core::LevelRandom.Next(available);
-        m_StageDatas.push_back(data.Stages[size_t(index)]);
+        m_StageDatas.push_back(data.Stages[size_t(index)].Shared());
     }
 }
 
 void cLevel::MakeRolls() {
     auto* saveManager = Core::SaveDataManager.Get();
     if (!saveManager) return;
-    const cSaveData& save = saveManager->SaveData();
+    const SaveData::cSaveData& save = saveManager->SaveData();
     int mission = MissionIndex();
     SeededRandom rolls(mission * 10);
-    std::string line = "[" + std::to_string(mission + 1) + "]";
+    std::string line = fmt::format("[{}]", mission + 1);
     auto note = [&line](const char* what, float chance, double roll) {
         line += fmt::format("{}{} Roll: {} Outcome: {})", what, chance, roll, roll <= chance ? "True" : "False");
     };
@@ -153,11 +150,12 @@ void cLevel::UpdateChances() {
     auto* saveManager = Core::SaveDataManager.Get();
     auto* settings = Core::Settings.Get();
     if (!saveManager || !settings) return;
-    cSaveData& save = saveManager->SaveData();
+    SaveData::cSaveData& save = saveManager->SaveData();
     int mission = MissionIndex();
     if (!m_LevelData->Onboarding) {
         if (m_SpecialWaveStage == -1) {
-            save.m_SpecialWaveChance = std::min(1.0f, save.m_SpecialWaveChance + settings->m_SpecialWavesChanceIncrease);
+            save.m_SpecialWaveChance =
+                std::min(1.0f, save.m_SpecialWaveChance + settings->m_SpecialWavesChanceIncrease);
         } else {
             save.m_SpecialWaveChance = 0;
             save.m_LastSpecialWaveType = int(save.GetNextSpecialType());
@@ -189,9 +187,7 @@ void cLevel::RegisterHeadshot() {
     // cGameplayScreen.AddKillHeadshot(1) while the saved event runs and the player has joined
 }
 
-void cLevel::RegisterEnemyKill(Enums::eEnemyType enemy) {
-    m_EnemiesKilled[int(enemy)]++;
-}
+void cLevel::RegisterEnemyKill(Enums::eEnemyType enemy) { m_EnemiesKilled[int(enemy)]++; }
 
 int cLevel::GetKillCount() const {
     int total = 0;

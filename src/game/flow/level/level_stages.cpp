@@ -64,14 +64,16 @@ void cLevel::OnFrame() {
     if (m_RecordLevelTime) m_LevelTime += engine::Time::Delta();
 }
 
-void cLevel::OnDestroy() {
-    m_RecordLevelTime = false;
-}
+void cLevel::OnDestroy() { m_RecordLevelTime = false; }
 
 void cLevel::StepLoading() {
     switch (m_LoadingState) {
-        case eLoadingState::TRY_LOAD_STAGE: TryLoadStage(); break;
-        case eLoadingState::TRY_UNLOAD_STAGE: TryUnloadStage(); break;
+        case eLoadingState::TRY_LOAD_STAGE:
+            TryLoadStage();
+            break;
+        case eLoadingState::TRY_UNLOAD_STAGE:
+            TryUnloadStage();
+            break;
         case eLoadingState::UNLOADING_STAGE:
             m_LoadingProgress = 0;
             if (!m_Loading || m_Loading->done) {
@@ -80,9 +82,12 @@ void cLevel::StepLoading() {
                 SetLoadingState(eLoadingState::TRY_UNLOAD_STAGE);
             }
             break;
-        case eLoadingState::COMPLETE: SetLoadingState(eLoadingState::NONE); break;
+        case eLoadingState::COMPLETE:
+            SetLoadingState(eLoadingState::NONE);
+            break;
         case eLoadingState::NONE:
-        case eLoadingState::LOADING_STAGE: break;
+        case eLoadingState::LOADING_STAGE:
+            break;
     }
 }
 
@@ -201,9 +206,12 @@ float cLevel::GetLoadingProgress() const {
     switch (m_LoadingState) {
         case eLoadingState::NONE:
         case eLoadingState::TRY_UNLOAD_STAGE:
-        case eLoadingState::UNLOADING_STAGE: return 0;
-        case eLoadingState::COMPLETE: return 1;
-        default: return std::min(1.0f, m_LoadingProgress);
+        case eLoadingState::UNLOADING_STAGE:
+            return 0;
+        case eLoadingState::COMPLETE:
+            return 1;
+        default:
+            return std::min(1.0f, m_LoadingProgress);
     }
 }
 
@@ -231,7 +239,9 @@ void cLevel::StageComplete() {
             SetGameState(cGameManager::eState::LEVEL_COMPLETE);
     };
     switch (type) {
-        case Enums::eLevelType::HELICOPTER: endLevel(); break;
+        case Enums::eLevelType::HELICOPTER:
+            endLevel();
+            break;
         case Enums::eLevelType::CONVOY: {
             auto* waves = Core::WaveManager.Get();
             if (waves && !waves->PassedConvoyLevel())
@@ -241,7 +251,9 @@ void cLevel::StageComplete() {
             break;
         }
         case Enums::eLevelType::AIR_FIGHT:
-        case Enums::eLevelType::BASE_ASSAULT: SetGameState(cGameManager::eState::LEVEL_COMPLETE); break;
+        case Enums::eLevelType::BASE_ASSAULT:
+            SetGameState(cGameManager::eState::LEVEL_COMPLETE);
+            break;
         default:
             if (m_StageIndex + 1 < int(m_Stages.size())) {
                 // SKELETON(cHelpersManager): Deactivate(true) on the stage left
@@ -263,6 +275,7 @@ void cLevel::StageComplete() {
 void cLevel::ChooseSplitPath(bool right) {
     engine::Vec3 shift(right ? kSplitShift : -kSplitShift, 0, 0);
     for (size_t i = size_t(std::max(m_StageIndex, 0)); i < m_Stages.size(); i++)
-        if (auto* stage = m_Stages[i].Get()) stage->GetTransform().SetPosition(stage->GetTransform().Position() + shift);
+        if (auto* stage = m_Stages[i].Get())
+            stage->GetTransform().SetPosition(stage->GetTransform().Position() + shift);
     if (auto* end = m_StageEnd.Get()) end->GetTransform().SetPosition(end->GetTransform().Position() + shift);
 }
