@@ -2,20 +2,27 @@
 
 #include <memory>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/ab/ab_manager.h"
+#include "game/core/ads/ads_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/stats/game_stats.h"
+#include "game/flow/cameras/camera_manager.h"
+#include "game/flow/cameras/vcam.h"
+#include "game/flow/input/input_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/waves/wave_manager.h"
 #include "quenlo/quenlo.h"
 
 ENGINE_REGISTER_COMPONENT(cGameManager)
@@ -60,7 +67,7 @@ void cGameManager::StepEndTimers(float unscaledDelta) {
     if (m_DelayedResultsCamera > -1 && m_DelayedResultsCamera < 0) {
         engine::Time::SetScale(1);
         m_DelayedResultsCamera = -1;
-        // SKELETON(cCameraManager): RESULTS_COMPLETE_HELICOPTER when IsInHelicopter, else RESULTS
+        ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_COMPLETE_HELICOPTER : Enums::eCameraType::RESULTS);
         // SKELETON(cPlayer): Core::Player->ShowLevelCompleteAnimation();
     }
     // A countdown that lands on exactly 0 fires too; waiting for below 0
@@ -82,15 +89,20 @@ void cGameManager::EndTimerFired() {
                 ShowResultsScreen();
                 break;
             }
-            // SKELETON(cAdsManager): ShowIntersitial(MISSION_COMPLETE, results) once it links; with no ad
-            // it calls back at once, as this does.
-            ShowResultsScreen();
+            engine::Ref<cGameManager> self(this);
+            auto results = [self] {
+                if (auto* manager = self.Get()) manager->ShowResultsScreen();
+            };
+            if (auto* ads = Core::AdsManager.Get())
+                ads->ShowIntersitial(cAdsManager::eFullsceenAd::MISSION_COMPLETE, results);
+            else
+                results();
             break;
         }
         default: {
             auto* level = Core::Level.Get();
             if (level && level->CanOfferRevive()) {
-                // SKELETON(cWaveManager): StoreReviveState
+                if (auto* waves = Core::WaveManager.Get()) waves->StoreReviveState();
                 if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
                 // SKELETON(cUIManager): ShowPage(REVIVE_SCREEN, true)
             } else {
@@ -123,19 +135,27 @@ void cGameManager::StartFirstLevel() {
 }
 
 void cGameManager::StartSpawning() {
-    // SKELETON(cWaveManager): Core::WaveManager->TryStartSpawning();
+    if (auto* waves = Core::WaveManager.Get()) waves->TryStartSpawning();
 }
 
 void cGameManager::ScheduleGameplayCamera() {
     Invoke(kGameplayCameraCall, 1, [this] { SetGameplayCamera(); });
 }
 
-void cGameManager::SetGameplayCamera() {
-    // SKELETON(cCameraManager): ShowCamera(SHOOTING)
-}
+void cGameManager::SetGameplayCamera() { ShowCamera(Enums::eCameraType::SHOOTING); }
 
 void cGameManager::ShowTitleCamera() {
-    // SKELETON(cCameraManager): ShowCamera(IsInHelicopter() ? TITLE_HELICOPTER : TITLE)
+    ShowCamera(IsInHelicopter() ? Enums::eCameraType::TITLE_HELICOPTER : Enums::eCameraType::TITLE);
+}
+
+void cGameManager::ShowCamera(Enums::eCameraType camera) {
+    if (auto* cameras = Core::CameraManager.Get()) cameras->ShowCamera(camera);
+}
+
+void cGameManager::StopShootingShake() {
+    auto* cameras = Core::CameraManager.Get();
+    if (auto* shooting = cameras ? cameras->TryGetVCam(Enums::eCameraType::SHOOTING) : nullptr)
+        shooting->SetShake(0, 0, 0);
 }
 
 void cGameManager::ShowTitleScreen() {
@@ -154,7 +174,7 @@ engine::Routine cGameManager::UnloadSplashScene() {
         engine::scenes::UnloadAsync(splash->id, [done](engine::SceneId) { *done = true; });
     }
     while (!*done) co_await engine::NextFrame();
-    // SKELETON(cInputManager): ActivateEventsSystem
+    if (auto* input = Core::InputManager.Get()) input->ActivateEventsSystem();
     if (MissionIndex() != 0) {
         SetState(eState::TITLE_SCREEN);
         quenlo::Quenlo::OnGameInteractable();

@@ -17,6 +17,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/common/analytics_types.h"
+#include "game/common/camera_type.h"
 #include "game/common/level_type.h"
 #include "game/common/zone.h"
 
@@ -124,6 +125,9 @@ private:
     void EndTimerFired();
     void ScheduleGameplayCamera();
     void ShowTitleCamera();
+    static void ShowCamera(Enums::eCameraType camera);
+    static void StopShootingShake();
+    Enums::eCameraType FailureCamera() const;
     sAnalyticsEvent MakeLevelStartedEvent() const;
     sAnalyticsEvent MakeLevelFinishedEvent(bool success) const;
     void FlushAnalyticsQueue();

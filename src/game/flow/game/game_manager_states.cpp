@@ -1,5 +1,7 @@
 // The entry actions of each game state.
+#include "engine/camera/virtual_camera.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/core/ab/ab_manager.h"
 #include "game/core/audio/audio_manager.h"
@@ -10,9 +12,12 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/core/time_manager.h"
+#include "game/flow/cameras/camera_manager.h"
+#include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/waves/wave_manager.h"
 #include "quenlo/quenlo.h"
 
 namespace {
@@ -96,7 +101,8 @@ void cGameManager::EnterTitleScreen() {
 
 void cGameManager::EnterLevelWait(int) {
     // SKELETON(cUIManager): ShowPage(page, true); SKELETON(cGameplayScreen): SetPauseButtonEnabled(false)
-    // SKELETON(cCameraManager): TITLE_FIRST_LEVEL camera; SHOOTING camera's shake off
+    ShowCamera(Enums::eCameraType::TITLE_FIRST_LEVEL);
+    StopShootingShake();
     // SKELETON(cTapToPlay): if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(true);
     quenlo::Quenlo::OnGameInteractable();
 }
@@ -106,7 +112,7 @@ void cGameManager::EnterGameplay() {
     engine::Preferences::Shared().Flush();
     // SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN, true)
     ShowTitleCamera();
-    // SKELETON(cCameraManager): SHOOTING camera's shake off
+    StopShootingShake();
     ScheduleGameplayCamera();
     auto* level = Core::Level.Get();
     if (level) level->LevelStart();
@@ -119,10 +125,21 @@ void cGameManager::EnterGameplay() {
     RegisterAnalyticsEvent(MakeLevelStartedEvent(), true);
 }
 
+// After a death: the helicopter's view, the sniper's while the player
+// still lives (a convoy or structure failure), else the results view.
+Enums::eCameraType cGameManager::FailureCamera() const {
+    if (IsInHelicopter()) return Enums::eCameraType::RESULTS_FAILED_HELICOPTER;
+    auto* level = Core::Level.Get();
+    bool sniper = level && level->GetLevelType() == Enums::eLevelType::SNIPER;
+    // SKELETON(cPlayer): the sniper view only while the player's hit points are above 0
+    return sniper ? Enums::eCameraType::RESULTS_FAILED_SNIPER : Enums::eCameraType::RESULTS;
+}
+
 void cGameManager::EnterDead() {
     // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd; SKELETON(cPlayer): LevelEnd
-    // SKELETON(cWaveManager): LevelFailed; SKELETON(cHelpersManager): Deactivate(false)
-    // SKELETON(cCameraManager): RESULTS_FAILED_HELICOPTER, RESULTS_FAILED_SNIPER or RESULTS
+    if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
+    // SKELETON(cHelpersManager): Deactivate(false)
+    ShowCamera(FailureCamera());
     // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
     auto* settings = Core::Settings.Get();
     m_EndGameTimer = settings ? settings->m_LevelFailedDelay : 0;
@@ -131,7 +148,8 @@ void cGameManager::EnterDead() {
 }
 
 void cGameManager::EnterRevive() {
-    // SKELETON(cWaveManager): Revive; SKELETON(cPlayer): Revive
+    if (auto* waves = Core::WaveManager.Get()) waves->Revive();
+    // SKELETON(cPlayer): Revive
     StopMusic();
     // SKELETON(cHelpersManager): Activate
     ShowTitleCamera();
@@ -172,7 +190,7 @@ void cGameManager::EnterLoadingLevel() {
 void cGameManager::EnterOutOfAmmo() {
     // SKELETON(cGameplayScreen): EnableScope(false), SetAmbientActive(false)
     // SKELETON(cHelpersManager): Deactivate(false)
-    // SKELETON(cCameraManager): RESULTS_FAILED_HELICOPTER when IsInHelicopter, else RESULTS
+    ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
     // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
     auto* settings = Core::Settings.Get();
     m_EndGameTimer = settings ? settings->m_OutOfAmmoPopupDelay : 0;

@@ -1,7 +1,9 @@
 // The level manager's loader: unload the last level, spawn the next one,
 // light its zone, and tell the game state machine which state follows.
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/templates.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -10,6 +12,8 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/flow/cameras/camera_manager.h"
+#include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
@@ -47,7 +51,8 @@ void cLevelManager::StepLoader() {
     auto finishLoad = [&](cGameManager::eState next) {
         m_LoadingState = eLoadingState::HIDE_UI;
         // SKELETON(cUIManager): HidePage(LOADING_SCREEN)
-        // SKELETON(cCameraManager): ShowCamera(IsInHelicopter() ? TITLE_HELICOPTER : TITLE)
+        if (auto* cameras = Core::CameraManager.Get())
+            cameras->ShowCamera(IsInHelicopter() ? Enums::eCameraType::TITLE_HELICOPTER : Enums::eCameraType::TITLE);
         if (game) game->SetState(next);
     };
     switch (m_LoadingState) {

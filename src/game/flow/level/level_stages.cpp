@@ -5,14 +5,18 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
+#include "game/flow/cameras/camera_manager.h"
+#include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
@@ -260,7 +264,7 @@ void cLevel::StageComplete() {
                 m_StageIndex++;
                 m_CurrentStage = m_Stages[size_t(m_StageIndex)];
                 if (auto* stage = m_CurrentStage.Get()) stage->ActivateStage();
-                // SKELETON(cCameraManager): ShowCamera(RUNNING)
+                if (auto* cameras = Core::CameraManager.Get()) cameras->ShowCamera(Enums::eCameraType::RUNNING);
             } else if (SlowMotionShots()) {
                 TryKillShot();
             } else {
