@@ -30,8 +30,8 @@ public:
     void LookAt(eCameraType cameraType, engine::Transform* target);
     void Follow(eCameraType cameraType, engine::Transform* target);
     cVCam* TryGetVCam(eCameraType cameraType) const;
-    cVCam* GetActiveCamera() const { return m_ActiveCamera.Get(); }
-    engine::Camera* GetCamera() const { return m_Camera.Get(); }
+    cVCam* GetActiveCamera() const;
+    engine::Camera* GetCamera() const;
     void OnTransitionFinished(eCameraType fromCamera);
 
     engine::Ref<engine::Camera> m_Camera;
@@ -41,4 +41,5 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 };

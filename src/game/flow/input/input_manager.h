@@ -9,7 +9,6 @@
 
 class IReceiveInput;
 namespace engine {
-class EventSystem;
 template <typename T>
 class Fields;
 }  // namespace engine
@@ -59,7 +58,7 @@ public:
     engine::Vec2 m_ScreenSize{0};
     bool m_UIActive = false;
     bool m_DebugPanelActive = false;
-    engine::Ref<engine::EventSystem> m_EventSystem;
+    bool m_EventSystemActive = false;  // the interface takes touches once the splash is gone
 
 private:
     void OnCreate() override;
@@ -67,6 +66,9 @@ private:
     void OnDestroy() override;
 
     void Send(void (IReceiveInput::*event)(engine::Vec2));
+    void Began(engine::Vec2 position);
+    void Held(engine::Vec2 position, float frameTime);
+    void Lifted(engine::Vec2 position);
 
     IReceiveInput* m_InputReceiver = nullptr;
     // When the receiver is a component: its liveness, so a destroyed one
