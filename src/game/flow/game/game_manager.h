@@ -104,6 +104,7 @@ private:
     // Names of the delayed calls, so that a state can cancel them.
     static constexpr const char* kGameplayCameraCall = "SetGameplayCamera";
     static constexpr const char* kStartSpawningCall = "StartSpawning";
+    static constexpr float kShortestEndDelay = 0.001f;  // s
 
     void OnCreate() override;
     void OnStart() override;
@@ -121,6 +122,7 @@ private:
     void EnterLoadingLevel();
     void EnterOutOfAmmo();
     void EnterAmmoRefill();
+    void StartEndTimer(float delay, float resultsCameraDelay);
     void StepEndTimers(float unscaledDelta);
     void EndTimerFired();
     void ScheduleGameplayCamera();

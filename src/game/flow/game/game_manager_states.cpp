@@ -1,4 +1,5 @@
 // The entry actions of each game state.
+#include "engine/base/log.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -89,6 +90,17 @@ void cGameManager::SetState(eState newState) {
     }
 }
 
+void cGameManager::StartEndTimer(float delay, float resultsCameraDelay) {
+    // The countdown only runs above 0: a delay of 0 would leave the level
+    // ended for ever, so it ends on the next frame instead.
+    if (delay <= 0) {
+        engine::log::Error("End-of-level delay {} is not above 0; ending at once", delay);
+        delay = kShortestEndDelay;
+    }
+    m_EndGameTimer = delay;
+    m_DelayedResultsCamera = resultsCameraDelay;
+}
+
 void cGameManager::EnterTitleScreen() {
     CancelInvoke(kGameplayCameraCall);
     // A spawn start still pending from the level just left must not reach
@@ -142,8 +154,7 @@ void cGameManager::EnterDead() {
     ShowCamera(FailureCamera());
     // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
     auto* settings = Core::Settings.Get();
-    m_EndGameTimer = settings ? settings->m_LevelFailedDelay : 0;
-    m_DelayedResultsCamera = -1;
+    StartEndTimer(settings ? settings->m_LevelFailedDelay : 0, -1);
     PlayMusic(cAudioManager::Music::RESULTS_FAILED);
 }
 
@@ -164,8 +175,7 @@ void cGameManager::EnterLevelComplete() {
     RegisterAnalyticsEvent(MakeLevelFinishedEvent(true), true);
     // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd; SKELETON(cPlayer): LevelEnd
     auto* settings = Core::Settings.Get();
-    m_EndGameTimer = settings ? settings->GetLevelCompleteDelay() : 0;
-    m_DelayedResultsCamera = settings ? settings->m_ResultsCameraDelay : -1;
+    StartEndTimer(settings ? settings->GetLevelCompleteDelay() : 0, settings ? settings->m_ResultsCameraDelay : -1);
     if (auto* levels = Core::LevelManager.Get()) levels->IncrementLevel();
     if (auto* save = Core::SaveDataManager.Get()) save->SaveGame();
     PlayMusic(cAudioManager::Music::RESULTS_COMPLETE);
@@ -193,8 +203,7 @@ void cGameManager::EnterOutOfAmmo() {
     ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
     // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
     auto* settings = Core::Settings.Get();
-    m_EndGameTimer = settings ? settings->m_OutOfAmmoPopupDelay : 0;
-    m_DelayedResultsCamera = -1;
+    StartEndTimer(settings ? settings->m_OutOfAmmoPopupDelay : 0, -1);
     PlayMusic(cAudioManager::Music::RESULTS_FAILED);
 }
 
