@@ -1,4 +1,7 @@
 #include "game/flow/game/game_manager.h"
+#include "game/flow/game/page_calls.h"
+#include "game/ui/pages/ui_manager.h"
+#include "game/ui/startup/tap_to_play.h"
 
 #include <memory>
 
@@ -28,19 +31,32 @@
 ENGINE_REGISTER_COMPONENT(cGameManager)
 
 namespace {
+using ePage = cPage::ePage;
+
+// The results page with the four steps under any of the tests that bring it.
+bool UsesFourStepResults() {
+    auto* ab = Core::ABManager.Get();
+    if (!ab) return false;
+    using eABs = cABManager::eABs;
+    for (eABs test : {eABs::TAP_TIMING_RV, eABs::XP_PROMOTION_SYSTEM, eABs::SPLIT_PATHS, eABs::BOSS_LEVELS_REVIVE,
+                      eABs::LEAGUE_SYSTEM, eABs::LIGHT_NARRATIVE, eABs::FS_AFTER_RESUTS, eABs::GRINDY_META,
+                      eABs::LATE_GAME_DIFFICULTY})
+        if (ab->IsABActive(test)) return true;
+    return false;
+}
 int MissionIndex() {
     auto* save = Core::SaveDataManager.Get();
     return save ? save->GetMissionIndex() : 0;
 }
 }  // namespace
 
-void cGameManager::Describe(engine::Fields<cGameManager>&) {
-    // SKELETON: m_TapToPlay is authored once cTapToPlay lands
+void cGameManager::Describe(engine::Fields<cGameManager>& fields) {
+    fields.Add("m_TapToPlay", &cGameManager::m_TapToPlay);
 }
 
 void cGameManager::OnCreate() {
     Core::GameManager = this;
-    // SKELETON(cTapToPlay): if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(false);
+    if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(false);
     engine::Ref<cGameManager> self(this);
     quenlo::Quenlo::SubscribeOnInitFinishedEvent([self](const quenlo::QuenloInitCallbackResult&) {
         if (auto* manager = self.Get()) manager->FlushAnalyticsQueue();
@@ -81,7 +97,7 @@ void cGameManager::StepEndTimers(float unscaledDelta) {
 void cGameManager::EndTimerFired() {
     switch (m_State) {
         case eState::OUT_OF_AMMO:
-            // SKELETON(cUIManager): ShowPage(OUT_OF_AMMO_SCREEN, true)
+            flow::ShowPage(ePage::OUT_OF_AMMO_SCREEN);
             break;
         case eState::LEVEL_COMPLETE: {
             auto* ab = Core::ABManager.Get();
@@ -104,7 +120,7 @@ void cGameManager::EndTimerFired() {
             if (level && level->CanOfferRevive()) {
                 if (auto* waves = Core::WaveManager.Get()) waves->StoreReviveState();
                 if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
-                // SKELETON(cUIManager): ShowPage(REVIVE_SCREEN, true)
+                flow::ShowPage(ePage::REVIVE_SCREEN);
             } else {
                 SetState(eState::LEVEL_FAILED);
             }
@@ -117,15 +133,16 @@ void cGameManager::ShowResultsScreen() {
     // SKELETON(cHelpersManager): Deactivate(true)
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
     if (auto* level = Core::Level.Get()) level->Despawn();
-    // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN); ShowPage(RESULTS_1_4_SCREEN or RESULTS_SCREEN by the A/B
-    // tests); HidePage(AMMO_COUNT_UP_SCREEN)
+    flow::HidePage(ePage::GAMEPLAY_SCREEN);
+    flow::ShowPage(UsesFourStepResults() ? ePage::RESULTS_1_4_SCREEN : ePage::RESULTS_SCREEN);
+    flow::HidePage(ePage::AMMO_COUNT_UP_SCREEN);
 }
 
 void cGameManager::StartFirstLevel() {
-    // SKELETON(cTapToPlay): if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(false);
+    if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(false);
     ScheduleGameplayCamera();
     m_State = eState::GAMEPLAY;
-    // SKELETON(cUIManager): HidePage(SPECIAL_BULLETS_SCREEN)
+    flow::HidePage(ePage::SPECIAL_BULLETS_SCREEN);
     if (auto* level = Core::Level.Get()) level->LevelStart();
     // SKELETON(cPlayer): LevelStart(true); SKELETON(cGameplayScreen): LevelStart
     StartSpawning();
@@ -159,8 +176,9 @@ void cGameManager::StopShootingShake() {
 }
 
 void cGameManager::ShowTitleScreen() {
-    // SKELETON(cUIManager): ShowPage(MAP_SCREEN, true); ShowPage(META_MENU_SCREEN, true);
-    // ShowPage(META_MAP_SCREEN, true)
+    flow::ShowPage(ePage::MAP_SCREEN);
+    flow::ShowPage(ePage::META_MENU_SCREEN);
+    flow::ShowPage(ePage::META_MAP_SCREEN);
 }
 
 void cGameManager::LoadingFinished() { StartRoutine(UnloadSplashScene()); }
@@ -183,8 +201,33 @@ engine::Routine cGameManager::UnloadSplashScene() {
     }
 }
 
-void cGameManager::PageTransitionInEnded(int) {
-    // SKELETON(cUIManager): the page reactions of the map, results and loading pages
+void cGameManager::PageTransitionInEnded(int page) {
+    auto* ui = Core::UIManager.Get();
+    if (!ui) return;
+    auto hideMapObject = [ui] {
+        if (auto* map = ui->TryGetPage(ePage::MAP_SCREEN)) map->GetObject().SetActive(false);
+    };
+    switch (ePage(page)) {
+        case ePage::META_ARMORY_SCREEN:
+        case ePage::META_SHOP_SCREEN:
+        case ePage::EXPERIENCE_SCREEN:
+            hideMapObject();
+            break;
+        case ePage::RESULTS_SCREEN:
+        case ePage::RESULTS_1_4_SCREEN:
+            flow::ShowPage(ePage::CURRENCY_BAR_SCREEN);
+            break;
+        case ePage::LOADING_SCREEN:
+            flow::HidePage(ePage::MAP_SCREEN);
+            break;
+        case ePage::DIORAMA_SCREEN: {
+            auto* ab = Core::ABManager.Get();
+            if (ab && ab->IsDioramaPresent()) hideMapObject();
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void cGameManager::PageTransitionOutEnded(int) {}

@@ -16,9 +16,12 @@
 #include "game/flow/cameras/camera_manager.h"
 #include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
+#include "game/flow/game/page_calls.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/ui/startup/tap_to_play.h"
+#include "game/ui/title/title_screen.h"
 #include "quenlo/quenlo.h"
 
 namespace {
@@ -52,16 +55,17 @@ void cGameManager::SetState(eState newState) {
             EnterTitleScreen();
             break;
         case eState::FIRST_LEVEL_START:
-            // SKELETON(cTitleScreen): m_FirstRun = false
+            cTitleScreen::m_FirstRun = false;
             if (auto* audio = Core::AudioManager.Get()) {
                 audio->PlaySound2D(cAudioManager::Sound::TITLE_GAME_START);
                 audio->PlayMusic(cAudioManager::Music::MAP, true, kMusicFade);
             }
-            EnterLevelWait(0 /* SKELETON(cPage): GAMEPLAY_SCREEN */);
+            EnterLevelWait(int(cPage::ePage::GAMEPLAY_SCREEN));
             break;
         case eState::SPECIAL_BULLETS_LEVEL_START:
-            // SKELETON(cTitleScreen): m_FirstRun = false; SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN)
-            EnterLevelWait(0 /* SKELETON(cPage): SPECIAL_BULLETS_SCREEN */);
+            cTitleScreen::m_FirstRun = false;
+            flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
+            EnterLevelWait(int(cPage::ePage::SPECIAL_BULLETS_SCREEN));
             break;
         case eState::GAMEPLAY:
             EnterGameplay();
@@ -111,18 +115,19 @@ void cGameManager::EnterTitleScreen() {
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
 }
 
-void cGameManager::EnterLevelWait(int) {
-    // SKELETON(cUIManager): ShowPage(page, true); SKELETON(cGameplayScreen): SetPauseButtonEnabled(false)
+void cGameManager::EnterLevelWait(int page) {
+    flow::ShowPage(cPage::ePage(page));
+    // SKELETON(cGameplayScreen): SetPauseButtonEnabled(false)
     ShowCamera(Enums::eCameraType::TITLE_FIRST_LEVEL);
     StopShootingShake();
-    // SKELETON(cTapToPlay): if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(true);
+    if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(true);
     quenlo::Quenlo::OnGameInteractable();
 }
 
 void cGameManager::EnterGameplay() {
     StopMusic();
     engine::Preferences::Shared().Flush();
-    // SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN, true)
+    flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     ShowTitleCamera();
     StopShootingShake();
     ScheduleGameplayCamera();
@@ -152,7 +157,7 @@ void cGameManager::EnterDead() {
     if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
     // SKELETON(cHelpersManager): Deactivate(false)
     ShowCamera(FailureCamera());
-    // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
+    flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
     StartEndTimer(settings ? settings->m_LevelFailedDelay : 0, -1);
     PlayMusic(cAudioManager::Music::RESULTS_FAILED);
@@ -168,7 +173,8 @@ void cGameManager::EnterRevive() {
     StartSpawning();
     // SKELETON(cPlayerVehicle): Respawn in a CAR_CHASE level
     m_State = eState::GAMEPLAY;
-    // SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN); SKELETON(cGameplayScreen): Revive
+    flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
+    // SKELETON(cGameplayScreen): Revive
 }
 
 void cGameManager::EnterLevelComplete() {
@@ -192,8 +198,9 @@ void cGameManager::EnterLevelFailed() {
 
 void cGameManager::EnterLoadingLevel() {
     CancelInvoke(kStartSpawningCall);
-    // SKELETON(cUIManager): HidePage of TITLE_SCREEN, META_MAP_SCREEN, META_MENU_SCREEN, META_SHOP_SCREEN,
-    // META_ARMORY_SCREEN, MULTIPLE_HELPERS_ARMORY_SCREEN, CURRENCY_BAR_SCREEN
+    using ePage = cPage::ePage;
+    flow::HidePages({ePage::TITLE_SCREEN, ePage::META_MAP_SCREEN, ePage::META_MENU_SCREEN, ePage::META_SHOP_SCREEN,
+                     ePage::META_ARMORY_SCREEN, ePage::MULTIPLE_HELPERS_ARMORY_SCREEN, ePage::CURRENCY_BAR_SCREEN});
     if (auto* levels = Core::LevelManager.Get()) levels->TrySpawnLevel();
 }
 
@@ -201,14 +208,15 @@ void cGameManager::EnterOutOfAmmo() {
     // SKELETON(cGameplayScreen): EnableScope(false), SetAmbientActive(false)
     // SKELETON(cHelpersManager): Deactivate(false)
     ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
-    // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
+    flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
     StartEndTimer(settings ? settings->m_OutOfAmmoPopupDelay : 0, -1);
     PlayMusic(cAudioManager::Music::RESULTS_FAILED);
 }
 
 void cGameManager::EnterAmmoRefill() {
-    // SKELETON(cHelpersManager): Activate; SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN)
+    // SKELETON(cHelpersManager): Activate
+    flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     m_State = eState::GAMEPLAY;
     // SKELETON(cPlayer): SetAmmoLimit
     StopMusic();

@@ -15,21 +15,18 @@
 #include "game/flow/cameras/camera_manager.h"
 #include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
+#include "game/flow/game/page_calls.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 
 void cLevelManager::TrySpawnLevel() {
     m_LoadingState = eLoadingState::SHOW_UI;
-    // SKELETON(cUIManager): ShowPage(LOADING_SCREEN, true)
+    flow::ShowPage(cPage::ePage::LOADING_SCREEN);
 }
 
 void cLevelManager::OnFrame() { StepLoader(); }
 
 namespace {
-bool PagesTransitioning() {
-    return false;  // SKELETON(cUIManager): IsTransitioning()
-}
-
 // The state that follows a loaded level.
 cGameManager::eState StateAfterLoad(int missionIndex, Enums::eLevelType type) {
     using eState = cGameManager::eState;
@@ -50,7 +47,7 @@ void cLevelManager::StepLoader() {
     auto* game = Core::GameManager.Get();
     auto finishLoad = [&](cGameManager::eState next) {
         m_LoadingState = eLoadingState::HIDE_UI;
-        // SKELETON(cUIManager): HidePage(LOADING_SCREEN)
+        flow::HidePage(cPage::ePage::LOADING_SCREEN);
         if (auto* cameras = Core::CameraManager.Get())
             cameras->ShowCamera(IsInHelicopter() ? Enums::eCameraType::TITLE_HELICOPTER : Enums::eCameraType::TITLE);
         if (game) game->SetState(next);
@@ -59,7 +56,7 @@ void cLevelManager::StepLoader() {
         case eLoadingState::NONE:
             break;
         case eLoadingState::SHOW_UI:
-            if (PagesTransitioning()) break;
+            if (flow::PagesTransitioning()) break;
             m_LoadingState = level ? eLoadingState::UNLOAD_LEVEL : eLoadingState::LOAD_LEVEL;
             break;
         case eLoadingState::UNLOAD_LEVEL:
@@ -87,7 +84,7 @@ void cLevelManager::StepLoader() {
                 finishLoad(StateAfterLoad(GetLevelIndex(), level->GetLevelType()));
             break;
         case eLoadingState::HIDE_UI:
-            if (!PagesTransitioning()) m_LoadingState = eLoadingState::NONE;
+            if (!flow::PagesTransitioning()) m_LoadingState = eLoadingState::NONE;
             break;
     }
 }
