@@ -26,6 +26,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/player.h"
 #include "quenlo/quenlo.h"
 
 ENGINE_REGISTER_COMPONENT(cGameManager)
@@ -84,7 +85,7 @@ void cGameManager::StepEndTimers(float unscaledDelta) {
         engine::Time::SetScale(1);
         m_DelayedResultsCamera = -1;
         ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_COMPLETE_HELICOPTER : Enums::eCameraType::RESULTS);
-        // SKELETON(cPlayer): Core::Player->ShowLevelCompleteAnimation();
+        if (auto* player = Core::Player.Get()) player->ShowLevelCompleteAnimation();
     }
     // A countdown that lands on exactly 0 fires too; waiting for below 0
     // would leave the timer stopped and the level never ending.
@@ -144,7 +145,8 @@ void cGameManager::StartFirstLevel() {
     m_State = eState::GAMEPLAY;
     flow::HidePage(ePage::SPECIAL_BULLETS_SCREEN);
     if (auto* level = Core::Level.Get()) level->LevelStart();
-    // SKELETON(cPlayer): LevelStart(true); SKELETON(cGameplayScreen): LevelStart
+    if (auto* player = Core::Player.Get()) player->LevelStart(true);
+    // SKELETON(cGameplayScreen): LevelStart
     StartSpawning();
     if (auto* stats = Core::GameStats.Get()) stats->LevelStart();
     if (m_AnalyticsInitialised) RegisterAnalyticsEvent(MakeLevelStartedEvent(), true);

@@ -20,6 +20,8 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/combat/hp.h"
+#include "game/player/player.h"
 #include "game/ui/startup/tap_to_play.h"
 #include "game/ui/title/title_screen.h"
 #include "quenlo/quenlo.h"
@@ -133,7 +135,8 @@ void cGameManager::EnterGameplay() {
     ScheduleGameplayCamera();
     auto* level = Core::Level.Get();
     if (level) level->LevelStart();
-    // SKELETON(cPlayer): LevelStart(false); SKELETON(cGameplayScreen): LevelStart
+    if (auto* player = Core::Player.Get()) player->LevelStart(false);
+    // SKELETON(cGameplayScreen): LevelStart
     if (level && level->GetLevelType() == Enums::eLevelType::AIR_FIGHT)
         Invoke(kStartSpawningCall, kAirFightSpawnDelay, [this] { StartSpawning(); });
     else
@@ -148,12 +151,15 @@ Enums::eCameraType cGameManager::FailureCamera() const {
     if (IsInHelicopter()) return Enums::eCameraType::RESULTS_FAILED_HELICOPTER;
     auto* level = Core::Level.Get();
     bool sniper = level && level->GetLevelType() == Enums::eLevelType::SNIPER;
-    // SKELETON(cPlayer): the sniper view only while the player's hit points are above 0
+    auto* player = Core::Player.Get();
+    auto* hp = player ? player->m_HP.Get() : nullptr;
+    if (!hp || hp->GetHP() <= 0) sniper = false;
     return sniper ? Enums::eCameraType::RESULTS_FAILED_SNIPER : Enums::eCameraType::RESULTS;
 }
 
 void cGameManager::EnterDead() {
-    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd; SKELETON(cPlayer): LevelEnd
+    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd
+    if (auto* player = Core::Player.Get()) player->LevelEnd();
     if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
     // SKELETON(cHelpersManager): Deactivate(false)
     ShowCamera(FailureCamera());
@@ -165,7 +171,7 @@ void cGameManager::EnterDead() {
 
 void cGameManager::EnterRevive() {
     if (auto* waves = Core::WaveManager.Get()) waves->Revive();
-    // SKELETON(cPlayer): Revive
+    if (auto* player = Core::Player.Get()) player->Revive();
     StopMusic();
     // SKELETON(cHelpersManager): Activate
     ShowTitleCamera();
@@ -179,7 +185,8 @@ void cGameManager::EnterRevive() {
 
 void cGameManager::EnterLevelComplete() {
     RegisterAnalyticsEvent(MakeLevelFinishedEvent(true), true);
-    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd; SKELETON(cPlayer): LevelEnd
+    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd
+    if (auto* player = Core::Player.Get()) player->LevelEnd();
     auto* settings = Core::Settings.Get();
     StartEndTimer(settings ? settings->GetLevelCompleteDelay() : 0, settings ? settings->m_ResultsCameraDelay : -1);
     if (auto* levels = Core::LevelManager.Get()) levels->IncrementLevel();
@@ -187,7 +194,13 @@ void cGameManager::EnterLevelComplete() {
     PlayMusic(cAudioManager::Music::RESULTS_COMPLETE);
     if (auto* stats = Core::GameStats.Get()) stats->LevelComplete();
     // SKELETON(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
-    // SKELETON(cPlayer): under AMMO_LIMIT, AMMO_COUNT_UP_SCREEN when GetAmmoLimit() >= 1
+    auto* ab = Core::ABManager.Get();
+    auto* player = Core::Player.Get();
+    if (ab && player && ab->IsABActive(cABManager::eABs::AMMO_LIMIT)) {
+        int limit = 0, limitMax = 0;
+        player->GetAmmoLimit(limit, limitMax);
+        if (limit >= 1) flow::ShowPage(cPage::ePage::AMMO_COUNT_UP_SCREEN);
+    }
 }
 
 void cGameManager::EnterLevelFailed() {
@@ -218,7 +231,7 @@ void cGameManager::EnterAmmoRefill() {
     // SKELETON(cHelpersManager): Activate
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     m_State = eState::GAMEPLAY;
-    // SKELETON(cPlayer): SetAmmoLimit
+    if (auto* player = Core::Player.Get()) player->SetAmmoLimit();
     StopMusic();
     // SKELETON(cGameplayScreen): SetAmbientActive(true)
     SetGameplayCamera();

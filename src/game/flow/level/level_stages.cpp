@@ -26,6 +26,7 @@
 #include "game/flow/stages/stage_end.h"
 #include "game/flow/stages/stage_splitter.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/player.h"
 
 // A scene load or unload in flight; its callback may come after the level
 // is gone, so it writes here and not into the level.
@@ -174,7 +175,7 @@ void cLevel::PlaceCaps() {
     }
     SetLoadingState(eLoadingState::COMPLETE);
     // SKELETON(navigation grid): rescan around the stages for NORMAL and BOSS levels
-    // SKELETON(cPlayer): Core::Player->LevelLoaded();
+    if (auto* player = Core::Player.Get()) player->LevelLoaded();
 }
 
 void cLevel::Despawn() {
