@@ -7,6 +7,7 @@
 #include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
+#include "quenlo/ads.h"
 #include "quenlo/analytics.h"
 
 namespace quenlo {
@@ -67,6 +68,7 @@ void Quenlo::Initialise(const Options& options) {
 
 void Quenlo::Shutdown() {
     State() = sState();
+    ads::Reset();
     remote::Clear();
     analytics::Close();
 }

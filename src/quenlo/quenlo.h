@@ -62,6 +62,15 @@ public:
     static void OnGameInteractable();
 
     static bool IsDebug();
+
+    // Ads (ads.h has the placeholders behind them). Each onComplete runs
+    // once, on a later frame; a video's gets true only when watched to the end.
+    static void ShowRewardedVideo(std::function<void(bool)> onComplete, std::string_view rewardedType);
+    static void ShowInterstitial(std::function<void()> onComplete, bool ignoreConditions,
+                                 std::string_view interstitialType);
+    static void ShowBanner(std::function<void()> onBannerDisplayed);
+    static void HideBanner();
+    static bool IsRewardedVideoAvailable();
 };
 
 }  // namespace quenlo

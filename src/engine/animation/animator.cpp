@@ -8,6 +8,7 @@
 #include "engine/animation/animator_system.h"
 #include "engine/base/log.h"
 #include "engine/content/templates.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -275,7 +276,11 @@ void Animator::Step(Playing& playing, float seconds) {
 }
 
 void Animator::Bind() {
-    if (!m_ModelAsset && !m_Model.empty()) m_ModelAsset = LoadSharedModel(m_Model);
+    if (!m_ModelAsset && m_Model) m_ModelAsset = m_Model.Shared();
+    if (!m_ModelAsset) {
+        if (auto* renderer = GetObject().GetComponentInChildren<MeshRenderer>(true))
+            m_ModelAsset = renderer->Model().Shared();
+    }
     m_Bound = std::make_unique<AnimatorBindings>();
     m_Bound->Build(*m_Controller, m_ModelAsset.get(), GetObject());
 }

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/render/model.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
 
-struct ModelAsset;
 class AnimatorBindings;
 
 ENGINE_ENUM(eAnimatorUpdateMode, NORMAL, UNSCALED_TIME)
@@ -43,8 +43,9 @@ public:
     ~Animator() override;
     static void Describe(Fields<Animator>& fields);
 
-    // The controller and where its clips come from. The model is a glTF file
-    // under content (m_Model, "models/soldier.glb") or one given by code.
+    // The controller and where its clips come from: m_Model ("models/soldier"),
+    // else the model of the first mesh renderer on this object or below it,
+    // else one given by code.
     void SetController(DataRef<AnimatorController> controller);
     const DataRef<AnimatorController>& Controller() const { return m_Controller; }
     void SetModel(std::shared_ptr<const ModelAsset> model);
@@ -120,7 +121,7 @@ private:
     const float* Parameter(std::string_view name) const;
 
     DataRef<AnimatorController> m_Controller;
-    std::string m_Model;
+    Asset<ModelAsset> m_Model;
     float m_Speed = 1;
     eAnimatorUpdateMode m_UpdateMode = eAnimatorUpdateMode::NORMAL;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 #include "engine/animation/animated_properties.h"
 #include "engine/base/log.h"
@@ -328,14 +327,6 @@ bool SetAnimatedProperty(Object& object, std::string_view property, float value)
         if (auto* target = dynamic_cast<AnimatedProperties*>(component.get()))
             taken |= target->SetAnimatedFloat(property, value);
     return taken;
-}
-
-std::shared_ptr<const ModelAsset> LoadSharedModel(const std::string& name) {
-    static std::unordered_map<std::string, std::weak_ptr<const ModelAsset>> cache;
-    if (auto alive = cache[name].lock()) return alive;
-    std::shared_ptr<const ModelAsset> loaded = LoadModel(content::PathOf(name));
-    if (loaded) cache[name] = loaded;
-    return loaded;
 }
 
 }  // namespace engine

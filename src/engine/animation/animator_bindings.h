@@ -85,10 +85,6 @@ private:
     mutable std::vector<float> m_Weights;  // scratch: one per motion of a state
 };
 
-// Models named by content path ("models/soldier.glb"), loaded once and shared
-// while anyone holds them. Null, logged, when the file is missing or broken.
-std::shared_ptr<const ModelAsset> LoadSharedModel(const std::string& name);
-
 // Writes a named float to a transform ("m_LocalPosition.x", "m_LocalScale",
 // "m_LocalEulerAngles.z", ...) or to a component that takes animated floats.
 bool SetAnimatedProperty(Object& object, std::string_view property, float value);

@@ -1,12 +1,19 @@
 #include "engine/particles/particle_draw_list.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 ParticleDrawList& ParticleDrawList::Of(World& world) {
     if (ParticleDrawList* found = world.Service<ParticleDrawList>()) return *found;
+    // The overlay finds the list through the world, so neither outlives the
+    // other's use; the render system owns the overlay and ends with the world.
+    RenderSystem& render = RenderSystem::Of(world);
+    render.AddOverlay([&world, &render](DrawList& list) {
+        if (render.MainCamera()) CollectParticles(world, list);  // like the world's meshes
+    });
     return world.SetService(std::make_unique<ParticleDrawList>());
 }
 

@@ -1,6 +1,7 @@
 // The particle systems that are active in a world, so that drawing can visit
-// them without walking the whole scene. Whoever fills the frame's draw list
-// calls CollectParticles after setting its camera.
+// them without walking the whole scene. They join the world's draw step as
+// an overlay, after its camera is set; CollectParticles serves lists built
+// by hand (tools, tests).
 #pragma once
 
 #include <cstddef>

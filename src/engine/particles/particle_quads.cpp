@@ -61,7 +61,19 @@ void ParticleQuads::AddQuad(const Vec3& center, const Vec3& axisA, const Vec3& a
         m_Data.colors.push_back(color);
         m_Data.uvs.push_back(uvs[i]);
     }
-    for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) m_Data.indices.push_back(base + index);
+    AddTriangle(base, base + 1, base + 2);
+    AddTriangle(base, base + 2, base + 3);
+}
+
+// Lit particles take their light as if lying face up; that needs the face
+// toward the camera to be the front, so each triangle is wound to face it.
+void ParticleQuads::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    const Vec3& pa = m_Data.positions[a];
+    Vec3 front = glm::cross(m_Data.positions[b] - pa, m_Data.positions[c] - pa);
+    bool facing = glm::dot(front, m_Eye - pa) >= 0;
+    m_Data.indices.push_back(a);
+    m_Data.indices.push_back(facing ? b : c);
+    m_Data.indices.push_back(facing ? c : b);
 }
 
 void ParticleQuads::AddTrail(const ParticleSystem& system, size_t index, const Mat4& toWorld, const Vec3& eye,
@@ -93,7 +105,8 @@ void ParticleQuads::AddTrail(const ParticleSystem& system, size_t index, const M
         m_Data.uvs.push_back({0.5f, 1});
         if (k > 0) {
             auto at = uint32_t(base + (k - 1) * 2);
-            for (uint32_t offset : {0u, 1u, 3u, 0u, 3u, 2u}) m_Data.indices.push_back(at + offset);
+            AddTriangle(at, at + 1, at + 3);
+            AddTriangle(at, at + 3, at + 2);
         }
         previous = point;
     }
@@ -107,6 +120,7 @@ void ParticleQuads::Build(ParticleSystem& system, DrawList& list) {
         m_Material->Properties().SetTexture("_BaseMap", Sprite(system.m_Sprite));
     }
     const CameraView& camera = list.camera;
+    m_Eye = camera.position;
     Vec3 right = camera.rotation * math::kRight;
     Vec3 up = camera.rotation * math::kUp;
     Vec3 forward = camera.rotation * math::kForward;
@@ -137,14 +151,20 @@ void ParticleQuads::Build(ParticleSystem& system, DrawList& list) {
         if (system.m_Trail && particle.trailCount > 0) AddTrail(system, index, toWorld, camera.position, color);
         if (size <= 0) continue;
         if (system.m_Render == eParticleRender::STRETCHED) {
+            // Long along the particle's own way, wide across the view of it.
             Vec3 velocity(toWorld * Vec4(particle.velocity, 0));
-            Vec3 across = velocity - forward * glm::dot(velocity, forward);
-            float length = glm::length(across);
-            Vec3 axis = length > 1e-4f ? across / length : up;
-            Vec3 side = math::Normalized(glm::cross(forward, axis)) * (size * 0.5f);
-            float half = 0.5f * (size + glm::length(velocity) * system.m_StretchScale);
+            float speed = glm::length(velocity);
+            Vec3 axis = speed > 1e-4f ? velocity / speed : up;
+            Vec3 side = glm::cross(axis, center - camera.position);
+            side = glm::length(side) > 1e-5f ? glm::normalize(side) : right;
+            float half = 0.5f * (size + speed * system.m_StretchScale);
             // The head sits on the particle; the streak runs back along its way.
-            AddQuad(center - axis * (half - size * 0.5f), side, axis * half, color);
+            AddQuad(center - axis * (half - size * 0.5f), side * (size * 0.5f), axis * half, color);
+        } else if (system.m_Render == eParticleRender::FLAT) {
+            float angle = particle.rotation * math::kDegToRad;
+            Vec3 a = (math::kRight * std::cos(angle) + math::kForward * std::sin(angle)) * (size * 0.5f);
+            Vec3 b = (math::kForward * std::cos(angle) - math::kRight * std::sin(angle)) * (size * 0.5f);
+            AddQuad(center, a, b, color);
         } else {
             float angle = particle.rotation * math::kDegToRad;
             Vec3 a = (right * std::cos(angle) + up * std::sin(angle)) * (size * 0.5f);

@@ -27,6 +27,7 @@ public:
 
 private:
     void AddQuad(const Vec3& center, const Vec3& axisA, const Vec3& axisB, const Vec4& color);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     void AddTrail(const ParticleSystem& system, size_t index, const Mat4& toWorld, const Vec3& eye, const Vec4& color);
 
     std::shared_ptr<Mesh> m_Mesh;
@@ -35,6 +36,7 @@ private:
     std::vector<uint32_t> m_Order;
     std::vector<float> m_Depth;
     Vec3 m_Normal{0, 1, 0};
+    Vec3 m_Eye{0, 0, 0};
 };
 
 }  // namespace engine

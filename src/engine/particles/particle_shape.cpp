@@ -1,7 +1,6 @@
 #include "engine/particles/particle_shape.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -11,14 +10,6 @@
 
 namespace engine {
 namespace {
-
-std::shared_ptr<const ModelAsset> SharedModel(const std::string& name) {
-    static std::unordered_map<std::string, std::weak_ptr<const ModelAsset>> cache;
-    if (auto alive = cache[name].lock()) return alive;
-    std::shared_ptr<const ModelAsset> loaded = LoadModel(content::PathOf(name));
-    if (loaded) cache[name] = loaded;
-    return loaded;
-}
 
 Transform* FindByName(Transform& root, const std::string& name) {
     if (root.GetObject().Name() == name) return &root;
@@ -60,12 +51,11 @@ void ParticleShapeSampler::SetMesh(std::shared_ptr<const Mesh> mesh) {
 
 void ParticleShapeSampler::Bind(const sParticleShape& shape, Transform& bones, const std::string& owner) {
     if (shape.m_Type != eParticleShape::MESH && shape.m_Type != eParticleShape::SKINNED_MESH) return;
-    if (shape.m_Model.empty()) return;  // a mesh given by code
-    m_Model = SharedModel(shape.m_Model);
-    if (!m_Model) return;
+    if (!shape.m_Model) return;  // a mesh given by code
+    m_Model = shape.m_Model.Shared();
     int node = m_Model->FindNode(shape.m_Mesh);
     if (node < 0 || m_Model->nodes[size_t(node)].mesh < 0) {
-        log::Error("{}: particle shape: no mesh node \"{}\" in {}", owner, shape.m_Mesh, shape.m_Model);
+        log::Error("{}: particle shape: no mesh node \"{}\" in {}", owner, shape.m_Mesh, shape.m_Model.Name());
         return;
     }
     const ModelNode& found = m_Model->nodes[size_t(node)];

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/content/assets.h"
 #include "engine/content/enum_info.h"
 #include "engine/content/fields.h"
+#include "engine/render/model.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
 
 class Mesh;
-struct ModelAsset;
 
 ENGINE_ENUM(eParticleShape, POINT, SPHERE, CONE, BOX, MESH, SKINNED_MESH)
 
@@ -26,7 +27,7 @@ struct sParticleShape {
     Vec3 m_Box{1, 1, 1};
     bool m_Shell = false;         // sphere and cone: from the rim only
     float m_RandomDirection = 0;  // 0: the shape's own, 1: any way
-    std::string m_Model;          // mesh shapes: a model under content
+    Asset<ModelAsset> m_Model;    // mesh shapes: a model ("models/soldier")
     std::string m_Mesh;           // and the node in it that holds the mesh
     static void Describe(Fields<sParticleShape>& fields);
 };

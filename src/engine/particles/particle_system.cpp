@@ -95,6 +95,14 @@ void ParticleSystem::OnLateFrame() { Simulate(Time::Delta()); }
 
 void ParticleSystem::SetShapeMesh(std::shared_ptr<const Mesh> mesh) { m_Sampler.SetMesh(std::move(mesh)); }
 
+void ParticleSystem::SetShapeModel(eParticleShape type, Asset<ModelAsset> model, std::string meshNode) {
+    m_Shape.m_Type = type;
+    m_Shape.m_Model = std::move(model);
+    m_Shape.m_Mesh = std::move(meshNode);
+    Transform* target = m_ShapeTarget ? m_ShapeTarget.Get() : &GetTransform();
+    m_Sampler.Bind(m_Shape, *target, GetObject().Name());
+}
+
 void ParticleSystem::ForEachSystem(bool withChildren, void (*act)(ParticleSystem&)) {
     if (!withChildren) {
         act(*this);

@@ -24,7 +24,8 @@ struct DrawList;
 struct CameraView;
 
 ENGINE_ENUM(eParticleSpace, LOCAL, WORLD)
-ENGINE_ENUM(eParticleRender, BILLBOARD, STRETCHED)
+// FLAT lies on the ground (world x and z), for scorch marks and ripples.
+ENGINE_ENUM(eParticleRender, BILLBOARD, STRETCHED, FLAT)
 ENGINE_ENUM(eParticleBlend, ADDITIVE, ALPHA)
 
 struct sParticleBurst {
@@ -72,6 +73,12 @@ public:
     void SetStartColor(const Color& color) { m_Color = m_ColorB = color; }
     // The mesh whose surface emits, for the MESH shape (placed by m_ShapeTarget).
     void SetShapeMesh(std::shared_ptr<const Mesh> mesh);
+    // A mesh node of a model as the shape (MESH or SKINNED_MESH); a skinned
+    // one follows the bones named as its joints below m_ShapeTarget.
+    void SetShapeModel(eParticleShape type, Asset<ModelAsset> model, std::string meshNode);
+    // Where a mesh shape sits and its bones are looked for; null: this object.
+    // Takes effect at the next SetShapeModel or creation.
+    void SetShapeTarget(Transform* target) { m_ShapeTarget = target; }
 
     // Simulation of one step; the frame calls it with scaled time.
     void Simulate(float seconds);

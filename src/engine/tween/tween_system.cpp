@@ -93,7 +93,7 @@ void TweenSystem::Add(const Tween& sequence, const Tween& child, float start, bo
     auto notEarlier = [start](const Child& c) { return c.start >= start; };
     auto at = prepend ? std::find_if(children.begin(), children.end(), notEarlier)
                       : std::find_if(children.begin(), children.end(), later);
-    children.insert(at, Child{start, child.m_Slot});
+    children.insert(at, Child{start, child.m_Slot, child.m_Generation});
     owner->lastStart = start;
     owner->duration = std::max(owner->duration, start + FullDuration(*added));
 }
@@ -120,7 +120,8 @@ void TweenSystem::Kill(uint32_t slot, bool complete) {
     node.alive = false;
     ++node.generation;
     m_Dead.push_back(slot);
-    for (const Child& child : node.children) Kill(child.slot, false);
+    for (const Child& child : node.children)
+        if (Live(child)) Kill(child.slot, false);
     Fire(node.onKill);
 }
 
@@ -142,6 +143,11 @@ int TweenSystem::RunningCount() const {
         if (node.alive && node.parent == kNone) ++count;
     }
     return count;
+}
+
+TweenSystem::Node* TweenSystem::Live(const Child& child) {
+    Node& node = m_Nodes[child.slot];
+    return node.alive && node.generation == child.generation ? &node : nullptr;
 }
 
 bool TweenSystem::TargetGone(const Node& node) const { return node.target && !m_World.Resolve(node.target); }
@@ -242,10 +248,11 @@ void TweenSystem::Rewind(uint32_t slot) {
     Node& node = m_Nodes[slot];
     node.lastPosition = -1;
     for (const Child& child : node.children) {
-        Node& inner = m_Nodes[child.slot];
-        inner.completed = false;
-        if (inner.kind != Kind::Sequence) continue;
-        inner.lastLoop = 0;
+        Node* inner = Live(child);
+        if (!inner) continue;
+        inner->completed = false;
+        if (inner->kind != Kind::Sequence) continue;
+        inner->lastLoop = 0;
         Rewind(child.slot);
     }
 }
@@ -258,8 +265,9 @@ void TweenSystem::RenderTimeline(uint32_t slot, float position) {
     size_t count = node.children.size();
     for (size_t k = 0; k < count && node.alive; ++k) {
         Child child = node.children[forward ? k : count - 1 - k];
-        Node& inner = m_Nodes[child.slot];
-        if (!inner.alive) continue;
+        Node* live = Live(child);
+        if (!live) continue;
+        Node& inner = *live;
         if (inner.kind == Kind::Callback) {
             bool passed = forward ? previous < child.start && child.start <= position
                                   : position < child.start && child.start <= previous;

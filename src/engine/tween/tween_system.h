@@ -24,6 +24,7 @@ public:
     struct Child {
         float start = 0;
         uint32_t slot = kNone;
+        uint32_t generation = 0;  // a child killed on its own must not be mistaken for its slot's next user
     };
 
     struct Node {
@@ -79,6 +80,7 @@ private:
     void Rewind(uint32_t slot);
     void Complete(uint32_t slot);
     bool TargetGone(const Node& node) const;
+    Node* Live(const Child& child);
     void Release();
 
     World& m_World;

@@ -6,11 +6,16 @@
 
 #include "engine/particles/particle_draw_list.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "engine/render/model.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
-// Counts heap allocations while a test asks for it.
+// Counts heap allocations while a test asks for it. The compiler cannot see
+// that this new and delete are a pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 static std::atomic<bool> g_CountAllocations{false};
 static std::atomic<int> g_Allocations{0};
 void* operator new(std::size_t size) {
@@ -150,7 +155,25 @@ TEST_F(ParticleSystemTest, QuadsFaceTheCameraAndFollowTheirSystem) {
     EXPECT_TRUE(list.meshes.empty());
 }
 
-TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurfaceAndTrailsClear) {
+TEST_F(ParticleSystemTest, TheWorldsDrawStepShowsLiveSystemsOnly) {
+    ParticleSystem& system = MakeSystem();
+    system.SetRate(50);
+    system.GetObject().SetActive(true);
+    m_World.Frame(0.1f);
+    auto particleDraws = [&] {
+        size_t count = 0;
+        for (const MeshDraw& draw : RenderSystem::Of(m_World).BuildList().meshes)
+            if (draw.mesh && draw.mesh->Name() == "particles") ++count;
+        return count;
+    };
+    EXPECT_EQ(particleDraws(), 0u);  // no camera, no world to see
+    CreateObject("Camera").AddComponent<Camera>();
+    EXPECT_EQ(particleDraws(), 1u);
+    system.GetObject().SetActive(false);
+    EXPECT_EQ(particleDraws(), 0u);
+}
+
+TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurface) {
     ParticleSystem& system = MakeSystem();
     system.SetShapeMesh(std::make_shared<Mesh>("floor", meshes::Plane(Vec2(4, 4))));
     system.GetObject().SetActive(true);
@@ -167,6 +190,44 @@ TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurfaceAndTrailsClear) {
         EXPECT_NEAR(middle.y, 0, 1e-4);
         EXPECT_LE(std::abs(middle.x), 2.0001f);
         EXPECT_LE(std::abs(middle.z), 2.0001f);
+    }
+}
+
+TEST_F(ParticleSystemTest, ASkinnedMeshShapeFollowsItsBones) {
+    // One triangle, wholly bound to the joint "Arm".
+    auto model = std::make_shared<ModelAsset>();
+    model->nodes.resize(2);
+    model->nodes[0].name = "Body";
+    model->nodes[0].mesh = 0;
+    model->nodes[0].skin = 0;
+    model->nodes[1].name = "Arm";
+    MeshData triangle;
+    triangle.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    triangle.indices = {0, 1, 2};
+    triangle.joints.assign(3, {0, 0, 0, 0});
+    triangle.weights.assign(3, Vec4(1, 0, 0, 0));
+    model->meshes.push_back({std::make_shared<Mesh>("arm", triangle), {}});
+    model->skins.push_back({"skin", {1}, {Mat4(1.0f)}, -1});
+
+    Object& figure = CreateObject("Figure");
+    Object& arm = CreateObject("Arm", &figure.GetTransform());
+    ParticleSystem& system = MakeSystem("Burning", &figure.GetTransform());
+    system.GetObject().SetActive(true);
+    system.Stop();
+    system.SetShapeTarget(&figure.GetTransform());
+    system.SetShapeModel(eParticleShape::SKINNED_MESH, Asset<ModelAsset>("figure", model), "Body");
+    arm.GetTransform().SetPosition(Vec3(5, 0, 0));
+    system.Emit(20);
+    DrawList list;
+    list.camera.position = Vec3(0, 0, -10);
+    CollectParticles(m_World, list);
+    ASSERT_EQ(list.meshes.size(), 1u);
+    const MeshData& data = list.meshes[0].mesh->Data();
+    for (size_t quad = 0; quad < 20; ++quad) {
+        Vec3 middle = (data.positions[quad * 4] + data.positions[quad * 4 + 2]) * 0.5f;
+        EXPECT_GE(middle.x, 5 - 1e-4f);  // on the triangle where the bone took it
+        EXPECT_LE(middle.x + middle.y, 6 + 1e-4f);
+        EXPECT_NEAR(middle.z, 0, 1e-4);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/platform/keep_driver_loaded.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ TEST(Window, OpensPortraitWithGlEs3Offscreen) {
     settings.width = 120;
     settings.height = 260;
     ASSERT_TRUE(window.Open(settings));
+    testing::KeepDriverLoaded();
     EXPECT_EQ(window.Size(), IVec2(120, 260));
     EXPECT_EQ(window.DrawableSize(), IVec2(120, 260));
     EXPECT_NE(window.Id(), 0u);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/platform/keep_driver_loaded.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -26,6 +27,7 @@ protected:
         settings.height = height;
         settings.vsync = false;
         ASSERT_TRUE(m_Window.Open(settings)) << "tests draw with SDL_VIDEODRIVER=offscreen";
+        KeepDriverLoaded();
         m_Renderer = std::make_unique<Renderer>();
         ASSERT_TRUE(m_Renderer->Init());
         m_Size = m_Window.DrawableSize();

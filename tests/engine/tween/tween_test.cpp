@@ -121,6 +121,41 @@ TEST_F(TweenTest, HandlesStaySafeAfterAKill) {
     m_World.Frame(0.1f);
 }
 
+TEST_F(TweenTest, AChildKilledAloneLeavesItsSlotToTheNextTween) {
+    float inside = 0, outside = 0;
+    Tween child = FloatTween(inside, 1, 1);
+    Sequence sequence = tween::NewSequence();
+    sequence.Append(child).AppendInterval(1);
+    m_World.Frame(0.25f);
+    child.Kill();
+    m_World.Frame(0.25f);  // the slot is freed here
+    Tween newcomer = FloatTween(outside, 10, 1);
+    EXPECT_EQ(newcomer.Slot(), child.Slot());
+    m_World.Frame(0.25f);  // the newcomer plays on its own, the sequence does not drive it
+    EXPECT_NEAR(outside, 2.5f, 1e-4f);
+    EXPECT_TRUE(sequence.IsActive());
+    sequence.Kill(true);
+    EXPECT_NEAR(outside, 2.5f, 1e-4f);
+    EXPECT_TRUE(newcomer.IsActive());
+}
+
+TEST_F(TweenTest, KillingASequenceWithCompletionPlaysTheRestAtOnce) {
+    std::vector<std::string> fired;
+    float value = 0;
+    Sequence sequence = tween::NewSequence();
+    sequence.AppendCallback([&] { fired.push_back("start"); })
+        .Append(FloatTween(value, 3, 1))
+        .AppendCallback([&] { fired.push_back("middle"); })
+        .Append(FloatTween(value, 7, 1))
+        .AppendCallback([&] { fired.push_back("end"); })
+        .OnComplete([&] { fired.push_back("complete"); });
+    m_World.Frame(0.25f);
+    sequence.Kill(true);
+    EXPECT_EQ(fired, (std::vector<std::string>{"start", "middle", "end", "complete"}));
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(TweenTest, NestedSequenceDurationsReadWhileBuilding) {
     float value = 0;
     Sequence inner = tween::NewSequence();

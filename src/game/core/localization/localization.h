@@ -30,16 +30,15 @@ public:
     static void SetForcedLanguage(std::string_view languageCode);
     // Re-translates every active Translator and tells the listeners.
     static void TranslateAll();
+    // Forgets the table and the language; the next use loads them again.
     static void Dispose();
 
     static int AddLanguageChangedListener(std::function<void()> listener);
     static void RemoveLanguageChangedListener(int id);
 
-    // The code the table uses for a device language name ("French" -> "FR");
-    // "EN" for any language it does not know.
-    static std::string CodeForDeviceLanguage(std::string_view language);
-    // Tests: the device language to detect on the next first use.
-    static void SetDeviceLanguageForTests(std::string deviceLanguage);
+    // The table's code for a device language ("fr" -> "FR", "zh" in "TW" ->
+    // "ZH-TW"); "EN" for any language the game is not translated to.
+    static std::string CodeForDeviceLanguage(std::string_view language, std::string_view region = {});
 
     // The rough width of a text, for finding each key's longest translation.
     static int RoughLength(std::string_view text);

@@ -4,6 +4,8 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
 
 ENGINE_REGISTER_COMPONENT(cGameStats)
 
@@ -68,12 +70,22 @@ float cGameStats::GetSecondaryAttackProgress() const {
     return points / tuning.m_SecondaryAttackFullCharge;
 }
 
-void cGameStats::IncreaseSecondaryAttackStat(eStat stat, int amount) {
-    // The first mission never charges the secondary weapon. The level type,
-    // game state, weapon and movement checks join here as the level, the game
-    // manager and the player take their places in Core.
+bool cGameStats::ChargeBlocked() {
+    using Enums::eLevelType;
+    const cLevel* level = Core::Level.Get();
+    const eLevelType type = level ? level->GetLevelType() : eLevelType::NORMAL;
+    if (type == eLevelType::SNIPER || type == eLevelType::HELICOPTER) return true;
     const auto* saves = Core::SaveDataManager.Get();
-    if (!saves || saves->GetMissionIndex() == 0) return;
+    if (!saves || saves->GetMissionIndex() == 0) return true;
+    const cGameManager* game = Core::GameManager.Get();
+    if (!game || game->GetState() != cGameManager::eState::GAMEPLAY) return true;
+    // The player weapon's "no secondary weapon" and "already active" checks
+    // join here with the player.
+    return type == eLevelType::AIR_FIGHT || type == eLevelType::BASE_ASSAULT;
+}
+
+void cGameStats::IncreaseSecondaryAttackStat(eStat stat, int amount) {
+    if (ChargeBlocked()) return;
     IncreaseStat(stat, amount);
     ShowProgress(GetSecondaryAttackProgress());
 }

@@ -35,6 +35,8 @@ private:
     void OnCreate() override;
     static bool Valid(eStat stat) { return int(stat) >= 0 && stat < eStat::COUNT; }
     void ShowProgress(float progress) const;
+    // The rules under which kills and hits do not count toward the charge.
+    static bool ChargeBlocked();
 
     std::array<int, size_t(eStat::COUNT)> m_Stats{};
 };

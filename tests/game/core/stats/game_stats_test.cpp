@@ -2,6 +2,9 @@
 
 #include "game/core/game_fixture.h"
 #include "game/core/settings/settings.h"
+#include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
+#include "game/flow/level/level_data.h"
 
 namespace {
 
@@ -14,10 +17,22 @@ protected:
         m_Saves = &StartSaves();
         engine::CreateObject("Settings").AddComponent<cSettings>();
         m_Stats = &engine::CreateObject("GameStats").AddComponent<cGameStats>();
+        // The game and the level are only read here: kept inactive, so that
+        // they load nothing.
+        engine::Object& game = engine::CreateObject("Game");
+        game.SetActive(false);
+        m_Game = &game.AddComponent<cGameManager>();
+        m_Game->m_State = cGameManager::eState::GAMEPLAY;
+        Core::GameManager = m_Game;
+        m_Level = &game.AddComponent<cLevel>();
+        m_Level->m_LevelData = std::make_shared<cLevelData>();
+        Core::Level = m_Level;
     }
     void SetMission(int index) { m_Saves->SaveData().m_Level = index; }
 
     SaveData::cSaveDataManager* m_Saves = nullptr;
+    cGameManager* m_Game = nullptr;
+    cLevel* m_Level = nullptr;
     cGameStats* m_Stats = nullptr;
 };
 
@@ -42,10 +57,30 @@ TEST_F(GameStatsTest, HitsKillsAndHeadshotsCharge) {
     EXPECT_EQ(m_Stats->GetSecondaryAttackProgress(), 0.0f);
 }
 
-TEST_F(GameStatsTest, TheFirstMissionNeverCharges) {
-    SetMission(0);
-    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 1);
-    EXPECT_EQ(m_Stats->GetStat(eStat::SECONDARY_ATTACK_KILLS), 0);
+TEST_F(GameStatsTest, NoChargeOnTheFirstMissionOutsidePlayOrInSomeLevelTypes) {
+    using Enums::eLevelType;
+    struct Case {
+        int mission;
+        cGameManager::eState state;
+        eLevelType type;
+        bool counts;
+    };
+    const auto play = cGameManager::eState::GAMEPLAY;
+    const Case cases[] = {
+        {3, play, eLevelType::NORMAL, true},     {3, play, eLevelType::BOSS, true},
+        {0, play, eLevelType::NORMAL, false},    {3, cGameManager::eState::SLOW_MOTION, eLevelType::NORMAL, false},
+        {3, play, eLevelType::SNIPER, false},    {3, play, eLevelType::HELICOPTER, false},
+        {3, play, eLevelType::AIR_FIGHT, false}, {3, play, eLevelType::BASE_ASSAULT, false},
+    };
+    for (const Case& c : cases) {
+        SetMission(c.mission);
+        m_Game->m_State = c.state;
+        m_Level->m_LevelData->m_LevelType = c.type;
+        m_Stats->ResetStats();
+        m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 1);
+        EXPECT_EQ(m_Stats->GetStat(eStat::SECONDARY_ATTACK_KILLS), c.counts ? 1 : 0)
+            << c.mission << " " << engine::EnumName(c.state) << " " << engine::EnumName(c.type);
+    }
 }
 
 TEST_F(GameStatsTest, LevelCompleteKeepsTheShotRecords) {

@@ -1,0 +1,121 @@
+#include "quenlo/ads.h"
+
+#include <functional>
+
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "quenlo/quenlo.h"
+
+namespace quenlo::ads {
+namespace {
+
+struct sState {
+    Showing showing;
+    std::function<void(bool)> onVideo;
+    std::function<void()> onInterstitial;
+    bool ended = false;  // the callback is due on the next frame
+    bool watched = false;
+    bool banner = false;
+    engine::World* world = nullptr;
+    int system = 0;
+};
+
+sState& State() {
+    static sState state;
+    return state;
+}
+
+void StopTicking() {
+    sState& state = State();
+    if (state.system && state.world && engine::World::HasCurrent() && &engine::World::Current() == state.world)
+        state.world->RemoveSystem(state.system);
+    state.system = 0;
+    state.world = nullptr;
+}
+
+void End(bool watched) {
+    State().ended = true;
+    State().watched = watched;
+}
+
+void Tick() {
+    sState& state = State();
+    if (state.ended) {
+        // Taken out first: the callback may show the next ad.
+        auto onVideo = std::move(state.onVideo);
+        auto onInterstitial = std::move(state.onInterstitial);
+        const bool watched = state.watched;
+        StopTicking();
+        state.showing = {};
+        state.ended = false;
+        if (onVideo) onVideo(watched);
+        if (onInterstitial) onInterstitial();
+        return;
+    }
+    state.showing.seconds += engine::Time::UnscaledDelta();
+    if (state.showing.kind == Kind::RewardedVideo && state.showing.seconds >= kRewardedVideoSeconds) End(true);
+}
+
+bool Begin(Kind kind, std::string_view placement) {
+    sState& state = State();
+    if (state.showing.kind != Kind::None || !engine::World::HasCurrent()) return false;
+    state.showing = {kind, std::string(placement), 0};
+    state.world = &engine::World::Current();
+    state.system = state.world->AddSystem(engine::Phase::FrameStart, Tick);
+    engine::log::Info("[Quenlo] Showing {} \"{}\"", kind == Kind::RewardedVideo ? "rewarded video" : "interstitial",
+                      placement);
+    return true;
+}
+
+}  // namespace
+
+const Showing& Current() { return State().showing; }
+
+void Close() {
+    sState& state = State();
+    if (state.showing.kind == Kind::None || state.ended) return;
+    End(state.showing.kind == Kind::RewardedVideo && state.showing.seconds >= kRewardedVideoSeconds);
+}
+
+bool IsBannerShown() { return State().banner; }
+
+void Reset() {
+    StopTicking();
+    State() = sState();
+}
+
+}  // namespace quenlo::ads
+
+namespace quenlo {
+
+void Quenlo::ShowRewardedVideo(std::function<void(bool)> onComplete, std::string_view rewardedType) {
+    if (!ads::Begin(ads::Kind::RewardedVideo, rewardedType)) {
+        // Another ad is on screen: this one is not shown, and not watched.
+        engine::log::Warning("[Quenlo] Rewarded video \"{}\" not shown: another ad is showing", rewardedType);
+        if (onComplete && engine::World::HasCurrent())
+            engine::World::Current().Defer([onComplete] { onComplete(false); });
+        return;
+    }
+    ads::State().onVideo = std::move(onComplete);
+}
+
+void Quenlo::ShowInterstitial(std::function<void()> onComplete, bool, std::string_view interstitialType) {
+    if (!ads::Begin(ads::Kind::Interstitial, interstitialType)) {
+        engine::log::Warning("[Quenlo] Interstitial \"{}\" not shown: another ad is showing", interstitialType);
+        if (onComplete && engine::World::HasCurrent()) engine::World::Current().Defer(onComplete);
+        return;
+    }
+    ads::State().onInterstitial = std::move(onComplete);
+}
+
+void Quenlo::ShowBanner(std::function<void()> onBannerDisplayed) {
+    ads::State().banner = true;
+    if (onBannerDisplayed) onBannerDisplayed();
+}
+
+void Quenlo::HideBanner() { ads::State().banner = false; }
+
+bool Quenlo::IsRewardedVideoAvailable() { return ads::Current().kind == ads::Kind::None; }
+
+}  // namespace quenlo
