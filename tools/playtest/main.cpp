@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         }
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
-        playtest::Runner runner(runtime, settings);
+        playtest::Runner runner(runtime, settings, uint32_t(seed));
         code = runner.Run(playtest::ParseScript(text));
     }
     if (temporary) {

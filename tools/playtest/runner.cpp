@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 #include "allocation_counter.h"
 #include "app/runtime/inspector.h"
@@ -81,7 +82,145 @@ double Round2(double value) { return std::round(value * 100.0) / 100.0; }
 
 }  // namespace
 
-Runner::Runner(holdfire::Runtime& runtime, RunnerSettings settings) : m_Runtime(runtime), m_Settings(settings) {}
+Runner::Runner(holdfire::Runtime& runtime, RunnerSettings settings, uint32_t seed)
+    : m_Runtime(runtime), m_Settings(settings), m_Bot(runtime, seed), m_Seed(seed) {}
+
+std::string Runner::State() const {
+    auto& state = holdfire::GameInspector().state;
+    return state ? state() : std::string();
+}
+
+bool Runner::PageShown(const std::string& page) const {
+    auto& pages = holdfire::GameInspector().pages;
+    if (!pages) return false;
+    for (const auto& shown : pages())
+        if (shown == page) return true;
+    return false;
+}
+
+void Runner::PrintMissionsEnded() {
+    holdfire::Inspector& game = holdfire::GameInspector();
+    if (!game.missionsEnded || !game.lastMission) return;
+    int ended = game.missionsEnded();
+    if (ended == m_MissionsPrinted) return;
+    m_MissionsPrinted = ended;
+    std::string line = game.lastMission();
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    engine::Json parsed;
+    if (engine::ParseJson(line, "mission line", &parsed) && parsed.contains("result"))
+        m_LossesRunning = parsed["result"] == "won" ? 0 : m_LossesRunning + 1;
+}
+
+bool Runner::Until(const Command& command) {
+    if (command.args.size() < 2 || (command.args[0] != "state" && command.args[0] != "page"))
+        return Fail(command, "expected: until state NAME, or until page NAME");
+    bool state = command.args[0] == "state";
+    const std::string& wanted = command.args[1];
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (state ? State() == wanted : PageShown(wanted)) return true;
+        Frames(1);
+        PrintMissionsEnded();
+    }
+    return Fail(command, "not reached within 60 s");
+}
+
+// From the title or the map: press the main action (or tap, for "tap to
+// play") until a mission runs.
+bool Runner::StartMission(const Command& command) {
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (State() == "GAMEPLAY") return true;
+        if (!m_Bot.PageFrame(false) && frame % 90 == 45) {
+            engine::Vec2 middle = ToPixels(0.5f, 0.6f);
+            engine::input::TouchDown(0, middle);
+            engine::input::TouchUp(0, middle);
+        }
+        Frames(1);
+        PrintMissionsEnded();
+    }
+    return Fail(command, "no mission started within 60 s");
+}
+
+bool Runner::Play(const Command& command, int missions, int reachIndex, bool idle, float seconds) {
+    holdfire::Inspector& game = holdfire::GameInspector();
+    if (!game.state || !game.missionsEnded) return Fail(command, "the game does not run missions yet");
+    int target = game.missionsEnded() + missions;
+    float fightTime = 0, pageIdle = 0, missionTime = 0;
+    bool fightOnly = seconds > 0;
+    if (!StartMission(command)) return false;
+    for (;;) {
+        std::string state = State();
+        bool playing = state == "GAMEPLAY";
+        if (playing) {
+            m_Bot.FightFrame(kFrame, !idle);
+            pageIdle = 0;
+            missionTime += kFrame;
+        } else {
+            m_Bot.Release();
+            if (m_Bot.PageFrame(idle))
+                pageIdle = 0;
+            else
+                pageIdle += kFrame;
+            if (pageIdle > 2.0f && int(pageIdle * 60) % 60 == 0) {
+                engine::Vec2 middle = ToPixels(0.5f, 0.6f);  // "tap to continue"
+                engine::input::TouchDown(0, middle);
+                engine::input::TouchUp(0, middle);
+            }
+        }
+        Frames(1);
+        PrintMissionsEnded();
+        if (m_LossesRunning >= 10) return Fail(command, "one mission lost ten times running");
+        if (missionTime > 600) return Fail(command, "a mission was not over after 600 s");
+        if (pageIdle > 60) return Fail(command, "no way on from this page");
+        bool backOnMap = State() == "TITLE_SCREEN";
+        if (fightOnly) {
+            fightTime += kFrame;
+            if (fightTime >= seconds || (game.missionsEnded() >= target && !playing)) break;
+            continue;
+        }
+        if (missions > 0 && game.missionsEnded() >= target && backOnMap) break;
+        if (reachIndex >= 0 && game.mission && game.mission() >= reachIndex && backOnMap) break;
+        if (backOnMap) missionTime = 0;
+        if (backOnMap && !StartMission(command)) return false;
+    }
+    m_Bot.Release();
+    return true;
+}
+
+bool Runner::Monkey(const Command& command, float seconds) {
+    std::mt19937 random(m_Seed * 7919u + 13u);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    int frames = int(seconds * 60.0f);
+    for (int frame = 0; frame < frames && !m_Runtime.QuitRequested(); ++frame) {
+        float roll = unit(random);
+        engine::Vec2 at = ToPixels(unit(random), unit(random));
+        if (roll < 0.05f) {
+            engine::input::TouchDown(0, at);
+            engine::input::TouchUp(0, at);
+        } else if (roll < 0.07f) {
+            engine::input::TouchDown(0, at);
+            Frames(1);
+            engine::input::TouchMove(0, ToPixels(unit(random), unit(random)));
+            Frames(1);
+            engine::input::TouchUp(0, at);
+        } else if (roll < 0.075f) {
+            engine::input::KeyDown("escape");
+            Frames(1);
+            engine::input::KeyUp("escape");
+        } else if (roll < 0.0765f) {
+            engine::lifecycle::EnterBackground();
+            Frames(2);
+            engine::lifecycle::ReturnToForeground();
+        } else if (roll < 0.078f) {
+            if (auto& videos = holdfire::GameInspector().setVideos) videos("fail");
+        }
+        Frames(1);
+        PrintMissionsEnded();
+        if (m_Runtime.QuitRequested()) engine::lifecycle::ResetForTests();  // a quit is ignored
+    }
+    (void)command;
+    return true;
+}
 
 engine::Vec2 Runner::ToPixels(float x, float y) const {
     engine::IVec2 size = m_Runtime.ScreenSize();
@@ -220,6 +359,51 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "expect") return Expect(command);
+    if (name == "until") return Until(command);
+    if (name == "videos") {
+        if (args.empty() || (args[0] != "ok" && args[0] != "fail" && args[0] != "none"))
+            return Fail(command, "expected: videos ok|fail|none");
+        auto& videos = holdfire::GameInspector().setVideos;
+        if (!videos) return Fail(command, "the game has no videos yet");
+        videos(args[0]);
+        return true;
+    }
+    if (name == "mission") {
+        float index;
+        if (!number(0, &index)) return Fail(command, "expected: mission N");
+        auto& jump = holdfire::GameInspector().jumpToMission;
+        if (!jump) return Fail(command, "the game cannot jump to a mission yet");
+        for (int frame = 0; frame < 60 * 60 && State() != "TITLE_SCREEN"; ++frame) Frames(1);
+        if (!jump(int(index))) return Fail(command, "the jump was refused");
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            Frames(1);
+            if (State() == "TITLE_SCREEN") return true;
+        }
+        return Fail(command, "the map did not come back within 60 s");
+    }
+    if (name == "fight") {
+        float seconds;
+        if (!number(0, &seconds)) return Fail(command, "expected: fight SECONDS");
+        return Play(command, 1, -1, false, seconds);
+    }
+    if (name == "play") {
+        float count;
+        if (!number(0, &count)) return Fail(command, "expected: play N");
+        return Play(command, int(count), -1, false, 0);
+    }
+    if (name == "reach") {
+        float index;
+        if (!number(0, &index)) return Fail(command, "expected: reach N");
+        auto& mission = holdfire::GameInspector().mission;
+        if (mission && mission() >= int(index)) return true;
+        return Play(command, 0, int(index), false, 0);
+    }
+    if (name == "idle") return Play(command, 1, -1, true, 0);
+    if (name == "monkey") {
+        float seconds;
+        if (!number(0, &seconds)) return Fail(command, "expected: monkey SECONDS");
+        return Monkey(command, seconds);
+    }
     return Fail(command, "unknown command, or one this build of the game cannot do yet");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/runtime/runtime.h"
+#include "bot.h"
 #include "script.h"
 
 namespace playtest {
@@ -18,7 +19,7 @@ struct RunnerSettings {
 
 class Runner {
 public:
-    Runner(holdfire::Runtime& runtime, RunnerSettings settings);
+    Runner(holdfire::Runtime& runtime, RunnerSettings settings, uint32_t seed);
 
     // 0 when the script ran to its end, 1 when it failed (reason on stderr).
     int Run(const std::vector<Command>& commands);
@@ -31,6 +32,13 @@ private:
     bool Fail(const Command& command, const std::string& why);
     std::string ReportLine();
     bool Expect(const Command& command);
+    bool Until(const Command& command);
+    bool StartMission(const Command& command);
+    bool Play(const Command& command, int missions, int reachIndex, bool idle, float seconds);
+    bool Monkey(const Command& command, float seconds);
+    void PrintMissionsEnded();
+    std::string State() const;
+    bool PageShown(const std::string& page) const;
 
     holdfire::Runtime& m_Runtime;
     RunnerSettings m_Settings;
@@ -41,6 +49,10 @@ private:
     uint64_t m_TrianglesMax = 0;
     uint64_t m_Frames = 0;
     std::string m_LastReport;
+    Bot m_Bot;
+    int m_MissionsPrinted = 0;
+    int m_LossesRunning = 0;
+    uint32_t m_Seed = 1;
 };
 
 }  // namespace playtest

@@ -16,6 +16,13 @@ struct VisibleButton {
     engine::Vec2 center;  // pixels, y up
 };
 
+// Something the bot may shoot at: an id that stays the same while it lives,
+// and the point a player would aim at.
+struct VisibleTarget {
+    uint64_t id = 0;
+    engine::Vec3 aim{0};
+};
+
 struct Inspector {
     std::function<std::string()> state;
     std::function<int()> mission;
@@ -23,6 +30,16 @@ struct Inspector {
     std::function<std::vector<VisibleButton>()> buttons;
     std::function<int64_t(const std::string& currency)> balance;
     std::function<std::string()> saveBytes;  // for the checksum
+    // Live enemies, for the bot to find its targets as a player sees them.
+    std::function<std::vector<VisibleTarget>()> targets;
+    // The debug page's mission jump: leave any level, stand on the map at index.
+    std::function<bool(int index)> jumpToMission;
+    // The JSON object of the mission that ended last (playtest's "mission"
+    // line), and a counter that moves on each time one ends.
+    std::function<std::string()> lastMission;
+    std::function<int()> missionsEnded;
+    // How the local SDK's rewarded videos end: "ok", "fail" or "none".
+    std::function<void(const std::string& mode)> setVideos;
 };
 
 Inspector& GameInspector();

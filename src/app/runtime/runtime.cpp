@@ -14,6 +14,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -87,6 +88,14 @@ const std::string& Runtime::DataPath() const { return m_State->dataFolder->Path(
 engine::IVec2 Runtime::ScreenSize() const {
     if (m_State->window) return m_State->window->DrawableSize();
     return m_State->size;
+}
+
+bool Runtime::WorldToScreen(const engine::Vec3& world, engine::Vec2* screen) const {
+    const engine::Camera* camera = engine::RenderSystem::Of(*m_State->world).MainCamera();
+    if (!camera) return false;
+    engine::Vec3 point = camera->WorldToScreen(world, ScreenSize());
+    *screen = {point.x, point.y};
+    return point.z > 0;
 }
 
 bool Runtime::QuitRequested() const { return engine::lifecycle::QuitRequested(); }

@@ -46,6 +46,9 @@ public:
     const Options& GetOptions() const { return m_Options; }
     const std::string& DataPath() const;
     engine::IVec2 ScreenSize() const;
+    // Screen pixels (y up) of a world point through the main camera; false
+    // when it is behind the camera or there is none.
+    bool WorldToScreen(const engine::Vec3& world, engine::Vec2* screen) const;
 
     // The last frame drawn, for screenshots (needs a display).
     bool ReadFrame(engine::Image* out) const;

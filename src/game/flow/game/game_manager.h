@@ -100,6 +100,10 @@ public:
     std::vector<int> m_AnalyticsProviders{1};
 
 private:
+    // Names of the delayed calls, so that a state can cancel them.
+    static constexpr const char* kGameplayCameraCall = "SetGameplayCamera";
+    static constexpr const char* kStartSpawningCall = "StartSpawning";
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -1,0 +1,136 @@
+#include "bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/runtime/inspector.h"
+#include "app/runtime/runtime.h"
+#include "engine/platform/input.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kReaction = 0.25f;      // seconds before a new enemy is noticed
+constexpr float kThumbSpeed = 2200.0f;  // pixels a second, at most
+constexpr float kAimErrorFraction = 0.012f;
+
+// What a keen player presses first on a page, best first.
+const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open",
+                                    "Upgrade",  "Equip", "Revive",  "OK",   "Yes",  "Tap"};
+const char* const kDeclines[] = {"No thanks", "No Thanks", "Skip", "Close", "Continue", "Play", "OK"};
+
+}  // namespace
+
+Bot::Bot(holdfire::Runtime& runtime, uint32_t seed) : m_Runtime(runtime), m_Random(seed) {}
+
+void Bot::Release() {
+    if (m_Down) engine::input::TouchUp(0, m_Finger);
+    m_Down = false;
+    m_Target = 0;
+}
+
+bool Bot::ChooseTarget(engine::Vec2* screen) {
+    auto& targets = holdfire::GameInspector().targets;
+    if (!targets) return false;
+    engine::IVec2 size = m_Runtime.ScreenSize();
+    engine::Vec2 center(float(size.x) * 0.5f, float(size.y) * 0.5f);
+    float best = 1e30f;
+    uint64_t chosen = 0;
+    engine::Vec2 chosenScreen{0};
+    for (const auto& target : targets()) {
+        auto seen = m_FirstSeen.try_emplace(target.id, m_Now).first->second;
+        if (m_Now - seen < kReaction) continue;
+        engine::Vec2 at;
+        if (!m_Runtime.WorldToScreen(target.aim, &at)) continue;
+        if (at.x < 0 || at.y < 0 || at.x > float(size.x) || at.y > float(size.y)) continue;
+        // Keep the current target while it lives: people do not flick between enemies.
+        float score = glm::length(at - center) * (target.id == m_Target ? 0.5f : 1.0f);
+        if (score < best) {
+            best = score;
+            chosen = target.id;
+            chosenScreen = at;
+        }
+    }
+    if (!chosen) return false;
+    if (chosen != m_Target) {
+        std::normal_distribution<float> error(0.0f, kAimErrorFraction * float(size.y));
+        m_AimError = {error(m_Random), error(m_Random)};
+        m_Target = chosen;
+    }
+    *screen = chosenScreen + m_AimError;
+    return true;
+}
+
+void Bot::MoveFinger(engine::Vec2 to) {
+    engine::IVec2 size = m_Runtime.ScreenSize();
+    float margin = float(size.y) * 0.08f;
+    bool offScreen = to.x < margin || to.y < margin || to.x > float(size.x) - margin || to.y > float(size.y) - margin;
+    if (offScreen) {
+        // A thumb at the edge lifts and comes back to the middle.
+        Release();
+        return;
+    }
+    m_Finger = to;
+    engine::input::TouchMove(0, m_Finger);
+}
+
+void Bot::FightFrame(float dt, bool fire) {
+    m_Now += dt;
+    engine::IVec2 size = m_Runtime.ScreenSize();
+    engine::Vec2 center(float(size.x) * 0.5f, float(size.y) * 0.42f);
+    engine::Vec2 screen;
+    if (!ChooseTarget(&screen)) {
+        Release();
+        return;
+    }
+    engine::Vec2 crosshair(float(size.x) * 0.5f, float(size.y) * 0.5f);
+    engine::Vec2 error = screen - crosshair;
+    if (!m_Down) {
+        if (!fire && glm::length(error) < float(size.y) * 0.01f) return;
+        m_Finger = center;
+        engine::input::TouchDown(0, m_Finger);
+        m_Down = true;
+        m_LastMove = {0, 0};
+        m_LastError = error;
+        return;
+    }
+    // Learn how the view answers the thumb, one axis at a time.
+    for (int axis = 0; axis < 2; ++axis) {
+        float moved = m_LastMove[axis];
+        if (std::fabs(moved) > 2.0f) {
+            float observed = (error[axis] - m_LastError[axis]) / moved;
+            if (std::fabs(observed) > 0.05f && std::fabs(observed) < 20.0f)
+                m_Gain[axis] = m_Gain[axis] * 0.7f + observed * 0.3f;
+        }
+    }
+    engine::Vec2 move{0};
+    for (int axis = 0; axis < 2; ++axis) move[axis] = -error[axis] / m_Gain[axis] * 0.5f;
+    float limit = kThumbSpeed * dt;
+    if (glm::length(move) > limit) move = move / glm::length(move) * limit;
+    m_LastError = error;
+    m_LastMove = move;
+    MoveFinger(m_Finger + move);
+    (void)fire;
+}
+
+bool Bot::PageFrame(bool decline) {
+    m_Now += 1.0f / 60.0f;
+    if (m_Now < m_NextPress) return false;
+    auto& buttons = holdfire::GameInspector().buttons;
+    if (!buttons) return false;
+    auto visible = buttons();
+    auto press = [&](const holdfire::VisibleButton& button) {
+        engine::input::TouchDown(0, button.center);
+        engine::input::TouchUp(0, button.center);
+        m_NextPress = m_Now + 0.5f;  // a person looks before pressing again
+        return true;
+    };
+    const auto& order = decline ? kDeclines : kMainActions;
+    size_t count = decline ? std::size(kDeclines) : std::size(kMainActions);
+    for (size_t i = 0; i < count; ++i)
+        for (const auto& button : visible)
+            if (button.name == order[i]) return press(button);
+    return false;
+}
+
+}  // namespace playtest

@@ -1,0 +1,52 @@
+// The playtest bot: plays as a keen player would, with a person's limits. It
+// reads the scene only to find targets and buttons, reacts after 0.25 s,
+// drags no faster than a thumb, misses by a little, and never changes the
+// game's state except through touches and keys.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/math.h"
+
+namespace holdfire {
+class Runtime;
+}
+
+namespace playtest {
+
+class Bot {
+public:
+    explicit Bot(holdfire::Runtime& runtime, uint32_t seed);
+
+    // One frame of fighting: pick a target, drag toward it, hold to fire.
+    void FightFrame(float dt, bool fire);
+    // Lifts the finger (between missions, on pages).
+    void Release();
+    // One frame away from the fight: press the page's main action, decline
+    // offers when `decline`. True when it pressed something.
+    bool PageFrame(bool decline);
+
+private:
+    bool ChooseTarget(engine::Vec2* screen);
+    void MoveFinger(engine::Vec2 to);
+
+    holdfire::Runtime& m_Runtime;
+    std::mt19937 m_Random;
+    bool m_Down = false;
+    engine::Vec2 m_Finger{0};
+    uint64_t m_Target = 0;
+    std::unordered_map<uint64_t, float> m_FirstSeen;  // game seconds
+    float m_Now = 0;
+    engine::Vec2 m_AimError{0};
+    float m_NextPress = 0;
+    // Pixels the target moves on screen per pixel the finger moves, learned.
+    engine::Vec2 m_Gain{-1, -1};
+    engine::Vec2 m_LastError{0};
+    engine::Vec2 m_LastMove{0};
+};
+
+}  // namespace playtest
