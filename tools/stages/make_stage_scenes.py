@@ -3,7 +3,7 @@
 
 A layout says where things stand in a stage about 100 long (+z ahead): the
 player's cover, the spawn points of the lane, and slots on the flanks and
-the skyline, each slot naming a role ("large", "small", "backdrop", ...).
+the skyline, each slot naming a role ("large", "small", "landmark", ...).
 A dressing says which of a zone's templates play each role. A new zone is
 a new dressing; a new layout serves every zone.
 
@@ -24,12 +24,14 @@ FOOT = ["BASIC", "BIG", "FAST", "SHOOTER", "ROCKET_LAUNCHER", "PARATROOPER"]
 
 DRESSINGS = {
     "Sand": {
-        "ground": ["zones/sand/ground"],
-        "cover": ["zones/common/sandbags"],
-        "backdrop": ["zones/sand/mesa"],
-        "large": ["zones/sand/adobe_house", "zones/sand/oil_pump", "zones/sand/adobe_house"],
-        "medium": ["zones/sand/adobe_wall", "zones/common/crate", "zones/sand/oil_pump", "zones/sand/rock"],
-        "small": ["zones/sand/cactus", "zones/common/barrels", "zones/sand/cactus", "zones/sand/rock"],
+        "ground": ["zones/sand/ground", "zones/sand/edge"],  # laid at the stage root, unturned
+        "skyline": "zones/sand/skyline",
+        "cover": "zones/sand/cover",
+        "landmark": ["zones/sand/mesa"],
+        "large": ["zones/sand/adobe_house", "zones/sand/oil_pump", "zones/sand/adobe_house", "zones/sand/adobe_wall"],
+        "medium": ["zones/sand/adobe_wall", "zones/sand/crates", "zones/sand/rock_flat", "zones/sand/oil_pump"],
+        "small": ["zones/sand/cactus", "zones/sand/barrels", "zones/sand/rock", "zones/sand/brush",
+                  "zones/sand/cactus_small", "zones/sand/sandbags", "zones/sand/lamp"],
     },
 }
 
@@ -58,8 +60,7 @@ LAYOUTS = {
                   ("medium", -13, 24, 80), ("medium", 13, 58, -100), ("medium", -14, 50, 95),
                   ("medium", 14, 36, -85), ("small", -9, 40, 0), ("small", 10, 78, 30), ("small", -10, 62, 60),
                   ("small", 9, 30, 10), ("small", -34, 58, 0), ("small", 36, 66, 0),
-                  ("backdrop", -60, 190, 10), ("backdrop", 10, 215, -5), ("backdrop", 75, 185, 20),
-                  ("backdrop", -110, 120, 70), ("backdrop", 120, 110, -70)],
+                  ("landmark", -46, 60, 80), ("landmark", 48, 30, -100), ("landmark", 44, 88, -80)],
     },
     "B": {  # an open square: enemies come round a wall in the middle
         "groups": [
@@ -76,8 +77,7 @@ LAYOUTS = {
                   ("large", 32, 96, -120), ("medium", -18, 24, 90), ("medium", 19, 30, -90),
                   ("small", -10, 46, 0), ("small", 10, 58, 45), ("small", -9, 28, 20), ("small", 11, 34, 80),
                   ("small", -38, 70, 0), ("small", 40, 76, 0), ("medium", -22, 108, 0), ("medium", 22, 112, 0),
-                  ("backdrop", -50, 200, 0), ("backdrop", 40, 225, 15), ("backdrop", -115, 130, 80),
-                  ("backdrop", 115, 140, -80)],
+                  ("landmark", -48, 30, 90), ("landmark", 50, 70, -90)],
     },
     "C": {  # a dry valley that bends: houses left, rocks and pumps right
         "groups": [
@@ -91,8 +91,7 @@ LAYOUTS = {
                   ("medium", 18, 22, -70), ("medium", 16, 46, -95), ("medium", 20, 100, -80),
                   ("medium", -14, 100, 0), ("small", 9, 34, 0), ("small", -10, 40, 30), ("small", 11, 60, 70),
                   ("small", -9, 66, 10), ("small", 36, 40, 0), ("small", -36, 44, 0),
-                  ("backdrop", 60, 150, -40), ("backdrop", -20, 205, 0), ("backdrop", 70, 215, 10),
-                  ("backdrop", -110, 120, 70)],
+                  ("landmark", 46, 50, -95), ("landmark", -50, 86, 85)],
     },
 }
 
@@ -106,8 +105,10 @@ def stage_scene(zone, layout_name, layout, dressing):
             points[point_name] = point
             refs.append(f"./SpawnPoints/{point_name}")
         groups.append({"GroupWeighting": g["weight"], "EnemySpawnPoints": refs})
-    dressed = {"Ground": {"extends": dressing["ground"][0]},
-               "Cover": {"extends": dressing["cover"][0], "position": [0, 0, 10.6]}}
+    dressed = {"Ground": {"extends": dressing["ground"][0]}, "Edge": {"extends": dressing["ground"][1]},
+               "Skyline": {"extends": dressing["skyline"]},
+               # The cover's origin is at the player's feet.
+               "Cover": {"extends": dressing["cover"], "position": [0, 0, 8]}}
     used = {}
     for role, x, z, yaw in layout["slots"]:
         choices = dressing[role]
