@@ -43,6 +43,7 @@ protected:
     // A stage 10 long whose start attach sits 2 behind its root.
     void ArriveStage(cLevel& level) {
         engine::Object& root = engine::CreateObject("Stage_Sand_Missing");
+        root.SetActive(false);  // as a loaded scene: the fields are set before the stage wakes
         engine::Object& start = engine::CreateObject("Start", &root.GetTransform());
         engine::Object& end = engine::CreateObject("End", &root.GetTransform());
         start.GetTransform().SetLocalPosition({0, 0, -2});
@@ -51,6 +52,7 @@ protected:
         cStage& stage = root.AddComponent<cStage>();
         stage.m_StartAttach = start.GetTransform();
         stage.m_EndAttach = end.GetTransform();
+        root.SetActive(true);
         if (level.m_Stages.size() == before) level.StageLoaded(stage);
     }
 
