@@ -22,6 +22,14 @@ FLOAT, USHORT, UINT = 5126, 5123, 5125
 
 def _floats(values):
     return np.asarray(values, float)
+
+
+def display_to_linear(colors):
+    """glTF keeps vertex colours linear; the palette is written as seen on a
+    screen (sRGB), so colours are decoded on the way out and the engine's
+    loader encodes them back to exactly the palette's values."""
+    c = np.clip(np.asarray(colors, float), 0, 1)
+    return np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 
 MATERIALS = [
@@ -122,7 +130,7 @@ def _mesh(w, node, joint_index):
         attributes = {
             "POSITION": w.add(pos.reshape(n, 3), FLOAT, "VEC3", ARRAY_BUFFER, bounds=True),
             "NORMAL": w.add(normals, FLOAT, "VEC3", ARRAY_BUFFER),
-            "COLOR_0": w.add(np.clip(mesh.colors[select].reshape(n, 3), 0, 1), FLOAT, "VEC3", ARRAY_BUFFER),
+            "COLOR_0": w.add(display_to_linear(mesh.colors[select].reshape(n, 3)), FLOAT, "VEC3", ARRAY_BUFFER),
         }
         if joint_index is not None:
             ids = np.array([joint_index[j] for j in mesh.joints[select]], np.uint16)

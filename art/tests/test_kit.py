@@ -110,6 +110,21 @@ class GlbTest(unittest.TestCase):
             self.assertGreater(scene.node_position("Muzzle")[2], 1.0)
             self.assertGreater(scene.node_position("Hand_L")[0], 0.0)
 
+    def test_colours_are_stored_linear_and_read_back_as_the_palette(self):
+        # A body of one unbaked palette colour: the file holds it decoded from
+        # sRGB (darker), and reading it back gives the palette's own value.
+        model = kit.Model("Swatch", "prop", None)
+        model.part("Body", kit.box((1, 1, 1), P.SAND))
+        with tempfile.NamedTemporaryFile(suffix=".glb") as f:
+            f.write(glb.to_glb(model))
+            f.flush()
+            scene = Scene(f.name)
+            prim = scene.doc["meshes"][0]["primitives"][0]
+            stored = scene.accessor(prim["attributes"]["COLOR_0"])[:, :3]
+            np.testing.assert_allclose(stored[0], [0.693, 0.474, 0.209], atol=2e-3)
+            _, colours, _ = scene.triangles()
+            np.testing.assert_allclose(colours[0], P.SAND, atol=1e-4)
+
     def test_events_are_written_sorted_in_extras(self):
         model = little_person()
         model.clips[0].event(0.7, "Late").event(0.2, "Early")
