@@ -14,6 +14,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -56,6 +57,7 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
         return false;
     }
     engine::log::OpenFile(state.dataFolder->File("holdfire.log"));
+    engine::Preferences::Shared().Open(state.dataFolder->File("preferences.json"));
     engine::log::Info("Holdfire starting; data folder {}; content {}", state.dataFolder->Path(),
                       engine::content::Root());
     engine::lifecycle::InstallSignalHandlers();
