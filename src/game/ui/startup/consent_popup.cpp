@@ -2,6 +2,12 @@
 
 #include "engine/canvas/button.h"
 #include "engine/content/templates.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/core.h"
+#include "game/ui/pages/gdpr_popup_marker.h"
+#include "quenlo/quenlo.h"
 
 ENGINE_REGISTER_COMPONENT(cConsentPopup)
 
@@ -10,5 +16,22 @@ void cConsentPopup::Describe(engine::Fields<cConsentPopup>& fields) {
     fields.Add("m_PrivacyButton", &cConsentPopup::m_PrivacyButton);
 }
 
-void cConsentPopup::Accept() {}    // SKELETON
-void cConsentPopup::OnCreate() {}  // SKELETON
+void cConsentPopup::OnCreate() {
+    if (!quenlo::Quenlo::IsConsentPending()) {
+        engine::World::Current().Destroy(GetObject());
+        return;
+    }
+    if (!GetComponent<GDPRPopupMarker>()) GetObject().AddComponent<GDPRPopupMarker>();
+    engine::Ref<cConsentPopup> self(this);
+    if (auto* accept = m_AcceptButton.Get())
+        accept->OnClick().Add([self] {
+            if (cConsentPopup* popup = self.Get()) popup->Accept();
+        });
+    if (auto* privacy = m_PrivacyButton.Get()) privacy->OnClick().Add([] { quenlo::Quenlo::ShowGDPRSettings({}); });
+}
+
+void cConsentPopup::Accept() {
+    if (Core::AudioManager) Core::AudioManager->PlaySound2D(cAudioManager::Sound::BUTTON_PRESS);
+    quenlo::Quenlo::SetConsent(true, true);
+    engine::World::Current().Destroy(GetObject());
+}

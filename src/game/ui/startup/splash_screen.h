@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -32,6 +33,8 @@ public:
         int qualityLevel = -1;  // -1: keep the authored level
     };
     static sFramePolicy FramePolicyFor(int systemMemoryMegabytes);
+    // The runtime applies the policy to its loop and renderer.
+    static inline std::function<void(const sFramePolicy&)> OnFramePolicy;
 
     // Advances the sequence by one frame of dt seconds.
     void Step(float dt);
@@ -51,5 +54,4 @@ private:
     void InitFinished();
 
     uint64_t m_Loading = 0;  // the scene load in progress, 0 for none
-    bool m_InitFinished = false;
 };
