@@ -14,6 +14,7 @@ ENGINE_REGISTER_COMPONENT(cConsentPopup)
 void cConsentPopup::Describe(engine::Fields<cConsentPopup>& fields) {
     fields.Add("m_AcceptButton", &cConsentPopup::m_AcceptButton);
     fields.Add("m_PrivacyButton", &cConsentPopup::m_PrivacyButton);
+    fields.Add("m_DeclineButton", &cConsentPopup::m_DeclineButton);
 }
 
 void cConsentPopup::OnCreate() {
@@ -27,11 +28,20 @@ void cConsentPopup::OnCreate() {
         accept->OnClick().Add([self] {
             if (cConsentPopup* popup = self.Get()) popup->Accept();
         });
+    if (auto* decline = m_DeclineButton.Get())
+        decline->OnClick().Add([self] {
+            if (cConsentPopup* popup = self.Get()) popup->Decline();
+        });
     if (auto* privacy = m_PrivacyButton.Get()) privacy->OnClick().Add([] { quenlo::Quenlo::ShowGDPRSettings({}); });
 }
 
-void cConsentPopup::Accept() {
+namespace {
+void Answer(engine::Object& popup, bool granted) {
     if (Core::AudioManager) Core::AudioManager->PlaySound2D(cAudioManager::Sound::BUTTON_PRESS);
-    quenlo::Quenlo::SetConsent(true, true);
-    engine::World::Current().Destroy(GetObject());
+    quenlo::Quenlo::SetConsent(granted, granted);
+    engine::World::Current().Destroy(popup);
 }
+}  // namespace
+
+void cConsentPopup::Accept() { Answer(GetObject(), true); }
+void cConsentPopup::Decline() { Answer(GetObject(), false); }

@@ -23,6 +23,7 @@ void cSplashScreen::Describe(engine::Fields<cSplashScreen>& fields) {
     fields.Add("m_BackgroundImages", &cSplashScreen::m_BackgroundImages);
     fields.Add("m_EventSystem", &cSplashScreen::m_EventSystem);
     fields.Add("m_FadeOutDelay", &cSplashScreen::m_FadeOutDelay);
+    fields.Add("m_ConsentPopup", &cSplashScreen::m_ConsentPopup);
 }
 
 cSplashScreen::sFramePolicy cSplashScreen::FramePolicyFor(int systemMemoryMegabytes) {
@@ -36,6 +37,9 @@ void cSplashScreen::OnCreate() {
     engine::log::Info("Start-up: {} frames per second{}", policy.frameRate,
                       policy.qualityLevel == 0 ? ", lowest quality" : "");
     if (auto* image = m_Image.Get()) image->SetEnabled(false);
+    // The consent question comes before anything else on a first start; the
+    // sequence waits in START_GAME while it is up.
+    if (quenlo::Quenlo::IsConsentPending() && !m_ConsentPopup.empty()) engine::Instantiate(m_ConsentPopup);
 }
 
 void cSplashScreen::OnFrame() { Step(engine::Time::Delta()); }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -47,6 +48,7 @@ public:
     float m_Alpha = 0;
     float m_Timer = 0;
     float m_FadeOutDelay = 0.5f;  // s
+    std::string m_ConsentPopup;   // template of the first start's consent popup
 
 private:
     void OnCreate() override;
