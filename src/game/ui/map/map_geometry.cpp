@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/object.h"
 
 namespace map {
 
@@ -41,6 +42,12 @@ engine::Vec2 CentredPosition(const engine::RectTransform& rect) {
     engine::Vec2 local;
     if (!parent || !parent->ScreenToLocal(ScreenPivot(rect), &local)) return {0, 0};
     return local - parent->Rect().Center();
+}
+
+void ApplyTree(engine::RectTransform& rect) {
+    rect.GetObject().VisitTree([](engine::Object& object) {
+        if (auto* own = object.GetComponent<engine::RectTransform>()) own->Apply();
+    });
 }
 
 void PlaceUnder(engine::RectTransform& end, const engine::RectTransform& frame, engine::Vec2 anchor,

@@ -28,6 +28,10 @@ bool PlaceAtScreen(engine::RectTransform& rect, engine::Vec2 screen);
 // middle (as PlaceAtScreen anchors it).
 engine::Vec2 CentredPosition(const engine::RectTransform& rect);
 
+// Writes the places of a rectangle and everything below it into their
+// transforms now, rather than at the frame's layout step.
+void ApplyTree(engine::RectTransform& rect);
+
 // Anchors `end` to a point of `frame` and keeps it there under `under`.
 void PlaceUnder(engine::RectTransform& end, const engine::RectTransform& frame, engine::Vec2 anchor,
                 engine::Vec2 offset, const engine::RectTransform& under);

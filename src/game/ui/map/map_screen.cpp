@@ -178,6 +178,7 @@ void cMapScreen::Layout() {
     // The path's ends, below and above the screen: anchored to the page's
     // own rectangle, then kept in place under the contents.
     auto* own = GetComponent<engine::RectTransform>();
+    if (own) map::ApplyTree(*own);  // measured through the screen: places must be current
     auto placeEnd = [&](engine::RectTransform* end, engine::Vec2 anchor, float dy) {
         if (!end) return;
         const float dx = W > 0 ? m_RandomX.GetNext(false) / W : 0;
@@ -199,6 +200,8 @@ void cMapScreen::ProcessUpdate(float) {
 void cMapScreen::DrawLine() {
     cBezierLine* line = m_LineRenderer.Get();
     if (!line || m_Markers.empty()) return;
+    // The markers' new places must have taken effect before they are measured.
+    if (engine::RectTransform* contents = m_Contents.Get()) map::ApplyTree(*contents);
     cMissionMarker* first = m_Markers[0].Get();
     if (m_ChapterNumber > 0 && first) line->DrawLine(m_FakeMarkerBottom.Get(), first->GetPathIn(), m_ChapterNumber);
     cMissionMarker* last = nullptr;
