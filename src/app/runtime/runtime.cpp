@@ -58,6 +58,7 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
         return false;
     }
     engine::log::OpenFile(state.dataFolder->File("holdfire.log"));
+    engine::Preferences::Shared().Open(state.dataFolder->File("preferences.json"));
     engine::log::Info("Holdfire starting; data folder {}; content {}", state.dataFolder->Path(),
                       engine::content::Root());
     engine::lifecycle::InstallSignalHandlers();
