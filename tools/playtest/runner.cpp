@@ -8,7 +8,7 @@
 #include <fstream>
 #include <random>
 
-#include "allocation_counter.h"
+#include "common/allocation_counter.h"
 #include "app/runtime/inspector.h"
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
