@@ -13,6 +13,7 @@
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/settings/settings.h"
 #include "game/flow/level/level.h"
+#include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/hp.h"
 
 ENGINE_REGISTER_COMPONENT(cEnemy)
@@ -102,7 +103,7 @@ void cEnemy::Death() {
     cHP* hp = m_HP.Get();
     m_Dead = !hp || hp->GetHP() <= 0;
     // The helpers' target lists join with the crew members.
-    // SKELETON: cWaveManager.EnemyDied(this) once the wave manager lands.
+    if (cWaveManager* waves = Core::WaveManager.Get()) waves->EnemyDied(*this);
     if (m_Dead) {
         if (cLevel* level = Core::Level.Get()) level->RegisterEnemyKill(m_EnemyType);
         return;
