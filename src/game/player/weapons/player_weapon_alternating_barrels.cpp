@@ -54,7 +54,7 @@ void cPlayerWeapon_AlternatingBarrels::WeaponFired() {
 void cPlayerWeapon_AlternatingBarrels::WeaponUpdate(bool inputDown) {
     (void)inputDown;
     const float dt = engine::Time::Delta();
-    if (m_ShakeDuration > 0) ShakeStep(dt, true);
+    ShakeStep(dt, m_ShakeDuration > 0);
     m_ShakeDuration -= dt;
     for (size_t i = 0; i < m_SmokeDuration.size(); ++i) {
         if (m_SmokeDuration[i] > 0) {

@@ -62,5 +62,5 @@ void cPlayerWeapon_Burst::WeaponUpdate(bool inputDown) {
     if (gun::SpinDown(m_GunHolderRotationVelocity, shaking, 1.5f, dt) && gun::CoolingSmoke(m_SmokeIntervals, dt))
         EmitSmoke(m_GunSmokeFX);
     gun::SpinParts(RotateObjects, Rotations, m_GunHolderRotationVelocity * dt);
-    if (shaking) ShakeStep(dt, true);
+    ShakeStep(dt, shaking);
 }

@@ -46,5 +46,5 @@ void cPlayerWeapon_Gatling::WeaponUpdate(bool inputDown) {
     if (gun::SpinDown(m_GunHolderRotationVelocity, inputDown, 1.0f, dt) && gun::CoolingSmoke(m_SmokeIntervals, dt))
         EmitSmoke(m_GunSmokeFX);
     gun::SpinParts(RotateObjects, Rotations, m_GunHolderRotationVelocity * dt);
-    if (inputDown) ShakeStep(dt, true);
+    ShakeStep(dt, inputDown);
 }
