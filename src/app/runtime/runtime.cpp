@@ -71,6 +71,18 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
             *error = "Holdfire needs a display with OpenGL ES 3.0";
             return false;
         }
+        // Without a display SDL may fall back to drawing offscreen, and the
+        // player would see nothing: say so instead.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string chosen = driver ? driver : "";
+        if (display == Display::Window && (chosen == "offscreen" || chosen == "dummy" || chosen == "KMSDRM")) {
+            *error =
+                "Holdfire found no display to open its window on (set DISPLAY, or use playtest to run without one; SDL "
+                "chose " +
+                chosen + ")";
+            engine::log::Error("{}", *error);
+            return false;
+        }
         state.renderer = std::make_unique<engine::Renderer>();
         if (!state.renderer->Init()) {
             *error = "The renderer could not start on this OpenGL ES 3.0 driver";
