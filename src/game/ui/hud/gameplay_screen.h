@@ -152,6 +152,7 @@ private:
     void UpdateRefill(float dt);
     void ShowLevelBars();
     void ClearHitFeedback();
+    void ShowAmmoWidgets(int magazine);
 
     Enums::eLevelType m_LevelType = Enums::eLevelType::NORMAL;
     float m_HPBarTrailDelay = 0;
