@@ -63,6 +63,16 @@ ASPHALT = hex_color("#5B5C60")
 MUD = hex_color("#6E5840")
 FOLIAGE = hex_color("#4F8A47")
 
+# Zones: the ground, rock and building colours of each stage's world
+SAND_LIGHT = hex_color("#E8CD97")
+SAND_DARK = hex_color("#B89460")
+DIRT = hex_color("#A88660")
+MESA = hex_color("#C07A52")
+MESA_DARK = hex_color("#9A5B3E")
+ADOBE = hex_color("#CF9E6E")
+CACTUS = hex_color("#5E8C4E")
+DRY_BRUSH = hex_color("#9C8A58")
+
 
 def mix(a, b, t):
     return tuple(x + (y - x) * t for x, y in zip(a, b))

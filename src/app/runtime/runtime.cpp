@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 
+#include "app/runtime/game_inspector.h"
 #include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
@@ -78,6 +79,7 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
         }
     }
     engine::RenderSystem::Of(*state.world).SetTarget(nullptr, ScreenSize());
+    WireGameInspector();
     engine::scenes::LoadAsync(options.scene.empty() ? std::string(kFirstScene) : options.scene);
     return true;
 }
@@ -106,6 +108,7 @@ void Runtime::Frame(float seconds, bool draw) {
     engine::lifecycle::Poll();
     engine::input::BeginFrame();
     state.world->Frame(seconds);
+    ObserveGameFrame();
     if (draw) Draw();
 }
 

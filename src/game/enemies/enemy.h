@@ -93,7 +93,7 @@ protected:
     void StepHitPulse(float dt);
     void SetEmission(float value);
     void SetBaseColor(const engine::Color& color);
-    // Gives every renderer back its own materials and clears its overrides.
+    // Gives every renderer back its authored materials and clears its overrides.
     void RestoreMaterials();
     void PutOnDeathMaterial();
     void ResetMeshHolder();
@@ -116,7 +116,6 @@ protected:
     engine::Vec3 m_MeshHolderPosition{0, 0, 0};
     engine::Quat m_MeshHolderRotation{1, 0, 0, 0};
     std::vector<engine::Ref<engine::MeshRenderer>> m_Renderers;
-    std::vector<std::vector<std::shared_ptr<engine::Material>>> m_Materials;
     engine::Color m_EmissionColor{0, 0, 0, 1};
     float m_EmissionValue = 0;
     engine::Asset<engine::Material> m_DeathMaterial;

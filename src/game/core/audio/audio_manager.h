@@ -121,6 +121,11 @@ public:
     engine::AudioSource* MusicSource(int index) const;
     int CurrentMusicSource() const { return m_CurrentMusicSource; }
     cAudioManagerClip* FindSound(Sound sound) const;
+    // The authored lists, for the content rules.
+    const std::vector<sSoundData>& SoundsList() const { return m_SoundsList; }
+    const std::vector<cMusicClipInfo>& MusicList() const { return m_MusicList; }
+    bool MusicShouldFadeInOut() const { return m_MusicShouldFadeInOut; }
+    float MusicFadeTime() const { return m_MusicFadeTime; }
 
 private:
     void OnCreate() override;

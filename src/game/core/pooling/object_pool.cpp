@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -10,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(cObjectPool)
 
 void cObjectPool::Describe(engine::Fields<cObjectPool>& fields) {
     fields.Add("m_InitialPoolSize", &cObjectPool::m_InitialPoolSize);
-    fields.Add("m_PooledObjectTemplate", &cObjectPool::m_PooledObjectTemplate).Required();
+    fields.Add("m_PooledObjectTemplate", &cObjectPool::m_PooledObjectTemplate);
     fields.Add("m_TrackActiveObjects", &cObjectPool::m_TrackActiveObjects);
 }
 
@@ -20,11 +21,18 @@ void cObjectPool::Init() {
     if (m_Initialised) return;
     m_Initialised = true;
     m_ActiveObjects.clear();
+    if (!m_PooledObjectTemplate) {
+        engine::log::Error("Enemy pool {} has no template", GetObject().Name());
+        return;
+    }
     for (int i = 0; i < m_InitialPoolSize; ++i)
         if (engine::Object* made = Make()) Push(*made);
 }
 
-engine::Object* cObjectPool::Make() { return engine::Instantiate(m_PooledObjectTemplate, &GetTransform()); }
+engine::Object* cObjectPool::Make() {
+    if (!m_PooledObjectTemplate) return nullptr;
+    return engine::Instantiate(m_PooledObjectTemplate, &GetTransform());
+}
 
 engine::Object* cObjectPool::Pop() {
     auto& world = engine::World::Current();

@@ -5,4 +5,10 @@
 ENGINE_REGISTER_COMPONENT(cEnemyBasic)
 
 void cEnemyBasic::Describe(engine::Fields<cEnemyBasic>& fields) { fields.Extends<cFootSoldier>(); }
-void cEnemyBasic::ResetAnimator() {}  // SKELETON
+
+void cEnemyBasic::ResetAnimator() {
+    cFootSoldier::ResetAnimator();
+    engine::Animator* animator = Animator();
+    animator->SetBool("Idle", false);
+    animator->SetBool("Crouched", false);
+}

@@ -1,12 +1,102 @@
 #include "game/enemies/soldiers/soldier_enemy.h"
 
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/content/templates.h"
+#include "engine/platform/haptics.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "game/core/ab/ab_manager.h"
+#include "game/core/core.h"
+#include "game/core/settings/settings.h"
+#include "game/flow/level/level.h"
+#include "game/player/combat/hp.h"
+#include "game/player/combat/pooled_objects.h"
 
 ENGINE_REGISTER_COMPONENT(cSoldierEnemy)
 
-void cSoldierEnemy::Describe(engine::Fields<cSoldierEnemy>& fields) { fields.Extends<cEnemy>(); }
-void cSoldierEnemy::Hit(int, bool, bool) {}                                // SKELETON
-void cSoldierEnemy::SetFrozen(bool freeze) { cEnemy::SetFrozen(freeze); }  // SKELETON
-void cSoldierEnemy::ShowElectricShockFX() {}                               // SKELETON
-engine::Animator* cSoldierEnemy::Animator() const { return nullptr; }      // SKELETON
-void cSoldierEnemy::ShowDeathEffects() {}                                  // SKELETON
+using engine::haptics::Pattern;
+using Enums::eObjectType;
+
+namespace {
+constexpr float kHitRecoilSeconds = 0.5f;
+constexpr float kDefaultHeadshotMultiplier = 3;
+constexpr float kDeathBurstScale = 2;
+
+bool SlowmoAndDestruction() {
+    cABManager* ab = Core::ABManager.Get();
+    return ab && ab->IsABActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION);
+}
+
+float HeadshotMultiplier() {
+    // SKELETON: the current stage's player weapon m_HeadshotMultiplier once the gun lands.
+    return kDefaultHeadshotMultiplier;
+}
+}  // namespace
+
+void cSoldierEnemy::Describe(engine::Fields<cSoldierEnemy>& fields) {
+    fields.Extends<cEnemy>();
+    fields.Add("m_Animator", &cSoldierEnemy::m_Animator);
+}
+
+void cSoldierEnemy::Hit(int damage, bool headshot, bool playerInflicted) {
+    if (!IsAlive()) return;
+    // SKELETON: cGameplayScreen.TargetHit() when playerInflicted, once the HUD lands.
+    if (headshot) {
+        if (playerInflicted) {
+            if (cLevel* level = Core::Level.Get()) level->RegisterHeadshot();
+            engine::haptics::Play(SlowmoAndDestruction() ? Pattern::Success : Pattern::HeavyImpact);
+        }
+        combat::PlaySound2D(cAudioManager::Sound::HEADSHOT);
+        damage = int(std::trunc(float(damage) * HeadshotMultiplier()));
+    } else {
+        combat::PlaySound2D(HitSound());
+        if (playerInflicted)
+            engine::haptics::Play(SlowmoAndDestruction() ? Pattern::HeavyImpact : Pattern::MediumImpact);
+    }
+    if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
+    if (IsAlive()) {
+        if (engine::Animator* animator = Animator()) animator->SetTrigger("TakeDamage");
+        StartHitPulse();
+        m_HitRecoilTimer = kHitRecoilSeconds;
+    } else if (SlowmoAndDestruction()) {
+        StartDeathFlash();
+    }
+}
+
+void cSoldierEnemy::SetFrozen(bool freeze) {
+    cEnemy::SetFrozen(freeze);
+    const cSettings* settings = Core::Settings.Get();
+    float slowdown = settings ? settings->m_IceSlowdown : 0.5f;
+    if (engine::Animator* animator = Animator()) animator->SetFloat("AnimationSpeed", freeze ? slowdown : 1.0f);
+    SetBaseColor(freeze && settings ? settings->m_IceColor : engine::Color(1, 1, 1, 1));
+}
+
+void cSoldierEnemy::ShowElectricShockFX() {
+    if (!m_SkinnedMesh) {
+        engine::log::Error("SKINNED MESH NOT ASSIGNED! ({})", GetObject().Name());
+        return;
+    }
+    // The effect's own template spreads its sparks over a soldier's body.
+    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
+}
+
+void cSoldierEnemy::ShowDeathEffects() {
+    PutOnDeathMaterial();
+    const cSettings* settings = Core::Settings.Get();
+    // The kill shot joins with the slow-motion manager; until then it never runs.
+    bool killShotRunning = false;
+    bool scrapAllowed = !killShotRunning || ScrapIconDuringKillShot();
+    if (scrapAllowed && settings && settings->IsDioramaUnlocked() &&
+        engine::random::Value() < settings->GetDioramaData().m_ScrapIconChance)
+        combat::ShowEffect(eObjectType::SCRAP_FX, GetTransform().Position());
+    if (SlowmoAndDestruction()) {
+        if (!killShotRunning)
+            combat::ShowEffect(eObjectType::ENEMY_DEATH_FX, GetTransform().Position(), kDeathBurstScale);
+        combat::PlaySound2D(cAudioManager::Sound::ENEMY_DEATH);
+        // SKELETON: ShowPlus1() on the current stage's player weapon once the gun lands.
+    }
+    m_IceTimer = 0;
+}

@@ -3,13 +3,10 @@
 // electric shock on the skinned body and the death effects.
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/enemies/enemy.h"
-
-namespace engine {
-class Animator;
-}
 
 class cSoldierEnemy : public cEnemy {
     ENGINE_COMPONENT(cSoldierEnemy)
@@ -27,9 +24,9 @@ protected:
     virtual cAudioManager::Sound HitSound() const { return cAudioManager::Sound::ENEMY_HIT; }
     // Whether the scrap icon may show while the kill shot runs.
     virtual bool ScrapIconDuringKillShot() const { return false; }
-    engine::Animator* Animator() const;
+    engine::Animator* Animator() const { return m_Animator.Get(); }
     void ShowDeathEffects();
 
-    engine::Ref<engine::Component> m_Animator;
+    engine::Ref<engine::Animator> m_Animator;
     float m_HitRecoilTimer = 0;  // seconds of standing still after a hit
 };

@@ -14,7 +14,7 @@ void cLevelData::Describe(engine::Fields<cLevelData>& fields) {
     fields.Add("m_LevelType", &cLevelData::m_LevelType);
     fields.Add("Onboarding", &cLevelData::Onboarding);
     fields.Add("StageCount", &cLevelData::StageCount);
-    // SKELETON: Stages is authored once cStageData lands
+    fields.Add("Stages", &cLevelData::Stages);
     fields.Add("m_StageDifficultyLevels", &cLevelData::m_StageDifficultyLevels);
     fields.Add("PickupSpawnTime", &cLevelData::PickupSpawnTime);
     fields.Add("PickupFireBulletsSpawnTime", &cLevelData::PickupFireBulletsSpawnTime);

@@ -11,8 +11,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/fields.h"
 #include "game/common/level_type.h"
-
-class cStageData;
+#include "game/flow/stages/stage_data.h"
 
 // How hard each stage of a level pushes: factors on the wave count, the
 // soldiers per wave and their spawn rate.
@@ -31,7 +30,7 @@ public:
     Enums::eLevelType m_LevelType = Enums::eLevelType::NORMAL;
     bool Onboarding = false;         // every stage data in order, no rolls
     engine::IVec2 StageCount{1, 2};  // drawn inclusively
-    std::vector<std::shared_ptr<cStageData>> Stages;
+    std::vector<engine::DataRef<cStageData>> Stages;
     std::vector<sStageDifficulty> m_StageDifficultyLevels;
     engine::Vec2 PickupSpawnTime{0, 0};  // s
     engine::Vec2 PickupFireBulletsSpawnTime{6, 12};

@@ -1,8 +1,16 @@
 #include "game/flow/level/level_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/render/light.h"
+#include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/core/settings/settings.h"
+#include "game/flow/level/level.h"
 
 ENGINE_REGISTER_COMPONENT(cLevelManager)
 
@@ -68,88 +76,206 @@ void cLevelManager::Describe(engine::Fields<cLevelManager>& fields) {
     fields.Add("m_SkyBox", &cLevelManager::m_SkyBox);
 }
 
-void cLevelManager::OnCreate() { Core::LevelManager = this; }
+namespace {
+bool ABActive(cABManager::eABs ab) {
+    auto* manager = Core::ABManager.Get();
+    return manager && manager->IsABActive(ab);
+}
 
-void cLevelManager::OnFrame() {}
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    auto lower = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
+    auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
+                             [&](char a, char b) { return lower(a) == lower(b); });
+    return found != text.end();
+}
 
-void cLevelManager::TrySpawnLevel() {
-    // SKELETON
+// One draw in [0, count) from the level's generator; 0 with nothing to draw.
+int Draw(int count) { return count > 0 ? Core::LevelRandom.Next(count) : 0; }
+}  // namespace
+
+void cLevelManager::OnCreate() {
+    Core::LevelManager = this;
+    ChooseLists();
+}
+
+void cLevelManager::ChooseLists() {
+    if (ABActive(cABManager::eABs::ALTERNATIVE_PROGRESSION)) {
+        m_LevelGroups = m_AlternateProgression_LevelGroups;
+        m_BossLevelsAB_BossLevels = m_AlternateProgression_BossLevels;
+        m_ZoneOrder = m_AlternateProgression_ZoneOrder;
+    } else if (ABActive(cABManager::eABs::BOSS_LEVELS) || ABActive(cABManager::eABs::BOSS_LEVELS_REVIVE)) {
+        m_LevelGroups = m_BossLevelsAB_LevelGroups;
+    }
 }
 
 void cLevelManager::IncrementLevel() {
-    // SKELETON
+    if (m_RepeatSelectedLevel) return;
+    if (auto* save = Core::SaveDataManager.Get()) save->SaveData().m_Level++;
 }
 
 int cLevelManager::GetLevelIndex() const {
-    return 0;  // SKELETON
+    auto* save = Core::SaveDataManager.Get();
+    return save ? save->GetMissionIndex() : 0;
 }
 
-std::shared_ptr<cLevelData> cLevelManager::GetLevelData(int) {
-    return nullptr;  // SKELETON
+const cLevelManager::sLevel* cLevelManager::FindLevel(int levelIndex, int* groupIndex) const {
+    // Every group once, then the non-onboarding groups without end. A
+    // catalogue with no playable group after the first pass has no answer.
+    bool anyRepeating = std::any_of(m_LevelGroups.begin(), m_LevelGroups.end(), [](const sLevelGroup& group) {
+        return !group.Onboarding && !group.Levels.empty();
+    });
+    if (levelIndex < 0 || m_LevelGroups.empty()) return nullptr;
+    int base = 0;
+    size_t group = 0;
+    bool wrapped = false;
+    while (true) {
+        const auto& levels = m_LevelGroups[group].Levels;
+        if (levelIndex < base + int(levels.size())) {
+            if (groupIndex) *groupIndex = int(group);
+            return &levels[size_t(levelIndex - base)];
+        }
+        base += int(levels.size());
+        do {
+            if (++group == m_LevelGroups.size()) {
+                group = 0;
+                wrapped = true;
+                if (!anyRepeating) return nullptr;
+            }
+        } while (wrapped && m_LevelGroups[group].Onboarding);
+    }
 }
 
-const cLevelManager::sLevel& cLevelManager::GetBossLevel(int) const {
+std::shared_ptr<cLevelData> cLevelManager::GetLevelData(int levelIndex) {
+    const sLevel* entry = FindLevel(levelIndex, nullptr);
+    if (!entry) {
+        engine::log::Error("Level catalogue has no level for index {}", levelIndex);
+        return nullptr;
+    }
+    std::shared_ptr<cLevelData> data = entry->LevelData.Shared();
+    if (!data && entry->LevelType == Enums::eLevelType::BOSS) data = GetBossLevel(levelIndex).LevelData.Shared();
+    if (!data) {
+        engine::log::Error("Level {} has no level data", levelIndex);
+        return nullptr;
+    }
+    data->m_LevelTitle = entry->LevelTitle;
+    return data;
+}
+
+const cLevelManager::sLevel& cLevelManager::GetBossLevel(int levelIndex) const {
     static const sLevel none;
-    return none;  // SKELETON
+    if (m_BossLevelsAB_BossLevels.empty()) return none;
+    return m_BossLevelsAB_BossLevels[size_t(GetChapterNumber(levelIndex)) % m_BossLevelsAB_BossLevels.size()];
 }
 
-int cLevelManager::GetChapterNumber(int) const {
-    return 0;  // SKELETON
+int cLevelManager::GetChapterNumber(int levelIndex) const {
+    auto* settings = Core::Settings.Get();
+    int perChapter = settings ? settings->GetLevelsPerChapter() : 4;
+    return perChapter > 0 ? levelIndex / perChapter : 0;
 }
 
-const cLevelManager::sZone& cLevelManager::GetZone(int) const {
+bool cLevelManager::NarrativeZoneInUse() const {
+    if (!ABActive(cABManager::eABs::LIGHT_NARRATIVE)) return false;
+    auto* save = Core::SaveDataManager.Get();
+    auto* settings = Core::Settings.Get();
+    if (!save || !settings) return false;
+    int chapter = GetChapterNumber(GetLevelIndex());
+    return chapter + 1 >= settings->GetLightNarrativeStartChapter() &&
+           save->SaveData().m_LightNarrativeChapter == chapter;
+}
+
+const cLevelManager::sZone& cLevelManager::GetZone(int chapterIndex) const {
     static const sZone none;
-    return none;  // SKELETON
+    if (NarrativeZoneInUse()) return GetZone(Enums::eZone(Core::SaveDataManager->SaveData().m_LightNarrativeZone));
+    if (m_ZoneOrder.empty() || chapterIndex < 0) return none;
+    return m_ZoneOrder[size_t(chapterIndex) % m_ZoneOrder.size()];
 }
 
-const cLevelManager::sZone& cLevelManager::GetZone() const {
-    return GetZone(0);  // SKELETON
-}
+const cLevelManager::sZone& cLevelManager::GetZone() const { return GetZone(GetChapterNumber(GetLevelIndex())); }
 
-const cLevelManager::sZone& cLevelManager::GetZone(Enums::eZone) const {
-    return GetZone(0);  // SKELETON
+const cLevelManager::sZone& cLevelManager::GetZone(Enums::eZone zone) const {
+    static const sZone none;
+    for (const auto& entry : m_ZoneOrder)
+        if (entry.Zone == zone) return entry;
+    Core::LogError("Failed to find zone: " + std::string(engine::EnumName(zone)));
+    return m_ZoneOrder.empty() ? none : m_ZoneOrder.front();
 }
 
 int cLevelManager::GetZoneIndex() const {
-    return 0;  // SKELETON
+    if (m_ZoneOrder.empty()) return 0;
+    return GetChapterNumber(GetLevelIndex()) % int(m_ZoneOrder.size());
 }
 
 std::string cLevelManager::GetZoneName() const {
-    return "SAND";  // SKELETON
+    if (NarrativeZoneInUse())
+        return std::string(engine::EnumName(Enums::eZone(Core::SaveDataManager->SaveData().m_LightNarrativeZone)));
+    if (m_ZoneOrder.empty()) return std::string(engine::EnumName(Enums::eZone::SAND));
+    size_t index = size_t(std::clamp(m_CurrentZone, 0, int(m_ZoneOrder.size()) - 1));
+    return std::string(engine::EnumName(m_ZoneOrder[index].Zone));
 }
 
-int cLevelManager::GetNumberOfLevels(int) const {
-    return 0;  // SKELETON
+int cLevelManager::GetNumberOfLevels(int groupIndex) const {
+    if (groupIndex < 0 || groupIndex >= int(m_LevelGroups.size())) return 0;
+    return int(m_LevelGroups[size_t(groupIndex)].Levels.size());
 }
 
-int cLevelManager::GetLevelGroupIndex(int) const {
-    return 0;  // SKELETON
-}
-
-void cLevelManager::SpawnLevel() {
-    // SKELETON
-}
-
-engine::TemplateRef cLevelManager::GetLevelTemplate() {
-    return {};  // SKELETON
-}
-
-std::string cLevelManager::GetStageSceneName(Enums::eLevelType, bool) {
-    return {};  // SKELETON
-}
-
-std::string cLevelManager::GetStageSceneName(const std::string&) {
-    return {};  // SKELETON
-}
-
-void cLevelManager::ApplyLightingSetting(const sLightingSettings&) {
-    // SKELETON
-}
-
-bool cLevelManager::IsInHelicopter() const {
-    return false;  // SKELETON
+int cLevelManager::GetLevelGroupIndex(int levelIndex) const {
+    int group = 0;
+    FindLevel(levelIndex, &group);
+    return group;
 }
 
 int cLevelManager::GetVarietyUnlockLevel() const {
-    return m_LevelVarietyUnlockLevel;  // SKELETON
+    bool bossTest = ABActive(cABManager::eABs::BOSS_LEVELS) || ABActive(cABManager::eABs::BOSS_LEVELS_REVIVE);
+    return bossTest ? m_LevelVarietyUnlockLevel_BossAB : m_LevelVarietyUnlockLevel;
+}
+
+bool cLevelManager::IsInHelicopter() const {
+    auto* level = Core::Level.Get();
+    return level && Enums::IsHelicopterLevel(level->GetLevelType());
+}
+
+engine::TemplateRef cLevelManager::GetLevelTemplate() {
+    std::string zone = GetZoneName();
+    std::vector<const sLevelTemplate*> candidates;
+    for (const auto& entry : m_Levels)
+        if (ContainsIgnoringCase(entry.Level.Name(), zone)) candidates.push_back(&entry);
+    if (candidates.empty()) {
+        engine::log::Error("No level template for zone {}", zone);
+        return {};
+    }
+    return candidates[size_t(Draw(int(candidates.size())))]->Level;
+}
+
+std::string cLevelManager::GetStageSceneName(Enums::eLevelType levelType, bool variedStage) {
+    std::string zone = GetZoneName();
+    int levelNumber = GetLevelIndex() + 1;
+    std::vector<size_t> tickets;
+    for (size_t i = 0; i < m_Stages.size(); i++) {
+        const sStage& stage = m_Stages[i];
+        const auto& types = stage.m_LevelTypesSupported;
+        if (stage.DisableStage || !ContainsIgnoringCase(stage.SceneName, zone)) continue;
+        if (std::find(types.begin(), types.end(), levelType) == types.end()) continue;
+        if (stage.m_StageVarietyAB != variedStage || stage.MinLevelUnlock > levelNumber) continue;
+        tickets.insert(tickets.end(), size_t(std::max(stage.Weighting, 0)), i);
+    }
+    if (tickets.empty()) {
+        engine::log::Error("No stage scene for {} {} (variety {})", zone, engine::EnumName(levelType), variedStage);
+        return {};
+    }
+    return m_Stages[tickets[size_t(Draw(int(tickets.size())))]].SceneName;
+}
+
+std::string cLevelManager::GetStageSceneName(const std::string& stageName) {
+    std::string zone = GetZoneName();
+    std::vector<size_t> tickets;
+    for (size_t i = 0; i < m_Stages.size(); i++) {
+        const sStage& stage = m_Stages[i];
+        if (!ContainsIgnoringCase(stage.SceneName, zone) || !ContainsIgnoringCase(stage.SceneName, stageName)) continue;
+        tickets.insert(tickets.end(), size_t(std::max(stage.Weighting, 0)), i);
+    }
+    if (tickets.empty()) {
+        engine::log::Error("No stage scene named like {} for {}", stageName, zone);
+        return {};
+    }
+    return m_Stages[tickets[size_t(Draw(int(tickets.size())))]].SceneName;
 }

@@ -4,6 +4,14 @@
 
 ENGINE_REGISTER_COMPONENT(cAttackTargetTrigger)
 
-void cAttackTargetTrigger::Describe(engine::Fields<cAttackTargetTrigger>&) {}          // SKELETON
-engine::Transform* cAttackTargetTrigger::GetTarget() const { return m_Target.Get(); }  // SKELETON
+void cAttackTargetTrigger::Describe(engine::Fields<cAttackTargetTrigger>& fields) {
+    fields.Add("m_Target", &cAttackTargetTrigger::m_Target);
+}
+
 void cAttackTargetTrigger::OnCreate() { m_Melee = false; }
+
+engine::Transform* cAttackTargetTrigger::GetTarget() const {
+    if (engine::Transform* target = m_Target.Get()) return target;
+    // SKELETON: the transform of Core::Player once the player lands.
+    return nullptr;
+}
