@@ -13,10 +13,11 @@
 #include "engine/scene/ref.h"
 #include "game/common/currency.h"
 #include "game/ui/currency/collected_currency_target.h"
+#include "game/ui/pages/page_interfaces.h"
 
 class cCollectedCurrency;
 
-class cCurrencyIconPool : public engine::Component {
+class cCurrencyIconPool : public engine::Component, public IAwake {
     ENGINE_COMPONENT(cCurrencyIconPool)
 public:
     static constexpr int INITIAL_POOL_SIZE = 30;
@@ -29,7 +30,7 @@ public:
 
     static void Describe(engine::Fields<cCurrencyIconPool>& fields);
 
-    void OnAwake();
+    void OnAwake() override;
 
     using eTarget = cCollectedCurrencyTarget::eTarget;
     void SpawnCollectables(Enums::eCurrency type, eTarget targetType, int value, engine::Vec3 position,

@@ -25,6 +25,10 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/flow/stages/stage.h"
+#include "game/player/player.h"
+#include "game/player/weapons/player_weapon.h"
+#include "game/ui/animators/ui_auto_tweens.h"
 #include "game/ui/hud/hud_helpers.h"
 #include "game/ui/hud/offscreen_indicator_ui.h"
 
@@ -146,7 +150,10 @@ void cGameplayScreen::LevelStart() {
     SetActive(m_TapToPlayText, false);
     SetActive(m_SettingsButton, false);
     bool shotgun = false;
-    // SKELETON: shotgun = the current stage's player weapon is SHOTGUN (cStage weapon not in main)
+    auto* level = Core::Level.Get();
+    auto* stage = level ? level->m_CurrentStage.Get() : nullptr;
+    if (auto* weapon = stage ? stage->m_PlayerWeapon.Get() : nullptr)
+        shotgun = weapon->Weapon == Enums::ePlayerWeapon::SHOTGUN;
     for (auto& part : m_ShotgunCrosshairGameObjects) SetActive(part, shotgun);
     for (auto& part : m_NormalCrosshairGameObjects) SetActive(part, !shotgun);
     ShowAmmoWidgets(Settings().m_MaxAmmo);
@@ -160,7 +167,7 @@ void cGameplayScreen::ShowAmmoWidgets(int magazine) {
     }
     if (AbActive(cABManager::eABs::AMMO_LIMIT)) {
         SetActive(m_AmmoLimitHolder, true);
-        // SKELETON: cPlayer.RefreshAmmoLimit (cPlayer not in main)
+        if (auto* player = Core::Player.Get()) player->RefreshAmmoLimit();
     }
 }
 
@@ -174,8 +181,8 @@ void cGameplayScreen::Revive() {
     SetAmbientActive(true);
     SetActive(m_TapToPlayText, false);
     SetActive(m_SettingsButton, false);
-    int magazine = Settings().m_MaxAmmo;
-    // SKELETON: magazine = cPlayer.m_Ammo (cPlayer not in main)
+    auto* player = Core::Player.Get();
+    int magazine = player ? player->GetAmmo() : Settings().m_MaxAmmo;
     ShowAmmoWidgets(magazine);
     auto* level = Core::Level.Get();
     if (level && level->m_AwardSplitPathsReward) ShowHardPathIndicator();
@@ -242,14 +249,15 @@ void cGameplayScreen::RefreshAmmoLimitText(int ammoLimit, int ammoLimitMax) {
 void cGameplayScreen::SetCrosshairActive(bool active, bool ammoActive) {
     SetActive(m_CrosshairHolder, active);
     if (auto* pulse = m_TriggerOverlay.Get()) pulse->SetEnabled(active);
-    // SKELETON: cPlayer.m_CrosshairEnabled = active (cPlayer not in main)
+    auto* player = Core::Player.Get();
+    if (player) player->m_CrosshairEnabled = active;
     if (AbActive(cABManager::eABs::RELOAD)) {
         SetActive(m_AmmoButton, ammoActive);
-        if (ammoActive) RefreshAmmoText(Settings().m_MaxAmmo);  // SKELETON: cPlayer.m_Ammo
+        if (ammoActive) RefreshAmmoText(player ? player->GetAmmo() : Settings().m_MaxAmmo);
     }
     if (AbActive(cABManager::eABs::AMMO_LIMIT)) {
         SetActive(m_AmmoLimitHolder, ammoActive);
-        // SKELETON: when shown, cPlayer.RefreshAmmoLimit (cPlayer not in main)
+        if (ammoActive && player) player->RefreshAmmoLimit();
     }
 }
 
@@ -286,7 +294,8 @@ void cGameplayScreen::SetAmbientActive(bool active) {
 }
 
 void cGameplayScreen::RefreshSecondaryAttackProgress(float progress) {
-    bool moving = false;  // SKELETON: cPlayer.m_Moving (cPlayer not in main)
+    auto* player = Core::Player.Get();
+    bool moving = player && player->IsMoving();
     bool show = progress >= 1 && !moving;
     auto* hint = m_SecondaryAttackReleaseText.Get();
     if (hint && hint->ActiveSelf() != show) hint->SetActive(show);

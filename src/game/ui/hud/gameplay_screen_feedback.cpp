@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/content/templates.h"
 #include "engine/scene/transform.h"

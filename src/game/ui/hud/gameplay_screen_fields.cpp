@@ -7,6 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "game/ui/animators/ui_auto_tweens.h"
 #include "game/ui/hud/offscreen_indicator_ui.h"
 
 void cGameplayScreen::Describe(engine::Fields<cGameplayScreen>& fields) {
@@ -58,6 +59,8 @@ void cGameplayScreen::Describe(engine::Fields<cGameplayScreen>& fields) {
     fields.Add("m_AmmoLimitSpecialWaveWarningText", &cGameplayScreen::m_AmmoLimitSpecialWaveWarningText);
     fields.Add("m_AmmoLimitExtraBulletsText", &cGameplayScreen::m_AmmoLimitExtraBulletsText);
     fields.Add("m_WaveDebugText", &cGameplayScreen::m_WaveDebugText);
-    // SKELETON: m_LowAmmoAnimation, m_AmmoLimitLowAmmoWarning, m_AmmoLimitWarning (cUIAutoSprite, cUIAutoColor) and
-    // headshotCounter (cHeadshotEventGameCounter) are authored once their classes are in main
+    fields.Add("m_LowAmmoAnimation", &cGameplayScreen::m_LowAmmoAnimation);
+    fields.Add("m_AmmoLimitLowAmmoWarning", &cGameplayScreen::m_AmmoLimitLowAmmoWarning);
+    fields.Add("m_AmmoLimitWarning", &cGameplayScreen::m_AmmoLimitWarning);
+    // SKELETON: headshotCounter (cHeadshotEventGameCounter) is authored once its class is in main
 }

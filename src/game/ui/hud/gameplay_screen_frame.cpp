@@ -14,8 +14,11 @@
 #include "game/core/ads/ads_manager.h"
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
+#include "game/player/player.h"
+#include "game/ui/animators/ui_auto_tweens.h"
 #include "game/ui/hud/gameplay_screen.h"
 #include "game/ui/hud/hud_helpers.h"
+#include "game/ui/pages/ui_manager.h"
 
 namespace {
 // Moves value towards target by step, landing on it when within one step.
@@ -88,8 +91,11 @@ void cGameplayScreen::UpdateRefill(float dt) {
 }
 
 void cGameplayScreen::AmmoButtonPressed() {
-    // SKELETON: cUIManager.IsTransitioning / IsPageActive(RELOAD_SCREEN), cPlayer.m_Ammo and ShowPage(13)
-    // (cUIManager, cPlayer not in main)
+    auto* ui = Core::UIManager.Get();
+    auto* player = Core::Player.Get();
+    if (!ui || !player || ui->IsTransitioning() || ui->IsPageActive(cPage::ePage::RELOAD_SCREEN)) return;
+    const cSettings* settings = Core::Settings.Get();
+    if (player->GetAmmo() < (settings ? settings->m_MaxAmmo : 40)) ui->ShowPage(cPage::ePage::RELOAD_SCREEN, true);
 }
 
 void cGameplayScreen::SetAmmoLimitProgressStart(float playerPosition) {
@@ -104,10 +110,12 @@ void cGameplayScreen::MoveBetweenStages(float playerPosition, float targetPositi
         hud::SetActive(m_RefillButton, true);
         hud::SetActive(m_AmmoLimitRVHolder, true);
         int current = 0, maximum = 0;
-        // SKELETON: cPlayer.GetAmmoLimit(current, maximum) and cPlayer.RefreshAmmoLimit (cPlayer not in main)
+        auto* player = Core::Player.Get();
+        if (player) player->GetAmmoLimit(current, maximum);
         bool low = float(current) < float(maximum) * 0.5f;
         for (auto& warning : m_AmmoLimitWarning) hud::SetEnabled(warning, low);
         if (auto* text = m_AmmoLimitRVText.Get()) text->SetText(engine::Format("{0}/{1}", current, maximum));
+        if (player) player->RefreshAmmoLimit();
     }
     float length = targetPosition - m_AmmoLimitStageMoveStart;
     if (auto* image = m_RefillProgressImage.Get(); image && length != 0)
@@ -116,19 +124,18 @@ void cGameplayScreen::MoveBetweenStages(float playerPosition, float targetPositi
 
 void cGameplayScreen::RefillButtonPressed() {
     auto* ads = Core::AdsManager.Get();
-    if (!ads || ads->IsShowingRewardedVideo()) return;
-    // SKELETON: also ignored while cUIManager.IsTransitioning (cUIManager not in main)
+    auto* ui = Core::UIManager.Get();
+    if (!ads || ads->IsShowingRewardedVideo() || (ui && ui->IsTransitioning())) return;
     engine::Time::SetScale(0);
     engine::Ref<cGameplayScreen> self(this);
     ads->ShowRewardedVideo(cAdsManager::eRewardedAd::REFILL_AMMO, [self](bool success) {
         engine::Time::SetScale(1);
-        if (auto* ads = Core::AdsManager.Get()) ads->RewardedVideoFinished(cAdsManager::eRewardedAd::REFILL_AMMO);
+        if (auto* manager = Core::AdsManager.Get())
+            manager->RewardedVideoFinished(cAdsManager::eRewardedAd::REFILL_AMMO);
         auto* screen = self.Get();
         if (!screen) return;
         hud::SetActive(screen->m_RefillButton, false);
         hud::SetActive(screen->m_AmmoLimitRVHolder, false);
-        if (success) {
-            // SKELETON: cPlayer.SetAmmoLimit (cPlayer not in main)
-        }
+        if (auto* player = Core::Player.Get(); success && player) player->SetAmmoLimit();
     });
 }
