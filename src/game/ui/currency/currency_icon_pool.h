@@ -47,7 +47,8 @@ public:
     void ReturnToPool(cCollectedCurrency* icon);
     // Lands every icon in flight at once (before a save on going to the
     // background or closing), so no share is lost.
-    void ArriveAll();
+    // Returns whether any icon was in flight.
+    bool ArriveAll();
 
     int PoolSize() const { return m_PoolSize; }
     int FreeCount() const { return int(m_Pool.size()); }
@@ -56,6 +57,10 @@ public:
     std::vector<cCurrencyDefinition> m_CurrencyData;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    int m_LifecycleListener = 0;
     std::vector<engine::Ref<cCollectedCurrency>> m_Pool;
     std::vector<engine::Ref<cCollectedCurrency>> m_All;
     int m_PoolSize = 0;
