@@ -105,3 +105,12 @@ def scatter(mesh_fn, count, spread, seed):
     return merge([mesh_fn(i).rotated(y=rng.uniform(0, 360)).moved(rng.uniform(-spread, spread), 0,
                                                                    rng.uniform(-spread, spread))
                   for i in range(count)])
+
+
+def cover_arc(color=P.CANVAS, rows=4, posts=P.WOOD):
+    """The player's cover: a sandbag arc 2.6 ahead of the origin (the
+    player's feet), its ends bent back toward the player, with two posts."""
+    parts = [p.moved(0, 0, 2.6) for p in sandbag_row(11, rows, length=1.05, curve=70, color=color)]
+    for x in (-4.9, 4.9):
+        parts.append(box((0.25, 2.1, 0.25), posts, center=(x, 1.05, 0.9)))
+    return parts

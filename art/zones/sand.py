@@ -79,17 +79,10 @@ def mesa_shape(width, tall, bands=(P.MESA, P.MESA_DARK, P.MESA, P.SAND_DARK), se
 
 @export("zones/sand/skyline")
 def skyline():
-    model = Model("SandSkyline", "skyline", None)
-    shapes = []
-    for i, (x, z, size, turn) in enumerate(terrain.ring_layout(28, seed=11)):
-        width, tall = 40 + 50 * size, 22 + 40 * size
-        shapes.append(mesa_shape(width, tall).rotated(y=turn).moved(x, -1.0, z))
-    for i, (x, z, size, turn) in enumerate(terrain.ring_layout(22, radius=(300, 360), seed=12)):
-        ridge = cone(30 + 30 * size, 7 + 6 * size, P.SAND_DARK, 5, top_radius=8).scaled(1, 1, 0.4)
-        shapes.append(ridge.rotated(y=turn).moved(x, 2.0, z))
-    model.part("Skyline", bake(shapes, height=50, ground_dark=0.75))
-    model.part("Apron", terrain.apron(P.SAND_DARK))
-    return model
+    shapes = terrain.ring(28, lambda size, i: mesa_shape(40 + 50 * size, 22 + 40 * size), seed=11)
+    shapes += terrain.ring(22, lambda size, i: cone(30 + 30 * size, 7 + 6 * size, P.SAND_DARK, 5, top_radius=8)
+                           .scaled(1, 1, 0.4), radius=(300, 360), seed=12, y=2.0)
+    return terrain.skyline_model(Model("SandSkyline", "skyline", None), shapes, P.SAND_DARK)
 
 
 @export("zones/sand/mesa")
@@ -233,8 +226,6 @@ def lamp():
 def cover():
     """The player's cover: a sandbag arc in front of the player's feet (the
     origin), its middle 2.6 ahead and its top at 1.45."""
-    parts = [p.moved(0, 0, 2.6) for p in pieces.sandbag_row(11, 4, length=1.05, curve=70, color=P.CANVAS)]
-    for x in (-4.9, 4.9):
-        parts.append(box((0.25, 2.1, 0.25), P.WOOD, center=(x, 1.05, 0.9)))
+    parts = pieces.cover_arc(P.CANVAS)
     parts.append(box((1.2, 0.7, 0.9), P.OLIVE_DARK, 0.08, center=(-3.2, 1.8, 2.2)))
     return pieces.prop("SandCover", parts, height=1.6, kind="cover")
