@@ -11,6 +11,12 @@ import numpy as np
 from kit.glb import read_glb
 from kit.mathx import quat_slerp, trs_matrix
 
+
+def linear_to_display(c):
+    """Vertex colours are stored linear; the sheets show them as the game does."""
+    c = np.clip(c, 0, 1)
+    return np.where(c <= 0.0031308, c * 12.92, 1.055 * c ** (1 / 2.4) - 0.055)
+
 _TYPES = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
 _DTYPES = {5126: "<f4", 5123: "<u2", 5125: "<u4", 5121: "u1"}
 
@@ -81,7 +87,7 @@ class Scene:
             for prim in self.doc["meshes"][n["mesh"]]["primitives"]:
                 at = prim["attributes"]
                 pos = self.accessor(at["POSITION"]).astype(float)
-                col = self.accessor(at["COLOR_0"]).astype(float)[:, :3]
+                col = linear_to_display(self.accessor(at["COLOR_0"]).astype(float)[:, :3])
                 idx = self.accessor(prim["indices"]).astype(int)
                 if "skin" in n:
                     skin = self.doc["skins"][n["skin"]]
