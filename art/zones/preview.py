@@ -56,8 +56,8 @@ def _props(models, seed):
 def scene(zone, settings, time):
     folder = f"models/zones/{zone}"
     objects = [
-        {"name": "Camera", "position": [0, 4.1, PLAYER_Z - 2.2], "rotation": [7, 0, 0],
-         "Camera": {"m_FieldOfView": 50}},
+        {"name": "Camera", "position": [0, 3.4, PLAYER_Z - 2.4], "rotation": [10, 0, 0],
+         "Camera": {"m_FieldOfView": 60}},
         {"name": "Sun", "rotation": settings[time]["Light"]["rotation"],
          "Light": {k: v for k, v in settings[time]["Light"].items() if k != "rotation"} | {"m_Shadows": True}},
         {"name": "Air", "Atmosphere": settings[time]["Atmosphere"]},

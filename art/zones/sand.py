@@ -16,8 +16,8 @@ SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#5DBFCB", "m_SkyHorizon": "#D5ECE2", "m_SkyBottom": "#D8C9A2",
                        "m_FogColor": "#D5ECE2", "m_FogStart": 80, "m_FogEnd": 620,
-                       "m_AmbientSky": "#A9D2D0", "m_AmbientGround": "#A88A62"},
-        "Light": {"m_Color": "#FFE6BC", "m_Intensity": 1.15, "rotation": [48, 35, 0]},
+                       "m_AmbientSky": "#7F98A4", "m_AmbientGround": "#62503E"},
+        "Light": {"m_Color": "#FFE6BC", "m_Intensity": 0.95, "rotation": [48, 35, 0]},
     },
     "night": {
         "Atmosphere": {"m_SkyTop": "#0D1A36", "m_SkyHorizon": "#2F4C72", "m_SkyBottom": "#243149",
@@ -37,19 +37,19 @@ def height(x, z):
 
 def paint(x, z, y):
     ax = np.abs(x)
-    base = np.array(P.SAND)
+    base = np.array(P.mix(P.SAND, P.SAND_DARK, 0.55))
     out = np.tile(base, (len(x), 1))
     crest = np.clip(y / 9.0, 0, 1)[:, None]
-    out = out * (1 - crest) + np.array(P.SAND_LIGHT) * crest
+    out = out * (1 - crest) + np.array(P.SAND) * crest
     spots = terrain.waves(x, z, PATCHES)
     out[(spots > 1.0) & (ax > 6)] = P.SAND_DARK
-    out[(spots < -1.2) & (ax > 6)] = P.SAND_LIGHT
+    out[(spots < -1.2) & (ax > 6)] = P.SAND
     out[(spots > 1.55) & (ax > 18) & (ax < 150)] = P.DRY_BRUSH
     far = terrain.smoothstep(150, terrain.EDGE, ax)[:, None]
     out = out * (1 - far) + np.array(P.SAND_DARK) * far
-    out[ax < 5.5] = P.SAND_LIGHT
+    out[ax < 5.5] = P.SAND
     out[ax < 4.0] = P.DIRT
-    out[(ax > 1.8) & (ax < 2.6)] = P.shade(P.DIRT, 0.86)
+    out[(ax > 1.8) & (ax < 2.6)] = P.shade(P.DIRT, 0.84)
     return out
 
 
@@ -79,7 +79,7 @@ def mesa_shape(width, tall, bands=(P.MESA, P.MESA_DARK, P.MESA, P.SAND_DARK), se
 
 @export("zones/sand/skyline")
 def skyline():
-    shapes = terrain.ring(28, lambda size, i: mesa_shape(40 + 50 * size, 22 + 40 * size), seed=11)
+    shapes = terrain.ring(28, lambda size, i: mesa_shape(50 + 60 * size, 14 + 30 * size), seed=11)
     shapes += terrain.ring(22, lambda size, i: cone(30 + 30 * size, 7 + 6 * size, P.SAND_DARK, 5, top_radius=8)
                            .scaled(1, 1, 0.4), radius=(300, 360), seed=12, y=2.0)
     return terrain.skyline_model(Model("SandSkyline", "skyline", None), shapes, P.SAND_DARK)
