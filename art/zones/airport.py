@@ -16,8 +16,8 @@ SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#3C8FE0", "m_SkyHorizon": "#BFE1F5", "m_SkyBottom": "#B8C0C4",
                        "m_FogColor": "#BFE1F5", "m_FogStart": 90, "m_FogEnd": 680,
-                       "m_AmbientSky": "#A6C8E8", "m_AmbientGround": "#7C8276"},
-        "Light": {"m_Color": "#FFF0D6", "m_Intensity": 1.15, "rotation": [50, 25, 0]},
+                       "m_AmbientSky": "#8AA4C0", "m_AmbientGround": "#5E6458"},
+        "Light": {"m_Color": "#FFF0D6", "m_Intensity": 1.0, "rotation": [50, 25, 0]},
     },
     "night": {
         "Atmosphere": {"m_SkyTop": "#0A1834", "m_SkyHorizon": "#2C4C7C", "m_SkyBottom": "#252D3E",
@@ -67,7 +67,7 @@ def edge():
 def far_shape(size, i):
     if i % 3 == 0:  # a hangar's vault
         w = 40 + 30 * size
-        return cylinder(w / 2, w * 1.4, P.HANGAR, 6).rotated(x=90).scaled(1, 0.55, 1).moved(0, 0, 0)
+        return pieces.vault(w / 2, w * 1.4, P.HANGAR, 5, squash=0.55)
     w, tall = 80 + 60 * size, 15 + 20 * size
     return cone(w / 2, tall, P.shade(P.GRASS, 0.8), 6, top_radius=w * 0.25).moved(0, tall / 2, 0).scaled(1, 1, 0.5)
 
@@ -81,7 +81,8 @@ def skyline():
 @export("zones/airport/hangar")
 def hangar():
     w, d = 16.0, 14.0
-    parts = [cylinder(w / 2, d, P.HANGAR, 8).rotated(x=90).scaled(1, 0.7, 1).moved(0, 0, 0),
+    parts = [pieces.vault(w / 2, d, P.HANGAR, 8, squash=0.7).moved(0, 0.5, 0),
+             box((w + 0.2, 0.3, 0.4), P.shade(P.HANGAR, 0.8), center=(0, 0.6, d / 2)),
              box((w * 0.72, 5.0, 0.2), P.GUNMETAL, center=(0, 2.5, d / 2 + 0.05)),
              box((0.2, 5.0, 0.25), P.STEEL, center=(0, 2.5, d / 2 + 0.2)),
              box((w + 0.4, 0.6, d + 0.4), P.CONCRETE, center=(0, 0.3, 0))]
@@ -100,7 +101,7 @@ def control_tower():
              box((4.9, 0.5, 4.9), P.WHITE, 0.1, center=(0, 16.6, 0)), box((4.0, 0.5, 4.0), P.CONCRETE, center=(0, 13.8, 0)),
              cylinder(0.08, 2.5, P.GUNMETAL, 4).moved(1.2, 18.1, 0)]
     model = pieces.prop("AirportControlTower", parts, height=17.0)
-    beacon = sphere(0.3, P.ENEMY_RED, 6, 3).moved(1.2, 19.4, 0).glowing()
+    beacon = sphere(0.3, P.GLOW_ORANGE, 6, 3).moved(1.2, 19.4, 0).glowing()
     model.part("Lamp", beacon, pivot=(1.2, 19.4, 0))
     model.require("Lamp")
     return model
@@ -130,7 +131,7 @@ def parked_plane():
 
 @export("zones/airport/fuel_tank")
 def fuel_tank():
-    parts = [cylinder(3.0, 5.0, P.WHITE, 10, bevel=0.2).moved(0, 2.6, 0), cylinder(3.05, 0.3, P.ENEMY_RED, 10).moved(0, 3.6, 0),
+    parts = [cylinder(3.0, 5.0, P.WHITE, 10, bevel=0.2).moved(0, 2.6, 0), cylinder(3.05, 0.3, P.ALLY_BLUE_DARK, 10).moved(0, 3.6, 0),
              cone(3.0, 0.8, P.STEEL, 10, top_radius=0.6).moved(0, 5.5, 0), box((0.15, 5.4, 0.5), P.GUNMETAL, center=(2.9, 2.8, 0)),
              box((6.8, 0.3, 6.8), P.CONCRETE, center=(0, 0.15, 0))]
     return pieces.prop("AirportFuelTank", parts, height=6.0)
@@ -169,7 +170,7 @@ def runway_light():
 def barrier():
     parts = []
     for k in range(3):
-        parts += [box((2.0, 0.9, 0.5), (P.ENEMY_RED, P.WHITE)[k % 2], 0.08, center=((k - 1) * 2.05, 0.6, 0)),
+        parts += [box((2.0, 0.9, 0.5), (P.LINE_YELLOW, P.WHITE)[k % 2], 0.08, center=((k - 1) * 2.05, 0.6, 0)),
                   box((0.6, 0.15, 0.9), P.GUNMETAL, center=((k - 1) * 2.05, 0.075, 0))]
     return pieces.prop("AirportBarrier", parts, height=1.1)
 

@@ -15,8 +15,8 @@ SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#9FC7A0", "m_SkyHorizon": "#E9DC9A", "m_SkyBottom": "#B4B680",
                        "m_FogColor": "#E2D79A", "m_FogStart": 45, "m_FogEnd": 480,
-                       "m_AmbientSky": "#BFCB8E", "m_AmbientGround": "#5E6E3E"},
-        "Light": {"m_Color": "#FFE9A8", "m_Intensity": 1.1, "rotation": [55, 20, 0]},
+                       "m_AmbientSky": "#8C9868", "m_AmbientGround": "#45503A"},
+        "Light": {"m_Color": "#FFE9A8", "m_Intensity": 0.9, "rotation": [55, 20, 0]},
     },
     "night": {
         "Atmosphere": {"m_SkyTop": "#0C1A2A", "m_SkyHorizon": "#2D4A5A", "m_SkyBottom": "#233A34",
@@ -36,18 +36,18 @@ def height(x, z):
 
 def paint(x, z, y):
     ax = np.abs(x)
-    out = np.tile(np.array(P.JUNGLE), (len(x), 1))
+    out = np.tile(np.array(P.JUNGLE_DARK), (len(x), 1))
     crest = np.clip(y / 10.0, 0, 1)[:, None]
-    out = out * (1 - crest) + np.array(P.LEAF) * crest
+    out = out * (1 - crest) + np.array(P.JUNGLE) * crest
     spots = terrain.waves(x, z, PATCHES)
-    out[(spots > 1.0) & (ax > 6)] = P.JUNGLE_DARK
+    out[(spots > 1.0) & (ax > 6)] = P.shade(P.JUNGLE_DARK, 0.85)
     out[(spots < -1.3) & (ax > 6)] = P.MOSS
-    out[(spots > 1.7) & (ax > 8) & (ax < 30)] = P.RED_MUD
+    out[(spots > 1.7) & (ax > 8) & (ax < 30)] = P.mix(P.RED_MUD, P.MUD, 0.6)
     far = terrain.smoothstep(150, terrain.EDGE, ax)[:, None]
     out = out * (1 - far) + np.array(P.JUNGLE_DARK) * far
     out[ax < 5.5] = P.MOSS
-    out[ax < 4.0] = P.RED_MUD
-    out[(ax > 1.8) & (ax < 2.6)] = P.shade(P.RED_MUD, 0.82)
+    out[ax < 4.0] = P.mix(P.RED_MUD, P.MUD, 0.6)
+    out[(ax > 1.8) & (ax < 2.6)] = P.shade(P.MUD, 0.85)
     return out
 
 

@@ -114,7 +114,7 @@ def cactus_small():
     for i, (x, z, s) in enumerate(((0, 0, 1.0), (0.7, 0.3, 0.7), (-0.5, 0.5, 0.6))):
         parts.append(sphere(0.5 * s, P.shade(P.CACTUS, 1.0 + 0.1 * i), segments=7, rings=4, squash=1.3)
                      .moved(x, 0.6 * s, z))
-        parts.append(sphere(0.12 * s, P.ENEMY_RED, segments=5, rings=2).moved(x, 1.25 * s, z))
+        parts.append(sphere(0.12 * s, P.PLASTER, segments=5, rings=2).moved(x, 1.25 * s, z))
     return pieces.prop("SandCactusSmall", parts, height=1.3)
 
 
@@ -160,7 +160,7 @@ def oil_pump():
     `Beam`), the crank turns about x (node `Crank`)."""
     model = Model("SandOilPump", "prop", None)
     frame = [box((1.6, 0.4, 8.0), P.GUNMETAL, 0.06, center=(0, 0.2, 0.6)),
-             tapered_box((1.6, 0.5), (0.3, 0.3), 4.2, P.ENEMY_RED_DARK).moved(0, 2.4, 0.2),
+             tapered_box((1.6, 0.5), (0.3, 0.3), 4.2, P.RUST).moved(0, 2.4, 0.2),
              box((1.2, 1.1, 1.4), P.GUNMETAL, 0.08, center=(0, 0.95, -2.6)),
              cylinder(0.5, 0.5, P.STEEL, 8).moved(0, 0.65, 4.1),
              cylinder(0.14, 1.4, P.STEEL, 6).moved(0, 1.3, 4.1)]
@@ -172,7 +172,7 @@ def oil_pump():
     model.part("Beam", bake(beam, height=5.0), pivot=pivot)
     crank_at = (0, 1.5, -1.6)
     crank = [box((0.3, 2.2, 0.3), P.GUNMETAL, center=(x, 1.5, -1.6)) for x in (-0.7, 0.7)]
-    crank += [box((0.35, 0.9, 1.2), P.ENEMY_RED_DARK, 0.08, center=(x, 0.75, -1.6)) for x in (-0.7, 0.7)]
+    crank += [box((0.35, 0.9, 1.2), P.RUST, 0.08, center=(x, 0.75, -1.6)) for x in (-0.7, 0.7)]
     crank.append(cylinder(0.22, 1.6, P.STEEL, 8).rotated(z=90).moved(0, 1.5, -1.6))
     model.part("Crank", bake(crank, height=3.0), pivot=crank_at)
     model.require("Beam", "Crank")
@@ -205,7 +205,7 @@ def crates():
 @export("zones/sand/barrels")
 def barrels():
     parts = pieces.barrel() + [p.moved(1.2, 0, 0.3) for p in pieces.barrel(color=P.OLIVE_DARK)]
-    parts += [p.rotated(z=90).moved(0.9, 0.55, 1.5) for p in pieces.barrel(color=P.ENEMY_RED_DARK)]
+    parts += [p.rotated(z=90).moved(0.9, 0.55, 1.5) for p in pieces.barrel(color=P.RUST)]
     return pieces.prop("SandBarrels", parts, height=1.8)
 
 

@@ -15,8 +15,8 @@ SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#4F7CA8", "m_SkyHorizon": "#C9D8E6", "m_SkyBottom": "#DCE6EF",
                        "m_FogColor": "#C9D8E6", "m_FogStart": 60, "m_FogEnd": 560,
-                       "m_AmbientSky": "#A9BED6", "m_AmbientGround": "#8C97A6"},
-        "Light": {"m_Color": "#FFF1DE", "m_Intensity": 1.0, "rotation": [35, 40, 0]},
+                       "m_AmbientSky": "#8EA2BC", "m_AmbientGround": "#6A7482"},
+        "Light": {"m_Color": "#FFF1DE", "m_Intensity": 0.95, "rotation": [35, 40, 0]},
     },
     "night": {
         "Atmosphere": {"m_SkyTop": "#0B1630", "m_SkyHorizon": "#34507A", "m_SkyBottom": "#3A4A66",
@@ -130,7 +130,7 @@ def radar_dish():
     dish = [sphere(2.2, P.WHITE, segments=10, rings=4, squash=0.45).rotated(x=70).moved(0, 6.0, 0.4),
             cylinder(0.3, 1.2, P.GUNMETAL, 6).moved(0, 4.9, 0),
             cylinder(0.1, 1.6, P.GUNMETAL_DARK, 5).rotated(x=70).moved(0, 6.3, 1.4),
-            sphere(0.22, P.ENEMY_RED, 6, 3).moved(0, 6.55, 2.1).glowing()]
+            sphere(0.22, P.GLOW_ORANGE, 6, 3).moved(0, 6.55, 2.1).glowing()]
     model.part("Dish", bake(dish, height=8.0), pivot=(0, 4.5, 0))
     model.require("Dish")
     return model

@@ -15,8 +15,8 @@ SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#8E97A3", "m_SkyHorizon": "#CFC4B6", "m_SkyBottom": "#A8A198",
                        "m_FogColor": "#CFC4B6", "m_FogStart": 50, "m_FogEnd": 520,
-                       "m_AmbientSky": "#B3B0AA", "m_AmbientGround": "#6E6A66"},
-        "Light": {"m_Color": "#FFE2C2", "m_Intensity": 1.05, "rotation": [42, 30, 0]},
+                       "m_AmbientSky": "#8E8C88", "m_AmbientGround": "#5A5652"},
+        "Light": {"m_Color": "#FFE2C2", "m_Intensity": 1.0, "rotation": [42, 30, 0]},
     },
     "night": {
         "Atmosphere": {"m_SkyTop": "#0E1528", "m_SkyHorizon": "#3A3F5E", "m_SkyBottom": "#2A2C3A",
@@ -139,15 +139,15 @@ def barrier():
     """Two concrete road barriers, one knocked askew."""
     def one():
         return [tapered_box((0.9, 2.8), (0.35, 2.8), 1.1, P.CONCRETE_LIGHT).moved(0, 0.55, 0),
-                box((0.92, 0.2, 2.82), P.ENEMY_RED, center=(0, 0.85, 0))]
+                box((0.92, 0.2, 2.82), P.LINE_WHITE, center=(0, 0.85, 0))]
     parts = one() + [p.rotated(y=20).moved(0.4, 0, 3.0) for p in one()]
     return pieces.prop("UrbanBarrier", parts, height=1.1)
 
 
 @export("zones/urban/hydrant")
 def hydrant():
-    parts = [cylinder(0.3, 1.0, P.ENEMY_RED_DARK, 7).moved(0, 0.5, 0), cylinder(0.34, 0.15, P.ENEMY_RED_DARK, 7).moved(0, 1.05, 0),
-             cone(0.3, 0.3, P.ENEMY_RED_DARK, 7).moved(0, 1.25, 0), cylinder(0.12, 0.8, P.STEEL, 5).rotated(z=90).moved(0, 0.7, 0)]
+    parts = [cylinder(0.3, 1.0, P.RUST, 7).moved(0, 0.5, 0), cylinder(0.34, 0.15, P.RUST, 7).moved(0, 1.05, 0),
+             cone(0.3, 0.3, P.RUST, 7).moved(0, 1.25, 0), cylinder(0.12, 0.8, P.STEEL, 5).rotated(z=90).moved(0, 0.7, 0)]
     return pieces.prop("UrbanHydrant", parts, height=1.3)
 
 
@@ -195,7 +195,7 @@ def cover():
     for k, x in enumerate((-3.3, 0.0, 3.3)):
         angle = (-14, 0, 14)[k]
         slab = [tapered_box((1.0, 3.2), (0.4, 3.2), 1.2, P.CONCRETE_LIGHT).rotated(y=90).moved(0, 0.6, 0),
-                box((3.22, 0.22, 1.02), P.ENEMY_RED, center=(0, 0.95, 0))]
+                box((3.22, 0.22, 1.02), P.LINE_WHITE, center=(0, 0.95, 0))]
         parts += [p.rotated(y=angle).moved(x, 0, 2.6 - abs(x) * 0.15) for p in slab]
     parts += [p.moved(0, 1.2, 2.6) for p in pieces.sandbag_row(5, 1, length=1.05, color=P.CANVAS)]
     return pieces.prop("UrbanCover", parts, height=1.7, kind="cover")
