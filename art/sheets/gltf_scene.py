@@ -77,11 +77,14 @@ class Scene:
 
         return [get(i) for i in range(len(self.nodes))]
 
-    def triangles(self, clip=None, time=0.0):
-        """(positions (n,3,3), colours (n,3), glow (n,)) in model space."""
+    def triangles(self, clip=None, time=0.0, wrecks=False):
+        """(positions (n,3,3), colours (n,3), glow (n,)) in model space; the
+        pieces a machine throws off when it dies only if `wrecks`."""
         world = self.world(clip, time)
         pos_all, col_all, glow_all = [], [], []
         for i, n in enumerate(self.nodes):
+            if not wrecks and self._under_wreck(i):
+                continue
             if "mesh" not in n:
                 continue
             for prim in self.doc["meshes"][n["mesh"]]["primitives"]:
@@ -103,6 +106,13 @@ class Scene:
                 col_all.append(col[idx].reshape(-1, 3, 3).mean(axis=1))
                 glow_all.append(np.full(len(tris), prim.get("material", 0) == 1))
         return np.concatenate(pos_all), np.concatenate(col_all), np.concatenate(glow_all)
+
+    def _under_wreck(self, i):
+        while i is not None:
+            if self.nodes[i].get("extras", {}).get("hidden_until_death"):
+                return True
+            i = self.parent.get(i)
+        return False
 
     def node_position(self, name, clip=None, time=0.0):
         """Where a node is, in the file's own frame (facing +z)."""
