@@ -4,6 +4,7 @@
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/meta/meta.h"
+#include "quenlo/quenlo.h"
 
 ENGINE_REGISTER_DATA_ASSET(cMetaABMeta)
 
@@ -78,6 +79,13 @@ int cMetaUpgrade::GetUpgradeCardsRequired(int currentLevel) const {
 }
 
 int cMetaUpgrade::GetUnlockAtLevel() const {
-    // SKELETON
-    return m_UnlockAtLevel;
+    cABManager* ab = Core::ABManager.Get();
+    if (ab && ab->IsDioramaPresent()) return m_UnlockAtDiorama;
+    const bool bossLevels = ab && ab->IsABActive(cABManager::eABs::BOSS_LEVELS_REVIVE);
+    if (m_Type == Enums::eUpgradeType::DRONE) {
+        // The drone's unlock is remote tuning; its own fields are not read.
+        const auto drone = quenlo::Quenlo::GetItemOrDefault<RemoteData::DroneRemoteConfig>();
+        return bossLevels ? drone.unlockFromLevelBoss : drone.unlockFromLevel;
+    }
+    return bossLevels ? m_UnlockAtLevel_BossLevelsAB : m_UnlockAtLevel;
 }
