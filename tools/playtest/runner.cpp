@@ -246,7 +246,27 @@ void Runner::Step() {
 }
 
 void Runner::Frames(int count) {
-    for (int i = 0; i < count && !m_Runtime.QuitRequested(); ++i) Step();
+    for (int i = 0; i < count && !m_Runtime.QuitRequested(); ++i) {
+        Step();
+        AnswerConsent();
+    }
+}
+
+// The consent popup comes once, on the first start; playtest says yes to it
+// through its button, unless the script is to answer it.
+void Runner::AnswerConsent() {
+    if (m_ConsentAnswered || !m_Settings.answerConsent) return;
+    auto& buttons = holdfire::GameInspector().buttons;
+    if (!buttons) return;
+    for (const auto& button : buttons()) {
+        if (button.name != "Accept") continue;
+        engine::input::TouchDown(0, button.center);
+        Step();
+        engine::input::TouchUp(0, button.center);
+        Step();
+        m_ConsentAnswered = true;
+        return;
+    }
 }
 
 bool Runner::Fail(const Command& command, const std::string& why) {
