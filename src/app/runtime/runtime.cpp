@@ -14,6 +14,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -21,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "quenlo/quenlo.h"
 
 namespace holdfire {
 
@@ -56,9 +58,14 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
         return false;
     }
     engine::log::OpenFile(state.dataFolder->File("holdfire.log"));
+    engine::Preferences::Shared().Open(state.dataFolder->File("preferences.json"));
     engine::log::Info("Holdfire starting; data folder {}; content {}", state.dataFolder->Path(),
                       engine::content::Root());
     engine::lifecycle::InstallSignalHandlers();
+    // The player's preferences and the publisher SDK come up before any
+    // scene: the splash asks the SDK for consent on a first start.
+    engine::Preferences::Shared().Open(state.dataFolder->File("preferences.json"));
+    quenlo::Quenlo::Initialise({state.dataFolder->Path(), options.remoteFile, options.debug});
 
     state.world = std::make_unique<engine::World>();
     if (display != Display::None) {
