@@ -61,11 +61,12 @@ std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& sa
 }
 
 // What one skipped mission pays: the league's average haul and the scrap.
-void PayMission(SaveData::cSaveDataManager& saves, const cSettings& settings, int dioramaLevel, bool crateCard) {
+void PayMission(SaveData::cSaveDataManager& saves, const cSettings& settings, int dioramaLevel, int mission) {
     // SKELETON(cSettingsLeagueSystem): the upper ends of m_AverageHeadshots and m_AverageKills
     saves.AddCurrency(Enums::eCurrency::SCRAP, settings.GetScrapPerMission(dioramaLevel, true));
-    // SKELETON(cMeta): the SCRAP card amount of the LEVEL_COMPLETE_V2 crate, on even missions
-    (void)crateCard;
+    if (mission % 2 == 0) {
+        // SKELETON(cMeta): the SCRAP card amount of the LEVEL_COMPLETE_V2 crate
+    }
 }
 }  // namespace
 
@@ -95,7 +96,7 @@ void cGameManager::DebugToLevel(int targetLevelIndex) {
     Core::Log(text);
 
     int dioramaLevel = save.m_DioramaLevel;
-    for (int j = save.m_Level; j < targetLevelIndex; j++) PayMission(*saves, *settings, dioramaLevel, j % 2 == 0);
+    for (int j = save.m_Level; j < targetLevelIndex; j++) PayMission(*saves, *settings, dioramaLevel, j);
     save.m_Level = targetLevelIndex;
 }
 
@@ -109,6 +110,6 @@ void cGameManager::DebugNextLevel() {
     auto data = levels->GetLevelData(mission);
     if (data && data->m_LevelType == Enums::eLevelType::NORMAL)
         Core::Log(fmt::format("[{}]{}", mission + 1, ReplayRolls(mission, data->Onboarding, save, *settings, *levels)));
-    PayMission(*saves, *settings, save.m_DioramaLevel, mission % 2 == 0);
+    PayMission(*saves, *settings, save.m_DioramaLevel, mission);
     save.m_Level++;
 }

@@ -27,6 +27,7 @@
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/player.h"
+#include "game/ui/hud/gameplay_screen.h"
 #include "quenlo/quenlo.h"
 
 ENGINE_REGISTER_COMPONENT(cGameManager)
@@ -146,7 +147,7 @@ void cGameManager::StartFirstLevel() {
     flow::HidePage(ePage::SPECIAL_BULLETS_SCREEN);
     if (auto* level = Core::Level.Get()) level->LevelStart();
     if (auto* player = Core::Player.Get()) player->LevelStart(true);
-    // SKELETON(cGameplayScreen): LevelStart
+    if (auto* hud = Core::GameplayScreen.Get()) hud->LevelStart();
     StartSpawning();
     if (auto* stats = Core::GameStats.Get()) stats->LevelStart();
     if (m_AnalyticsInitialised) RegisterAnalyticsEvent(MakeLevelStartedEvent(), true);

@@ -22,6 +22,7 @@
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/hp.h"
 #include "game/player/player.h"
+#include "game/ui/hud/gameplay_screen.h"
 #include "game/ui/startup/tap_to_play.h"
 #include "game/ui/title/title_screen.h"
 #include "quenlo/quenlo.h"
@@ -29,6 +30,13 @@
 namespace {
 constexpr float kAirFightSpawnDelay = 1.5f;  // s
 constexpr float kMusicFade = 0.5f;           // s
+
+// The HUD's and the player's part of a level's end, won or lost.
+void EndHud() {
+    if (auto* hud = Core::GameplayScreen.Get()) hud->EnableScope(false);
+    if (auto* player = Core::Player.Get()) player->LevelEnd();
+    if (auto* hud = Core::GameplayScreen.Get()) hud->LevelEnd();
+}
 
 void PlayMusic(cAudioManager::Music music) {
     if (auto* audio = Core::AudioManager.Get()) audio->PlayMusic(music, true, kMusicFade);
@@ -119,7 +127,7 @@ void cGameManager::EnterTitleScreen() {
 
 void cGameManager::EnterLevelWait(int page) {
     flow::ShowPage(cPage::ePage(page));
-    // SKELETON(cGameplayScreen): SetPauseButtonEnabled(false)
+    if (auto* hud = Core::GameplayScreen.Get()) hud->SetPauseButtonEnabled(false);
     ShowCamera(Enums::eCameraType::TITLE_FIRST_LEVEL);
     StopShootingShake();
     if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(true);
@@ -136,7 +144,7 @@ void cGameManager::EnterGameplay() {
     auto* level = Core::Level.Get();
     if (level) level->LevelStart();
     if (auto* player = Core::Player.Get()) player->LevelStart(false);
-    // SKELETON(cGameplayScreen): LevelStart
+    if (auto* hud = Core::GameplayScreen.Get()) hud->LevelStart();
     if (level && level->GetLevelType() == Enums::eLevelType::AIR_FIGHT)
         Invoke(kStartSpawningCall, kAirFightSpawnDelay, [this] { StartSpawning(); });
     else
@@ -158,8 +166,7 @@ Enums::eCameraType cGameManager::FailureCamera() const {
 }
 
 void cGameManager::EnterDead() {
-    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd
-    if (auto* player = Core::Player.Get()) player->LevelEnd();
+    EndHud();
     if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
     // SKELETON(cHelpersManager): Deactivate(false)
     ShowCamera(FailureCamera());
@@ -180,13 +187,12 @@ void cGameManager::EnterRevive() {
     // SKELETON(cPlayerVehicle): Respawn in a CAR_CHASE level
     m_State = eState::GAMEPLAY;
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
-    // SKELETON(cGameplayScreen): Revive
+    if (auto* hud = Core::GameplayScreen.Get()) hud->Revive();
 }
 
 void cGameManager::EnterLevelComplete() {
     RegisterAnalyticsEvent(MakeLevelFinishedEvent(true), true);
-    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd
-    if (auto* player = Core::Player.Get()) player->LevelEnd();
+    EndHud();
     auto* settings = Core::Settings.Get();
     StartEndTimer(settings ? settings->GetLevelCompleteDelay() : 0, settings ? settings->m_ResultsCameraDelay : -1);
     if (auto* levels = Core::LevelManager.Get()) levels->IncrementLevel();
@@ -218,7 +224,10 @@ void cGameManager::EnterLoadingLevel() {
 }
 
 void cGameManager::EnterOutOfAmmo() {
-    // SKELETON(cGameplayScreen): EnableScope(false), SetAmbientActive(false)
+    if (auto* hud = Core::GameplayScreen.Get()) {
+        hud->EnableScope(false);
+        hud->SetAmbientActive(false);
+    }
     // SKELETON(cHelpersManager): Deactivate(false)
     ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
     flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
@@ -233,6 +242,6 @@ void cGameManager::EnterAmmoRefill() {
     m_State = eState::GAMEPLAY;
     if (auto* player = Core::Player.Get()) player->SetAmmoLimit();
     StopMusic();
-    // SKELETON(cGameplayScreen): SetAmbientActive(true)
+    if (auto* hud = Core::GameplayScreen.Get()) hud->SetAmbientActive(true);
     SetGameplayCamera();
 }

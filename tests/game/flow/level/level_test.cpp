@@ -43,6 +43,7 @@ protected:
     // A stage 10 long whose start attach sits 2 behind its root.
     void ArriveStage(cLevel& level) {
         engine::Object& root = engine::CreateObject("Stage_Sand_Missing");
+        root.SetActive(false);  // as a loaded scene: the fields are set before the stage wakes
         engine::Object& start = engine::CreateObject("Start", &root.GetTransform());
         engine::Object& end = engine::CreateObject("End", &root.GetTransform());
         start.GetTransform().SetLocalPosition({0, 0, -2});
@@ -51,6 +52,7 @@ protected:
         cStage& stage = root.AddComponent<cStage>();
         stage.m_StartAttach = start.GetTransform();
         stage.m_EndAttach = end.GetTransform();
+        root.SetActive(true);
         if (level.m_Stages.size() == before) level.StageLoaded(stage);
     }
 
@@ -79,8 +81,10 @@ TEST_F(LevelTest, StagesLoadOneAfterAnotherAndTheBarNeverPassesOne) {
     EXPECT_FLOAT_EQ(progress[2], 2.0f / 3);
     EXPECT_LE(progress[3], 1.0f);
     EXPECT_EQ(progress[4], 1.0f);
-    // The next stage (or the end cap) joins where the last stage ends.
-    EXPECT_EQ(level.m_StageSpawnPosition, level.m_Stages[2]->m_EndAttach->Position());
+    // Chained end to start: each start attach lies on the last end.
+    EXPECT_FLOAT_EQ(level.m_Stages[0]->m_StartAttach->Position().z, 0);
+    EXPECT_FLOAT_EQ(level.m_Stages[1]->m_StartAttach->Position().z, 10);
+    EXPECT_FLOAT_EQ(level.m_StageSpawnPosition.z, 30);
 }
 
 TEST_F(LevelTest, TheSameMissionAndChancesGiveTheSameLevel) {
