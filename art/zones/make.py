@@ -12,7 +12,7 @@ sys.path.insert(0, str(HERE.parent))
 
 from kit import build  # noqa: E402
 
-ZONES = ["sand"]
+ZONES = ["sand", "snow", "jungle", "urban", "airport", "beach", "battlefield"]
 
 
 def zone_settings(module):

@@ -6,7 +6,7 @@ import math
 
 import numpy as np
 
-from kit import Model, bake, box, cylinder, icosphere, merge, sphere, tapered_box
+from kit import Mesh, Model, bake, box, cylinder, icosphere, merge, sphere, tapered_box
 from kit import palette as P
 
 
@@ -58,7 +58,7 @@ def crate(size=1.6, color=P.WOOD, band=P.shade(P.WOOD, 0.7)):
     return parts
 
 
-def barrel(radius=0.55, height=1.6, color=P.ENEMY_RED_DARK, band=P.GUNMETAL):
+def barrel(radius=0.55, height=1.6, color=P.RUST, band=P.GUNMETAL):
     """An oil drum with a rib and a lid rim."""
     parts = [cylinder(radius, height, color, segments=8, bevel=0.04).moved(0, height / 2, 0),
              cylinder(radius * 1.04, 0.1, band, segments=8).moved(0, height * 0.5, 0)]
@@ -105,3 +105,30 @@ def scatter(mesh_fn, count, spread, seed):
     return merge([mesh_fn(i).rotated(y=rng.uniform(0, 360)).moved(rng.uniform(-spread, spread), 0,
                                                                    rng.uniform(-spread, spread))
                   for i in range(count)])
+
+
+def cover_arc(color=P.CANVAS, rows=4, posts=P.WOOD):
+    """The player's cover: a sandbag arc 2.6 ahead of the origin (the
+    player's feet), its ends bent back toward the player, with two posts."""
+    parts = [p.moved(0, 0, 2.6) for p in sandbag_row(11, rows, length=1.05, curve=70, color=color)]
+    for x in (-4.9, 4.9):
+        parts.append(box((0.25, 2.1, 0.25), posts, center=(x, 1.05, 0.9)))
+    return parts
+
+
+def vault(radius, length, color, segments=8, squash=1.0):
+    """A half cylinder lying along z on y = 0, its ends closed: hangars,
+    quonset huts, bunker roofs."""
+    angles = np.linspace(0, math.pi, segments + 1)
+    arc = np.stack([radius * np.cos(angles), radius * squash * np.sin(angles)], 1)
+    front, back = length / 2, -length / 2
+    tris = []
+    for (x0, y0), (x1, y1) in zip(arc[:-1], arc[1:]):
+        tris += [[(x0, y0, back), (x1, y1, back), (x1, y1, front)], [(x0, y0, back), (x1, y1, front), (x0, y0, front)]]
+        tris += [[(0, 0, front), (x0, y0, front), (x1, y1, front)], [(0, 0, back), (x1, y1, back), (x0, y0, back)]]
+    tris = np.asarray(tris, float)
+    n = np.cross(tris[:, 1] - tris[:, 0], tris[:, 2] - tris[:, 0])
+    centre = np.array([0, radius * squash * 0.4, 0])
+    inward = np.einsum("ij,ij->i", n, tris.mean(axis=1) - centre) < 0
+    tris[inward] = tris[inward][:, ::-1]
+    return Mesh.from_triangles(tris, color)

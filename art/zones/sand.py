@@ -16,8 +16,8 @@ SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#5DBFCB", "m_SkyHorizon": "#D5ECE2", "m_SkyBottom": "#D8C9A2",
                        "m_FogColor": "#D5ECE2", "m_FogStart": 80, "m_FogEnd": 620,
-                       "m_AmbientSky": "#A9D2D0", "m_AmbientGround": "#A88A62"},
-        "Light": {"m_Color": "#FFE6BC", "m_Intensity": 1.15, "rotation": [48, 35, 0]},
+                       "m_AmbientSky": "#7F98A4", "m_AmbientGround": "#62503E"},
+        "Light": {"m_Color": "#FFE6BC", "m_Intensity": 0.95, "rotation": [48, 35, 0]},
     },
     "night": {
         "Atmosphere": {"m_SkyTop": "#0D1A36", "m_SkyHorizon": "#2F4C72", "m_SkyBottom": "#243149",
@@ -37,19 +37,19 @@ def height(x, z):
 
 def paint(x, z, y):
     ax = np.abs(x)
-    base = np.array(P.SAND)
+    base = np.array(P.mix(P.SAND, P.SAND_DARK, 0.55))
     out = np.tile(base, (len(x), 1))
     crest = np.clip(y / 9.0, 0, 1)[:, None]
-    out = out * (1 - crest) + np.array(P.SAND_LIGHT) * crest
+    out = out * (1 - crest) + np.array(P.SAND) * crest
     spots = terrain.waves(x, z, PATCHES)
     out[(spots > 1.0) & (ax > 6)] = P.SAND_DARK
-    out[(spots < -1.2) & (ax > 6)] = P.SAND_LIGHT
+    out[(spots < -1.2) & (ax > 6)] = P.SAND
     out[(spots > 1.55) & (ax > 18) & (ax < 150)] = P.DRY_BRUSH
     far = terrain.smoothstep(150, terrain.EDGE, ax)[:, None]
     out = out * (1 - far) + np.array(P.SAND_DARK) * far
-    out[ax < 5.5] = P.SAND_LIGHT
+    out[ax < 5.5] = P.SAND
     out[ax < 4.0] = P.DIRT
-    out[(ax > 1.8) & (ax < 2.6)] = P.shade(P.DIRT, 0.86)
+    out[(ax > 1.8) & (ax < 2.6)] = P.shade(P.DIRT, 0.84)
     return out
 
 
@@ -79,17 +79,10 @@ def mesa_shape(width, tall, bands=(P.MESA, P.MESA_DARK, P.MESA, P.SAND_DARK), se
 
 @export("zones/sand/skyline")
 def skyline():
-    model = Model("SandSkyline", "skyline", None)
-    shapes = []
-    for i, (x, z, size, turn) in enumerate(terrain.ring_layout(28, seed=11)):
-        width, tall = 40 + 50 * size, 22 + 40 * size
-        shapes.append(mesa_shape(width, tall).rotated(y=turn).moved(x, -1.0, z))
-    for i, (x, z, size, turn) in enumerate(terrain.ring_layout(22, radius=(300, 360), seed=12)):
-        ridge = cone(30 + 30 * size, 7 + 6 * size, P.SAND_DARK, 5, top_radius=8).scaled(1, 1, 0.4)
-        shapes.append(ridge.rotated(y=turn).moved(x, 2.0, z))
-    model.part("Skyline", bake(shapes, height=50, ground_dark=0.75))
-    model.part("Apron", terrain.apron(P.SAND_DARK))
-    return model
+    shapes = terrain.ring(28, lambda size, i: mesa_shape(50 + 60 * size, 14 + 30 * size), seed=11)
+    shapes += terrain.ring(22, lambda size, i: cone(30 + 30 * size, 7 + 6 * size, P.SAND_DARK, 5, top_radius=8)
+                           .scaled(1, 1, 0.4), radius=(300, 360), seed=12, y=2.0)
+    return terrain.skyline_model(Model("SandSkyline", "skyline", None), shapes, P.SAND_DARK)
 
 
 @export("zones/sand/mesa")
@@ -121,7 +114,7 @@ def cactus_small():
     for i, (x, z, s) in enumerate(((0, 0, 1.0), (0.7, 0.3, 0.7), (-0.5, 0.5, 0.6))):
         parts.append(sphere(0.5 * s, P.shade(P.CACTUS, 1.0 + 0.1 * i), segments=7, rings=4, squash=1.3)
                      .moved(x, 0.6 * s, z))
-        parts.append(sphere(0.12 * s, P.ENEMY_RED, segments=5, rings=2).moved(x, 1.25 * s, z))
+        parts.append(sphere(0.12 * s, P.PLASTER, segments=5, rings=2).moved(x, 1.25 * s, z))
     return pieces.prop("SandCactusSmall", parts, height=1.3)
 
 
@@ -167,7 +160,7 @@ def oil_pump():
     `Beam`), the crank turns about x (node `Crank`)."""
     model = Model("SandOilPump", "prop", None)
     frame = [box((1.6, 0.4, 8.0), P.GUNMETAL, 0.06, center=(0, 0.2, 0.6)),
-             tapered_box((1.6, 0.5), (0.3, 0.3), 4.2, P.ENEMY_RED_DARK).moved(0, 2.4, 0.2),
+             tapered_box((1.6, 0.5), (0.3, 0.3), 4.2, P.RUST).moved(0, 2.4, 0.2),
              box((1.2, 1.1, 1.4), P.GUNMETAL, 0.08, center=(0, 0.95, -2.6)),
              cylinder(0.5, 0.5, P.STEEL, 8).moved(0, 0.65, 4.1),
              cylinder(0.14, 1.4, P.STEEL, 6).moved(0, 1.3, 4.1)]
@@ -179,7 +172,7 @@ def oil_pump():
     model.part("Beam", bake(beam, height=5.0), pivot=pivot)
     crank_at = (0, 1.5, -1.6)
     crank = [box((0.3, 2.2, 0.3), P.GUNMETAL, center=(x, 1.5, -1.6)) for x in (-0.7, 0.7)]
-    crank += [box((0.35, 0.9, 1.2), P.ENEMY_RED_DARK, 0.08, center=(x, 0.75, -1.6)) for x in (-0.7, 0.7)]
+    crank += [box((0.35, 0.9, 1.2), P.RUST, 0.08, center=(x, 0.75, -1.6)) for x in (-0.7, 0.7)]
     crank.append(cylinder(0.22, 1.6, P.STEEL, 8).rotated(z=90).moved(0, 1.5, -1.6))
     model.part("Crank", bake(crank, height=3.0), pivot=crank_at)
     model.require("Beam", "Crank")
@@ -212,7 +205,7 @@ def crates():
 @export("zones/sand/barrels")
 def barrels():
     parts = pieces.barrel() + [p.moved(1.2, 0, 0.3) for p in pieces.barrel(color=P.OLIVE_DARK)]
-    parts += [p.rotated(z=90).moved(0.9, 0.55, 1.5) for p in pieces.barrel(color=P.ENEMY_RED_DARK)]
+    parts += [p.rotated(z=90).moved(0.9, 0.55, 1.5) for p in pieces.barrel(color=P.RUST)]
     return pieces.prop("SandBarrels", parts, height=1.8)
 
 
@@ -233,8 +226,6 @@ def lamp():
 def cover():
     """The player's cover: a sandbag arc in front of the player's feet (the
     origin), its middle 2.6 ahead and its top at 1.45."""
-    parts = [p.moved(0, 0, 2.6) for p in pieces.sandbag_row(11, 4, length=1.05, curve=70, color=P.CANVAS)]
-    for x in (-4.9, 4.9):
-        parts.append(box((0.25, 2.1, 0.25), P.WOOD, center=(x, 1.05, 0.9)))
+    parts = pieces.cover_arc(P.CANVAS)
     parts.append(box((1.2, 0.7, 0.9), P.OLIVE_DARK, 0.08, center=(-3.2, 1.8, 2.2)))
     return pieces.prop("SandCover", parts, height=1.6, kind="cover")

@@ -18,7 +18,7 @@ import math
 
 import numpy as np
 
-from kit import Mesh, merge
+from kit import Mesh, bake, merge
 
 TILE = 100.0  # length of one ground tile along z
 STRIP = 60.0  # half width of the strip; the edge starts here
@@ -74,9 +74,13 @@ def tile_rows(step=5.0):
     return np.arange(0.0, TILE + step / 2, step)
 
 
-def strip_columns(road_half=4.0, ruts=(1.8, 2.6)):
-    """x lines of the strip: the road's edges and ruts, then wider cells."""
-    inner = [0.0, ruts[0], ruts[1], road_half, road_half + 1.5, 8, 12, LANE, 20, 25, 30, 36, 42, 48, 54, STRIP]
+ROAD_LINES = (0.0, 1.8, 2.6, 4.0, 5.5)  # a track: its ruts and its edges
+
+
+def strip_columns(lines=ROAD_LINES):
+    """x lines of the strip: the road's own lines, then wider cells."""
+    inner = [x for x in (8, 12, LANE, 20, 25, 30, 36, 42, 48, 54) if x > max(lines) + 0.5]
+    inner = list(lines) + inner + [STRIP]
     return np.array(sorted({-x for x in inner} | set(inner)))
 
 
@@ -98,8 +102,8 @@ def side_relief(x, z, rise, terms):
     return (near + far) * (1 - fall) + APRON_Y * fall
 
 
-def ground_model(model, height, paint, seed=0):
-    mesh = heightfield(strip_columns(), tile_rows(), height, paint, seed=seed)
+def ground_model(model, height, paint, seed=0, lines=ROAD_LINES):
+    mesh = heightfield(strip_columns(lines), tile_rows(), height, paint, seed=seed)
     model.part("Ground", mesh)
     return model
 
@@ -136,3 +140,16 @@ def ring_layout(count, radius=(330.0, 430.0), seed=0):
         r = rng.uniform(*radius)
         out.append((r * math.sin(a), TILE / 2 + r * math.cos(a), rng.uniform(0, 1), rng.uniform(0, 360)))
     return out
+
+
+def skyline_model(model, shapes, apron_color, height=50.0):
+    """The ring's shapes baked together, and the apron beneath."""
+    model.part("Skyline", bake(shapes, height=height, ground_dark=0.75))
+    model.part("Apron", apron(apron_color))
+    return model
+
+
+def ring(count, shape, radius=(330.0, 430.0), seed=0, y=-1.0):
+    """`shape(size, index)` built at each spot of a ring, turned and placed."""
+    return [shape(size, i).rotated(y=turn).moved(x, y, z)
+            for i, (x, z, size, turn) in enumerate(ring_layout(count, radius, seed))]

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "app/runtime/inspector.h"
+#include "app/runtime/ui_inspector.h"
 #include "engine/content/enum_info.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
@@ -87,7 +88,7 @@ void WireGameInspector() {
     };
     inspector.lastMission = [] { return Watch().lastLine; };
     inspector.missionsEnded = [] { return Watch().ended; };
-    // Pages and buttons come from the page manager once it lands.
+    WireUiInspector();
 }
 
 void ObserveGameFrame() {
