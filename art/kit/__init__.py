@@ -8,6 +8,7 @@ from .build import export
 from .mesh import Mesh, merge
 from .parts import hatch, ring_of, rotor, wheel
 from .model import Clip, Model, Node
+from .machine import Machine
 from .shading import bake, bake_creases, bake_ground
 from .shapes import (along, box, capsule, cone, cylinder, dome, hexahedron, icosphere, lathe, sphere,
                      tapered_box, tube, wedge)

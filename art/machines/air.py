@@ -3,10 +3,11 @@ the player's helicopter, the allied drone and the bomber. Their origin is the
 centre of the body; Rotor spins about its y, TailRotor about its x,
 Propeller_<n> about its z."""
 
-from kit import box, capsule, cone, cylinder, export, sphere, tapered_box, wedge
+from kit import Machine, box, capsule, cone, cylinder, export, sphere, tapered_box, wedge
 from kit import palette as P
 
-from .parts import ALLY, ENEMY, Machine, along_z, gun_barrel, main_rotor, propeller, rocket_pod, skid, tail_rotor
+
+from .parts import ALLY, ENEMY, along_z, gun_barrel, main_rotor, propeller, rocket_pod, skid, tail_rotor
 
 
 def helicopter_body(c, scale=1.0, door=False):

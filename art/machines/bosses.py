@@ -2,12 +2,12 @@
 points, a heavy tank, and the watch towers (in the open and in town). Each
 is built to fill a third of the screen at its fighting distance."""
 
-from kit import box, capsule, cone, cylinder, export, hatch, merge, sphere, tapered_box, wedge
+from kit import Machine, box, capsule, cone, cylinder, export, sphere, tapered_box, wedge
 from kit import palette as P
 
 from .air import add_helicopter, plane_parts
 from .ground import tank_hull, tank_turret
-from .parts import ENEMY, Machine, along_z, gun_barrel, propeller, rocket_pod, track
+from .parts import ENEMY, along_z, gun_barrel, propeller, rocket_pod, track
 
 BOSS = dict(ENEMY, light=P.ENEMY_RED_DARK)
 
