@@ -5,7 +5,8 @@ import numpy as np
 
 from .anim import posed_positions
 
-BUDGETS = {"soldier": 900, "vehicle": 2500, "boss": 6000, "prop": 400, "gun": 2500}
+BUDGETS = {"soldier": 900, "vehicle": 2500, "boss": 6000, "prop": 400, "gun": 2500, "cover": 2000,
+           "ground": 3000, "skyline": 5000}
 SOLDIER_HEIGHT = 3.5
 HEIGHT_TOLERANCE = 0.2
 GROUND_TOLERANCE = 0.02  # units a foot may sink or float in the bind pose

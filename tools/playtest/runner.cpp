@@ -8,8 +8,8 @@
 #include <fstream>
 #include <random>
 
-#include "allocation_counter.h"
 #include "app/runtime/inspector.h"
+#include "common/allocation_counter.h"
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"

@@ -22,6 +22,15 @@ class IRefresh;
 class IShowUI;
 class IAlreadyOpen;
 
+// A page script held by the page: its interface, and a weak reference to
+// the component behind it, so a script destroyed since is skipped.
+template <typename I>
+struct cPageScript {
+    I* script = nullptr;
+    engine::Ref<engine::Component> owner;
+    I* Get() const { return owner.Get() ? script : nullptr; }
+};
+
 class cPage : public engine::Component {
     ENGINE_COMPONENT(cPage)
 public:
@@ -81,9 +90,9 @@ public:
     int m_nShownCount = 0;
     std::vector<engine::Ref<cButton>> m_Buttons;
     std::vector<engine::Ref<cSlider>> m_Sliders;
-    std::vector<IRefresh*> m_ScriptsToRefresh;
-    std::vector<IShowUI*> m_ScriptsToShow;
-    std::vector<IAlreadyOpen*> m_ScriptsAlreadyOpen;
+    std::vector<cPageScript<IRefresh>> m_ScriptsToRefresh;
+    std::vector<cPageScript<IShowUI>> m_ScriptsToShow;
+    std::vector<cPageScript<IAlreadyOpen>> m_ScriptsAlreadyOpen;
     std::map<cButton::eButton, engine::Ref<cButton>> m_ButtonReferences;
     std::map<cSlider::eSlider, engine::Ref<cSlider>> m_SliderReferences;
 };

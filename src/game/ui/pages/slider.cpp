@@ -10,6 +10,13 @@ void cSlider::Describe(engine::Fields<cSlider>& fields) {
     fields.Add("m_AccessSliderGlobally", &cSlider::m_AccessSliderGlobally);
 }
 
-void cSlider::OnCreate() {}             // SKELETON
-void cSlider::SetInteractable(bool) {}  // SKELETON
-engine::Slider* cSlider::GetSlider() { return m_SliderComponent.Get(); }
+engine::Slider* cSlider::GetSlider() {
+    if (!m_SliderComponent) m_SliderComponent = GetComponent<engine::Slider>();
+    return m_SliderComponent.Get();
+}
+
+void cSlider::OnCreate() { GetSlider(); }
+
+void cSlider::SetInteractable(bool bInteractable) {
+    if (engine::Slider* slider = GetSlider()) slider->SetInteractable(bInteractable);
+}
