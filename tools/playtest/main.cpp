@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     app.add_option("--clock", clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
     app.add_option("--memory-mb", memoryMb, "device memory to pretend");
     app.add_flag("--draw", draw, "draw every frame, offscreen");
+    std::string scene;
+    app.add_option("--scene", scene, "start in this scene instead of the splash (development)");
     app.add_flag("--ask-consent", askConsent, "leave the consent popup to the script");
     app.add_option("-e", inline_, "commands, separated by ';'");
     app.add_option("script", scriptFile, "a script file");
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     options.remoteFile = remote;
     options.language = language;
     options.memoryMb = memoryMb;
+    options.scene = scene;
     if (!size.empty() && !holdfire::ParseSize(size, &options.width, &options.height)) {
         std::fprintf(stderr, "playtest: --size: expected WIDTHxHEIGHT\n");
         return 2;
@@ -72,7 +75,6 @@ int main(int argc, char** argv) {
         engine::clock::Set(start);
     }
     engine::random::Seed(seed);
-    (void)askConsent;
 
     int code = 1;
     {
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
         }
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
+        settings.answerConsent = !askConsent;
         playtest::Runner runner(runtime, settings, uint32_t(seed));
         code = runner.Run(playtest::ParseScript(text));
     }

@@ -40,6 +40,13 @@ void Canvas::Place() {
     if (transform.LocalPosition() != wantedPosition) transform.SetLocalPosition(wantedPosition);
 }
 
+void Canvas::OnActivate() {
+    CanvasSystem::Of(World::Current()).Add(*this);
+    Place();
+}
+
+void Canvas::OnDeactivate() { CanvasSystem::Of(World::Current()).Remove(*this); }
+
 void Canvas::OnCreate() {
     if (!GetComponent<RectTransform>()) GetObject().AddComponent<RectTransform>();
 }

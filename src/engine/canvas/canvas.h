@@ -31,7 +31,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnActivate() override { Place(); }
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     Vec2 m_ReferenceResolution{1080, 1920};
     float m_MatchWidthOrHeight = 0.5f;

@@ -36,7 +36,7 @@ CanvasSystem& CanvasSystem::Of(World& world) {
 
 void CanvasSystem::SetScreenSize(IVec2 size) {
     m_ScreenSize = glm::max(size, IVec2(1, 1));
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*>& canvases = m_CanvasScratch;
     Canvases(canvases);
     for (Canvas* canvas : canvases) canvas->Place();
 }
@@ -53,13 +53,22 @@ TextSystem& CanvasSystem::Texts() {
     return *m_Texts;
 }
 
+void CanvasSystem::Add(Canvas& canvas) {
+    if (std::find(m_Canvases.begin(), m_Canvases.end(), canvas.Id()) == m_Canvases.end())
+        m_Canvases.push_back(canvas.Id());
+}
+
+void CanvasSystem::Remove(Canvas& canvas) { std::erase(m_Canvases, canvas.Id()); }
+
 void CanvasSystem::Canvases(std::vector<Canvas*>& out) const {
     out.clear();
-    std::vector<Canvas*> all;
-    m_World.FindComponents<Canvas>(all);
-    for (Canvas* canvas : all)
-        if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) out.push_back(canvas);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    for (ComponentId id : m_Canvases) {
+        auto* canvas = static_cast<Canvas*>(m_World.Resolve(id));
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot()) out.push_back(canvas);
+    }
+    // An insertion sort: stable, and unlike std::stable_sort it takes no buffer.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->SortOrder() < out[j - 1]->SortOrder(); --j) std::swap(out[j], out[j - 1]);
 }
 
 const Texture* CanvasSystem::GlyphPage(int page) {

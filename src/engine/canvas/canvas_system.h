@@ -6,7 +6,9 @@
 #pragma once
 
 #include <memory>
+
 #include <vector>
+#include "engine/scene/handle.h"
 
 #include "engine/base/math.h"
 
@@ -45,6 +47,9 @@ public:
 
     // Every active root canvas, lowest sort order first (drawn first).
     void Canvases(std::vector<Canvas*>& out) const;
+    // Canvases join while active, so that finding them costs no walk.
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
     void Layout();
     void Draw(DrawList& list);
     // The top-most raycast target under a screen point, or null.
@@ -55,7 +60,9 @@ private:
     void SyncGlyphPages();
 
     World& m_World;
-    IVec2 m_ScreenSize{0, 0};  // 0: follow the draw step
+    std::vector<ComponentId> m_Canvases;
+    mutable std::vector<Canvas*> m_CanvasScratch;  // reused by each walk: no allocation a frame
+    IVec2 m_ScreenSize{0, 0};                      // 0: follow the draw step
     std::unique_ptr<TextSystem> m_Texts;
     bool m_FontsLoaded = false;
     std::unique_ptr<SpriteAtlas> m_Sprites;

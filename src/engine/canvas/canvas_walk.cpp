@@ -89,7 +89,7 @@ struct HitWalk {
 }  // namespace
 
 void CanvasSystem::Layout() {
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*>& canvases = m_CanvasScratch;
     Canvases(canvases);
     for (Canvas* canvas : canvases) {
         canvas->Place();
@@ -99,7 +99,7 @@ void CanvasSystem::Layout() {
 }
 
 void CanvasSystem::Draw(DrawList& list) {
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*>& canvases = m_CanvasScratch;
     Canvases(canvases);
     for (Canvas* canvas : canvases) {
         const float scale = canvas->ScaleFactor();
@@ -136,7 +136,7 @@ void CanvasSystem::DrawTree(Object& object, UiDraw draw) {
 }
 
 Graphic* CanvasSystem::Raycast(Vec2 screen) const {
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*> canvases;  // its own: a raycast may come while a walk runs
     Canvases(canvases);
     // The last canvas is drawn over the others, so it is asked first.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {

@@ -22,7 +22,8 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
     fields.Add("m_ChildAlignment", &LayoutGroup::m_ChildAlignment);
 }
 
-void LayoutGroup::Members(std::vector<RectTransform*>& out) const {
+const std::vector<RectTransform*>& LayoutGroup::Members() const {
+    std::vector<RectTransform*>& out = m_Members;
     out.clear();
     for (Transform* child : GetTransform().Children()) {
         Object& object = child->GetObject();
@@ -31,6 +32,7 @@ void LayoutGroup::Members(std::vector<RectTransform*>& out) const {
         if (element && element->Enabled() && element->m_IgnoreLayout) continue;
         if (RectTransform* rect = object.GetComponent<RectTransform>()) out.push_back(rect);
     }
+    return out;
 }
 
 void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) const {
@@ -60,8 +62,7 @@ void HorizontalLayoutGroup::Describe(Fields<HorizontalLayoutGroup>& fields) { fi
 void VerticalLayoutGroup::Describe(Fields<VerticalLayoutGroup>& fields) { fields.Extends<LinearLayoutGroup>(); }
 
 Vec2 LinearLayoutGroup::Preferred() const {
-    std::vector<RectTransform*> members;
-    Members(members);
+    const auto& members = Members();
     const int axis = Axis(), cross = 1 - axis;
     const bool control[2] = {m_ControlChildWidth, m_ControlChildHeight};
     Vec2 total(0, 0);
@@ -76,15 +77,15 @@ Vec2 LinearLayoutGroup::Preferred() const {
 }
 
 void LinearLayoutGroup::Arrange() {
-    std::vector<RectTransform*> members;
-    Members(members);
+    const auto& members = Members();
     if (members.empty()) return;
     const int axis = Axis(), cross = 1 - axis;
     const bool control[2] = {m_ControlChildWidth, m_ControlChildHeight};
     const bool expand[2] = {m_ChildForceExpandWidth, m_ChildForceExpandHeight};
     const RectTransform* rect = GetComponent<RectTransform>();
     const Vec2 inner = rect->Size() - Vec2(m_Padding.x + m_Padding.y, m_Padding.z + m_Padding.w);
-    std::vector<Vec2> sizes;
+    std::vector<Vec2>& sizes = m_Sizes;
+    sizes.clear();
     float used = m_Spacing * float(members.size() - 1);
     for (RectTransform* child : members) {
         Vec2 size = child->Size();
@@ -132,8 +133,7 @@ int GridLayoutGroup::Columns(int count) const {
 }
 
 Vec2 GridLayoutGroup::Preferred() const {
-    std::vector<RectTransform*> members;
-    Members(members);
+    const auto& members = Members();
     const int count = int(members.size());
     const int columns = Columns(count);
     const int rows = (count + columns - 1) / columns;
@@ -144,12 +144,12 @@ Vec2 GridLayoutGroup::Preferred() const {
 }
 
 void GridLayoutGroup::Arrange() {
-    std::vector<RectTransform*> members;
-    Members(members);
+    // Preferred() refills the member list, so it goes first.
+    const Vec2 block = Preferred() - Vec2(m_Padding.x + m_Padding.y, m_Padding.z + m_Padding.w);
+    const auto& members = Members();
     const int count = int(members.size());
     if (count == 0) return;
     const int columns = Columns(count);
-    const Vec2 block = Preferred() - Vec2(m_Padding.x + m_Padding.y, m_Padding.z + m_Padding.w);
     const Vec2 start = BlockStart(block);
     for (int i = 0; i < count; ++i) {
         const Vec2 cell(float(i % columns), float(i / columns));

@@ -39,13 +39,17 @@ public:
     virtual Vec2 Preferred() const = 0;
 
 protected:
-    // The children that take part, in sibling order.
-    void Members(std::vector<RectTransform*>& out) const;
+    // The children that take part, in sibling order. The list is this
+    // group's own and is refilled by the next call: layout runs every frame,
+    // so it must not allocate.
+    const std::vector<RectTransform*>& Members() const;
     // Puts a child's top-left corner at `topLeft` (from the group's top-left, y down) with `size`.
     void Place(RectTransform& child, Vec2 topLeft, Vec2 size) const;
     // Where a block of `size` starts inside the padded area, per the alignment.
     Vec2 BlockStart(Vec2 size) const;
 
+    mutable std::vector<RectTransform*> m_Members;
+    std::vector<Vec2> m_Sizes;
     Vec4 m_Padding{0, 0, 0, 0};  // left, right, top, bottom
     eTextAnchor m_ChildAlignment = eTextAnchor::UpperLeft;
 };

@@ -1,10 +1,22 @@
 #include "engine/platform/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <SDL2/SDL.h>
 
 #include "engine/base/log.h"
 
 namespace engine {
+
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 struct Window::State {
     SDL_Window* window = nullptr;
@@ -67,6 +79,7 @@ bool Window::Open(const WindowSettings& settings) {
     // Adaptive sync first, plain sync as the fallback; neither exists offscreen.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    KeepLoadedLibraries();
     return true;
 }
 

@@ -19,6 +19,13 @@ struct WindowSettings {
     bool vsync = true;
 };
 
+// Keeps every library loaded so far in memory until the process ends. The GL
+// driver is loaded and unloaded with each window; the few allocations of its
+// own that outlive it would then be reported at exit with no library to
+// name, and the sanitizers' list of the driver's leaks could not match them.
+// The window calls it once its context is made.
+void KeepLoadedLibraries();
+
 class Window {
 public:
     Window();

@@ -14,6 +14,8 @@
 #include "game/core/save/save_data_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
+#include "game/player/player.h"
+#include "game/player/weapons/player_weapon_manager.h"
 #include "quenlo/quenlo.h"
 
 namespace {
@@ -115,7 +117,11 @@ cGameManager::sAnalyticsEvent cGameManager::MakeLevelStartedEvent() const {
         e.m_GameModeType = Enums::GameModeType(int(level->GetLevelType()));
     }
     e.m_Difficulty = 0;
-    // SKELETON(cPlayerWeaponManager): the equipped primary, secondary and crew member
+    if (auto* weapons = Core::PlayerWeaponManager.Get()) {
+        e.m_PlayerWeapon = Enums::ePlayerWeapon(weapons->GetEquippedPlayerWeaponType());
+        e.m_SecondaryWeapon = Enums::eSecondaryWeapon(weapons->GetEquippedSecondaryWeaponType());
+        e.m_CrewMember = Enums::eCrewMembers(weapons->GetEquippedCrewMemberType());
+    }
     return e;
 }
 
@@ -124,7 +130,8 @@ cGameManager::sAnalyticsEvent cGameManager::MakeLevelFinishedEvent(bool success)
     e.m_Type = eEventType::FINISHED;
     e.m_Level = MissionIndex() + 1;
     e.m_Success = success;
-    // SKELETON(cPlayer): m_Revives = m_ReviveCount; SKELETON(cSpecialBulletsScreen): m_SpecialBullet
+    if (auto* player = Core::Player.Get()) e.m_Revives = player->ReviveCount();
+    // SKELETON(cSpecialBulletsScreen): m_SpecialBullet of the chosen bullet; -1 (none) until it lands
     return e;
 }
 

@@ -1,11 +1,115 @@
 // Debug jumps over the level sequence: they replay the seeding of the
-// levels skipped and pay roughly what playing them would have paid.
-#include "game/flow/game/game_manager.h"
+// levels skipped, so that the saved chances are what playing them would
+// have left, and pay roughly what playing them would have paid.
+#include <string>
 
-void cGameManager::DebugToLevel(int) {
-    // SKELETON
+#include "engine/base/format.h"
+#include "game/common/currency.h"
+#include "game/core/ab/ab_manager.h"
+#include "game/core/core.h"
+#include "game/core/random/seeded_random.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/core/settings/settings.h"
+#include "game/flow/game/game_manager.h"
+#include "game/flow/level/level_data.h"
+#include "game/flow/level/level_manager.h"
+
+namespace {
+bool ABActive(cABManager::eABs ab) {
+    auto* manager = Core::ABManager.Get();
+    return manager && manager->IsABActive(ab);
+}
+
+// The rolls of a won NORMAL level with their bookkeeping applied at once,
+// as the running level would make and apply them. Returns the log text.
+std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& save, const cSettings& settings,
+                        const cLevelManager& levels) {
+    SeededRandom rolls(levelIndex * 10);
+    std::string text;
+    if (!onboarding) {
+        double roll = rolls.NextDouble();
+        if (roll <= save.m_SpecialWaveChance) {
+            rolls.Next(1, 3);  // the stage the level would draw
+            save.m_SpecialWaveChance = 0;
+            save.m_LastSpecialWaveType = int(save.GetNextSpecialType());
+            text += fmt::format(" (Special Wave: {})",
+                                engine::EnumName(Enums::eSpecialWaveType(save.m_LastSpecialWaveType)));
+        } else {
+            save.m_SpecialWaveChance = std::min(1.0f, save.m_SpecialWaveChance + settings.m_SpecialWavesChanceIncrease);
+        }
+    }
+    bool split = false;
+    if (ABActive(cABManager::eABs::SPLIT_PATHS) && levelIndex >= settings.m_SplitPathsStartLevel - 1) {
+        if (rolls.NextDouble() < save.m_SplitPathsChance) {
+            split = true;
+            save.m_SplitPathsChance = 0;
+            text += "(Split Paths)";
+        } else {
+            save.m_SplitPathsChance += settings.m_SplitPathsChanceIncrease;
+        }
+    }
+    if (!split && levelIndex >= levels.GetVarietyUnlockLevel()) {
+        if (rolls.NextDouble() < save.m_StageVariationChance) {
+            rolls.Next(0, 3);
+            save.m_StageVariationChance = 0;
+            text += "(Variety Stage)";
+        } else {
+            save.m_StageVariationChance += settings.m_StageVariationChanceIncrease;
+        }
+    }
+    return text;
+}
+
+// What one skipped mission pays: the league's average haul and the scrap.
+void PayMission(SaveData::cSaveDataManager& saves, const cSettings& settings, int dioramaLevel, int mission) {
+    // SKELETON(cSettingsLeagueSystem): the upper ends of m_AverageHeadshots and m_AverageKills
+    saves.AddCurrency(Enums::eCurrency::SCRAP, settings.GetScrapPerMission(dioramaLevel, true));
+    if (mission % 2 == 0) {
+        // SKELETON(cMeta): the SCRAP card amount of the LEVEL_COMPLETE_V2 crate
+    }
+}
+}  // namespace
+
+void cGameManager::DebugToLevel(int targetLevelIndex) {
+    auto* saves = Core::SaveDataManager.Get();
+    auto* settings = Core::Settings.Get();
+    auto* levels = Core::LevelManager.Get();
+    if (!saves || !settings || !levels) return;
+    SaveData::cSaveData& save = saves->SaveData();
+    save.m_SpecialWaveChance = 0;
+    save.m_LastSpecialWaveType = -1;
+    save.m_StageVariationChance = 1;
+    save.m_SplitPathsChance = 1;
+
+    std::string text = "~~~ LEVEL SEEDING ~~~\n";
+    for (int i = 0; i < targetLevelIndex; i++) {
+        auto data = levels->GetLevelData(i);
+        if (!data) break;
+        auto zone = levels->GetZone(levels->GetChapterNumber(i)).Zone;
+        text += fmt::format("{}. ({}){}", i + 1, engine::EnumName(zone), data->Onboarding ? "(Onboarding)" : "");
+        if (data->m_LevelType != Enums::eLevelType::NORMAL)
+            text += fmt::format("({})", engine::EnumName(data->m_LevelType));
+        else
+            text += ReplayRolls(i, data->Onboarding, save, *settings, *levels);
+        text += "\n";
+    }
+    Core::Log(text);
+
+    int dioramaLevel = save.m_DioramaLevel;
+    for (int j = save.m_Level; j < targetLevelIndex; j++) PayMission(*saves, *settings, dioramaLevel, j);
+    save.m_Level = targetLevelIndex;
 }
 
 void cGameManager::DebugNextLevel() {
-    // SKELETON
+    auto* saves = Core::SaveDataManager.Get();
+    auto* settings = Core::Settings.Get();
+    auto* levels = Core::LevelManager.Get();
+    if (!saves || !settings || !levels) return;
+    SaveData::cSaveData& save = saves->SaveData();
+    int mission = save.m_Level;
+    auto data = levels->GetLevelData(mission);
+    if (data && data->m_LevelType == Enums::eLevelType::NORMAL)
+        Core::Log(fmt::format("[{}]{}", mission + 1, ReplayRolls(mission, data->Onboarding, save, *settings, *levels)));
+    PayMission(*saves, *settings, save.m_DioramaLevel, mission);
+    save.m_Level++;
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/common/analytics_types.h"
+#include "game/common/camera_type.h"
 #include "game/common/level_type.h"
 #include "game/common/zone.h"
 
@@ -103,6 +104,7 @@ private:
     // Names of the delayed calls, so that a state can cancel them.
     static constexpr const char* kGameplayCameraCall = "SetGameplayCamera";
     static constexpr const char* kStartSpawningCall = "StartSpawning";
+    static constexpr float kShortestEndDelay = 0.001f;  // s
 
     void OnCreate() override;
     void OnStart() override;
@@ -120,10 +122,14 @@ private:
     void EnterLoadingLevel();
     void EnterOutOfAmmo();
     void EnterAmmoRefill();
+    void StartEndTimer(float delay, float resultsCameraDelay);
     void StepEndTimers(float unscaledDelta);
     void EndTimerFired();
     void ScheduleGameplayCamera();
     void ShowTitleCamera();
+    static void ShowCamera(Enums::eCameraType camera);
+    static void StopShootingShake();
+    Enums::eCameraType FailureCamera() const;
     sAnalyticsEvent MakeLevelStartedEvent() const;
     sAnalyticsEvent MakeLevelFinishedEvent(bool success) const;
     void FlushAnalyticsQueue();

@@ -1,5 +1,8 @@
 // The entry actions of each game state.
+#include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/core/ab/ab_manager.h"
 #include "game/core/audio/audio_manager.h"
@@ -10,14 +13,30 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/core/time_manager.h"
+#include "game/flow/cameras/camera_manager.h"
+#include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
+#include "game/flow/game/page_calls.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/waves/wave_manager.h"
+#include "game/player/combat/hp.h"
+#include "game/player/player.h"
+#include "game/ui/hud/gameplay_screen.h"
+#include "game/ui/startup/tap_to_play.h"
+#include "game/ui/title/title_screen.h"
 #include "quenlo/quenlo.h"
 
 namespace {
 constexpr float kAirFightSpawnDelay = 1.5f;  // s
 constexpr float kMusicFade = 0.5f;           // s
+
+// The HUD's and the player's part of a level's end, won or lost.
+void EndHud() {
+    if (auto* hud = Core::GameplayScreen.Get()) hud->EnableScope(false);
+    if (auto* player = Core::Player.Get()) player->LevelEnd();
+    if (auto* hud = Core::GameplayScreen.Get()) hud->LevelEnd();
+}
 
 void PlayMusic(cAudioManager::Music music) {
     if (auto* audio = Core::AudioManager.Get()) audio->PlayMusic(music, true, kMusicFade);
@@ -30,6 +49,7 @@ void StopMusic() {
 
 void cGameManager::SetState(eState newState) {
     m_State = newState;
+    engine::log::Debug("Game state {}", engine::EnumName(newState));
     switch (newState) {
         case eState::LOADING:
             break;
@@ -46,16 +66,17 @@ void cGameManager::SetState(eState newState) {
             EnterTitleScreen();
             break;
         case eState::FIRST_LEVEL_START:
-            // SKELETON(cTitleScreen): m_FirstRun = false
+            cTitleScreen::m_FirstRun = false;
             if (auto* audio = Core::AudioManager.Get()) {
                 audio->PlaySound2D(cAudioManager::Sound::TITLE_GAME_START);
                 audio->PlayMusic(cAudioManager::Music::MAP, true, kMusicFade);
             }
-            EnterLevelWait(0 /* SKELETON(cPage): GAMEPLAY_SCREEN */);
+            EnterLevelWait(int(cPage::ePage::GAMEPLAY_SCREEN));
             break;
         case eState::SPECIAL_BULLETS_LEVEL_START:
-            // SKELETON(cTitleScreen): m_FirstRun = false; SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN)
-            EnterLevelWait(0 /* SKELETON(cPage): SPECIAL_BULLETS_SCREEN */);
+            cTitleScreen::m_FirstRun = false;
+            flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
+            EnterLevelWait(int(cPage::ePage::SPECIAL_BULLETS_SCREEN));
             break;
         case eState::GAMEPLAY:
             EnterGameplay();
@@ -84,6 +105,17 @@ void cGameManager::SetState(eState newState) {
     }
 }
 
+void cGameManager::StartEndTimer(float delay, float resultsCameraDelay) {
+    // The countdown only runs above 0: a delay of 0 would leave the level
+    // ended for ever, so it ends on the next frame instead.
+    if (delay <= 0) {
+        engine::log::Error("End-of-level delay {} is not above 0; ending at once", delay);
+        delay = kShortestEndDelay;
+    }
+    m_EndGameTimer = delay;
+    m_DelayedResultsCamera = resultsCameraDelay;
+}
+
 void cGameManager::EnterTitleScreen() {
     CancelInvoke(kGameplayCameraCall);
     // A spawn start still pending from the level just left must not reach
@@ -94,23 +126,26 @@ void cGameManager::EnterTitleScreen() {
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
 }
 
-void cGameManager::EnterLevelWait(int) {
-    // SKELETON(cUIManager): ShowPage(page, true); SKELETON(cGameplayScreen): SetPauseButtonEnabled(false)
-    // SKELETON(cCameraManager): TITLE_FIRST_LEVEL camera; SHOOTING camera's shake off
-    // SKELETON(cTapToPlay): if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(true);
+void cGameManager::EnterLevelWait(int page) {
+    flow::ShowPage(cPage::ePage(page));
+    if (auto* hud = Core::GameplayScreen.Get()) hud->SetPauseButtonEnabled(false);
+    ShowCamera(Enums::eCameraType::TITLE_FIRST_LEVEL);
+    StopShootingShake();
+    if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(true);
     quenlo::Quenlo::OnGameInteractable();
 }
 
 void cGameManager::EnterGameplay() {
     StopMusic();
     engine::Preferences::Shared().Flush();
-    // SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN, true)
+    flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     ShowTitleCamera();
-    // SKELETON(cCameraManager): SHOOTING camera's shake off
+    StopShootingShake();
     ScheduleGameplayCamera();
     auto* level = Core::Level.Get();
     if (level) level->LevelStart();
-    // SKELETON(cPlayer): LevelStart(false); SKELETON(cGameplayScreen): LevelStart
+    if (auto* player = Core::Player.Get()) player->LevelStart(false);
+    if (auto* hud = Core::GameplayScreen.Get()) hud->LevelStart();
     if (level && level->GetLevelType() == Enums::eLevelType::AIR_FIGHT)
         Invoke(kStartSpawningCall, kAirFightSpawnDelay, [this] { StartSpawning(); });
     else
@@ -119,19 +154,32 @@ void cGameManager::EnterGameplay() {
     RegisterAnalyticsEvent(MakeLevelStartedEvent(), true);
 }
 
+// After a death: the helicopter's view, the sniper's while the player
+// still lives (a convoy or structure failure), else the results view.
+Enums::eCameraType cGameManager::FailureCamera() const {
+    if (IsInHelicopter()) return Enums::eCameraType::RESULTS_FAILED_HELICOPTER;
+    auto* level = Core::Level.Get();
+    bool sniper = level && level->GetLevelType() == Enums::eLevelType::SNIPER;
+    auto* player = Core::Player.Get();
+    auto* hp = player ? player->m_HP.Get() : nullptr;
+    if (!hp || hp->GetHP() <= 0) sniper = false;
+    return sniper ? Enums::eCameraType::RESULTS_FAILED_SNIPER : Enums::eCameraType::RESULTS;
+}
+
 void cGameManager::EnterDead() {
-    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd; SKELETON(cPlayer): LevelEnd
-    // SKELETON(cWaveManager): LevelFailed; SKELETON(cHelpersManager): Deactivate(false)
-    // SKELETON(cCameraManager): RESULTS_FAILED_HELICOPTER, RESULTS_FAILED_SNIPER or RESULTS
-    // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
+    EndHud();
+    if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
+    // SKELETON(cHelpersManager): Deactivate(false)
+    ShowCamera(FailureCamera());
+    flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
-    m_EndGameTimer = settings ? settings->m_LevelFailedDelay : 0;
-    m_DelayedResultsCamera = -1;
+    StartEndTimer(settings ? settings->m_LevelFailedDelay : 0, -1);
     PlayMusic(cAudioManager::Music::RESULTS_FAILED);
 }
 
 void cGameManager::EnterRevive() {
-    // SKELETON(cWaveManager): Revive; SKELETON(cPlayer): Revive
+    if (auto* waves = Core::WaveManager.Get()) waves->Revive();
+    if (auto* player = Core::Player.Get()) player->Revive();
     StopMusic();
     // SKELETON(cHelpersManager): Activate
     ShowTitleCamera();
@@ -139,21 +187,27 @@ void cGameManager::EnterRevive() {
     StartSpawning();
     // SKELETON(cPlayerVehicle): Respawn in a CAR_CHASE level
     m_State = eState::GAMEPLAY;
-    // SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN); SKELETON(cGameplayScreen): Revive
+    flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
+    if (auto* hud = Core::GameplayScreen.Get()) hud->Revive();
 }
 
 void cGameManager::EnterLevelComplete() {
     RegisterAnalyticsEvent(MakeLevelFinishedEvent(true), true);
-    // SKELETON(cGameplayScreen): EnableScope(false), LevelEnd; SKELETON(cPlayer): LevelEnd
+    EndHud();
     auto* settings = Core::Settings.Get();
-    m_EndGameTimer = settings ? settings->GetLevelCompleteDelay() : 0;
-    m_DelayedResultsCamera = settings ? settings->m_ResultsCameraDelay : -1;
+    StartEndTimer(settings ? settings->GetLevelCompleteDelay() : 0, settings ? settings->m_ResultsCameraDelay : -1);
     if (auto* levels = Core::LevelManager.Get()) levels->IncrementLevel();
     if (auto* save = Core::SaveDataManager.Get()) save->SaveGame();
     PlayMusic(cAudioManager::Music::RESULTS_COMPLETE);
     if (auto* stats = Core::GameStats.Get()) stats->LevelComplete();
     // SKELETON(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
-    // SKELETON(cPlayer): under AMMO_LIMIT, AMMO_COUNT_UP_SCREEN when GetAmmoLimit() >= 1
+    auto* ab = Core::ABManager.Get();
+    auto* player = Core::Player.Get();
+    if (ab && player && ab->IsABActive(cABManager::eABs::AMMO_LIMIT)) {
+        int limit = 0, limitMax = 0;
+        player->GetAmmoLimit(limit, limitMax);
+        if (limit >= 1) flow::ShowPage(cPage::ePage::AMMO_COUNT_UP_SCREEN);
+    }
 }
 
 void cGameManager::EnterLevelFailed() {
@@ -164,27 +218,31 @@ void cGameManager::EnterLevelFailed() {
 
 void cGameManager::EnterLoadingLevel() {
     CancelInvoke(kStartSpawningCall);
-    // SKELETON(cUIManager): HidePage of TITLE_SCREEN, META_MAP_SCREEN, META_MENU_SCREEN, META_SHOP_SCREEN,
-    // META_ARMORY_SCREEN, MULTIPLE_HELPERS_ARMORY_SCREEN, CURRENCY_BAR_SCREEN
+    using ePage = cPage::ePage;
+    flow::HidePages({ePage::TITLE_SCREEN, ePage::META_MAP_SCREEN, ePage::META_MENU_SCREEN, ePage::META_SHOP_SCREEN,
+                     ePage::META_ARMORY_SCREEN, ePage::MULTIPLE_HELPERS_ARMORY_SCREEN, ePage::CURRENCY_BAR_SCREEN});
     if (auto* levels = Core::LevelManager.Get()) levels->TrySpawnLevel();
 }
 
 void cGameManager::EnterOutOfAmmo() {
-    // SKELETON(cGameplayScreen): EnableScope(false), SetAmbientActive(false)
+    if (auto* hud = Core::GameplayScreen.Get()) {
+        hud->EnableScope(false);
+        hud->SetAmbientActive(false);
+    }
     // SKELETON(cHelpersManager): Deactivate(false)
-    // SKELETON(cCameraManager): RESULTS_FAILED_HELICOPTER when IsInHelicopter, else RESULTS
-    // SKELETON(cUIManager): HidePage(GAMEPLAY_SCREEN)
+    ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
+    flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
-    m_EndGameTimer = settings ? settings->m_OutOfAmmoPopupDelay : 0;
-    m_DelayedResultsCamera = -1;
+    StartEndTimer(settings ? settings->m_OutOfAmmoPopupDelay : 0, -1);
     PlayMusic(cAudioManager::Music::RESULTS_FAILED);
 }
 
 void cGameManager::EnterAmmoRefill() {
-    // SKELETON(cHelpersManager): Activate; SKELETON(cUIManager): ShowPage(GAMEPLAY_SCREEN)
+    // SKELETON(cHelpersManager): Activate
+    flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     m_State = eState::GAMEPLAY;
-    // SKELETON(cPlayer): SetAmmoLimit
+    if (auto* player = Core::Player.Get()) player->SetAmmoLimit();
     StopMusic();
-    // SKELETON(cGameplayScreen): SetAmbientActive(true)
+    if (auto* hud = Core::GameplayScreen.Get()) hud->SetAmbientActive(true);
     SetGameplayCamera();
 }

@@ -6,6 +6,7 @@
 #include "engine/content/templates.h"
 #include "game/common/enemy_type.h"
 #include "game/core/ab/ab_manager.h"
+#include "game/core/ads/ads_manager.h"
 #include "game/core/core.h"
 #include "game/core/random/seeded_random.h"
 #include "game/core/save/save_data_manager.h"
@@ -176,8 +177,8 @@ void cLevel::UpdateChances() {
 }
 
 bool cLevel::CanOfferRevive() const {
-    // SKELETON(cAdsManager): IsRewardedVideoReady(PLAYER_REVIVE) once it links; no video is ready until then.
-    bool videoReady = false;
+    auto* ads = Core::AdsManager.Get();
+    bool videoReady = ads && ads->IsRewardedVideoReady(cAdsManager::eRewardedAd::PLAYER_REVIVE);
     return videoReady && (GetLevelType() != Enums::eLevelType::NORMAL || m_StageIndex > 0);
 }
 

@@ -1,7 +1,9 @@
 // The level manager's loader: unload the last level, spawn the next one,
 // light its zone, and tell the game state machine which state follows.
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/templates.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -10,22 +12,21 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/flow/cameras/camera_manager.h"
+#include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
+#include "game/flow/game/page_calls.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 
 void cLevelManager::TrySpawnLevel() {
     m_LoadingState = eLoadingState::SHOW_UI;
-    // SKELETON(cUIManager): ShowPage(LOADING_SCREEN, true)
+    flow::ShowPage(cPage::ePage::LOADING_SCREEN);
 }
 
 void cLevelManager::OnFrame() { StepLoader(); }
 
 namespace {
-bool PagesTransitioning() {
-    return false;  // SKELETON(cUIManager): IsTransitioning()
-}
-
 // The state that follows a loaded level.
 cGameManager::eState StateAfterLoad(int missionIndex, Enums::eLevelType type) {
     using eState = cGameManager::eState;
@@ -46,15 +47,16 @@ void cLevelManager::StepLoader() {
     auto* game = Core::GameManager.Get();
     auto finishLoad = [&](cGameManager::eState next) {
         m_LoadingState = eLoadingState::HIDE_UI;
-        // SKELETON(cUIManager): HidePage(LOADING_SCREEN)
-        // SKELETON(cCameraManager): ShowCamera(IsInHelicopter() ? TITLE_HELICOPTER : TITLE)
+        flow::HidePage(cPage::ePage::LOADING_SCREEN);
+        if (auto* cameras = Core::CameraManager.Get())
+            cameras->ShowCamera(IsInHelicopter() ? Enums::eCameraType::TITLE_HELICOPTER : Enums::eCameraType::TITLE);
         if (game) game->SetState(next);
     };
     switch (m_LoadingState) {
         case eLoadingState::NONE:
             break;
         case eLoadingState::SHOW_UI:
-            if (PagesTransitioning()) break;
+            if (flow::PagesTransitioning()) break;
             m_LoadingState = level ? eLoadingState::UNLOAD_LEVEL : eLoadingState::LOAD_LEVEL;
             break;
         case eLoadingState::UNLOAD_LEVEL:
@@ -82,7 +84,7 @@ void cLevelManager::StepLoader() {
                 finishLoad(StateAfterLoad(GetLevelIndex(), level->GetLevelType()));
             break;
         case eLoadingState::HIDE_UI:
-            if (!PagesTransitioning()) m_LoadingState = eLoadingState::NONE;
+            if (!flow::PagesTransitioning()) m_LoadingState = eLoadingState::NONE;
             break;
     }
 }

@@ -5,14 +5,18 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
+#include "game/flow/cameras/camera_manager.h"
+#include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
@@ -22,6 +26,7 @@
 #include "game/flow/stages/stage_end.h"
 #include "game/flow/stages/stage_splitter.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/player.h"
 
 // A scene load or unload in flight; its callback may come after the level
 // is gone, so it writes here and not into the level.
@@ -170,7 +175,7 @@ void cLevel::PlaceCaps() {
     }
     SetLoadingState(eLoadingState::COMPLETE);
     // SKELETON(navigation grid): rescan around the stages for NORMAL and BOSS levels
-    // SKELETON(cPlayer): Core::Player->LevelLoaded();
+    if (auto* player = Core::Player.Get()) player->LevelLoaded();
 }
 
 void cLevel::Despawn() {
@@ -260,7 +265,7 @@ void cLevel::StageComplete() {
                 m_StageIndex++;
                 m_CurrentStage = m_Stages[size_t(m_StageIndex)];
                 if (auto* stage = m_CurrentStage.Get()) stage->ActivateStage();
-                // SKELETON(cCameraManager): ShowCamera(RUNNING)
+                if (auto* cameras = Core::CameraManager.Get()) cameras->ShowCamera(Enums::eCameraType::RUNNING);
             } else if (SlowMotionShots()) {
                 TryKillShot();
             } else {

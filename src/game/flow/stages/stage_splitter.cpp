@@ -3,9 +3,18 @@
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/core/core.h"
+#include "game/player/player.h"
+#include "game/ui/pages/page.h"
+#include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cStageSplitter)
+
+namespace {
+constexpr int kPlayerLayer = 9;
+}
 
 void cStageSplitter::Describe(engine::Fields<cStageSplitter>& fields) {
     fields.Add("m_StartAttach", &cStageSplitter::m_StartAttach);
@@ -14,10 +23,13 @@ void cStageSplitter::Describe(engine::Fields<cStageSplitter>& fields) {
     fields.Add("m_RightBlocker", &cStageSplitter::m_RightBlocker);
 }
 
-void cStageSplitter::OnTriggerEnter(engine::Collider&) {
-    // SKELETON
+void cStageSplitter::OnTriggerEnter(engine::Collider& other) {
+    if (other.GetObject().Layer() != kPlayerLayer) return;
+    if (cPlayer* player = Core::Player.Get()) player->WaitForSplitPathDecision(this);
+    if (cUIManager* pages = Core::UIManager.Get()) pages->ShowPage(cPage::ePage::SPLIT_PATHS_SCREEN, true);
 }
 
-void cStageSplitter::PathChosen(bool) {
-    // SKELETON
+void cStageSplitter::PathChosen(bool right) {
+    if (m_LeftBlocker) m_LeftBlocker->SetActive(right);
+    if (m_RightBlocker) m_RightBlocker->SetActive(!right);
 }

@@ -73,4 +73,7 @@ public:
 
 private:
     void CheckComplete();
+    cEnemySpawnPoint* AnyStagePoint(Enums::eEnemyType enemyType);
+
+    bool m_WarnedNoPoint = false;
 };

@@ -1,6 +1,11 @@
 #include "game/flow/waves/wave_data.h"
 
+#include <cmath>
+
+#include "engine/base/random.h"
 #include "engine/content/templates.h"
+#include "game/core/core.h"
+#include "game/flow/waves/wave_context.h"
 
 ENGINE_REGISTER_DATA_ASSET(cWaveData)
 
@@ -23,13 +28,22 @@ void cWaveData::Describe(engine::Fields<cWaveData>& fields) {
 }
 
 int cWaveData::sWaveEnemy::GetMaxSpawnCount() const {
-    return 0;  // SKELETON
+    // Halves go to the even neighbour under the default rounding mode.
+    return int(std::nearbyint(m_MaxSpawnCount.Evaluate(float(wave_context::DifficultyLevel()))));
 }
 
 float cWaveData::GetWavePassedThreshold() {
-    return WavePassedThreshold.x;  // SKELETON
+    if (m_WavePassedMaxLimitCurve.Empty()) {
+        Core::LogError("Missing curve (got replaced with default curve...) -> " + AssetName());
+        m_WavePassedMaxLimitCurve = engine::Curve({{0, 0.95f}, {10, 0.95f}});
+    }
+    const float upper = m_WavePassedMaxLimitCurve.Evaluate(float(wave_context::DifficultyLevel()));
+    return engine::random::Range(WavePassedThreshold.x, upper);
 }
 
-bool cWaveData::ContainsEnemy(int) const {
-    return false;  // SKELETON
+bool cWaveData::ContainsEnemy(int enemy) const {
+    if (enemy == -1) return false;
+    for (const sWaveEnemy& entry : WaveEnemies)
+        if (int(entry.EnemyType) == enemy) return true;
+    return false;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -97,6 +98,12 @@ public:
     // no running level, and how a wave's enemy pool is reached.
     std::shared_ptr<cLevelData> m_LevelDataOverride;
 
+    // One frame of spawning over frameTime scaled seconds (the frame hook
+    // runs it in GAMEPLAY).
+    void Step(float frameTime);
+    // Where a pickup dropped at position lands, by the level type's rule.
+    engine::Vec3 PickupPosition(engine::Vec3 playerPosition, engine::Vec3 playerForward, engine::Vec3 position) const;
+
 private:
     void OnCreate() override;
     void OnFrame() override;
@@ -104,12 +111,26 @@ private:
 
     cLevelData* LevelData() const;
     int CurrentStageIndex() const;
+    bool AddSpecialWaves(cStage& stage, const sStageDifficulty& row);
     bool StageRuleHolds() const;
     bool AllWavesComplete() const;
     bool AllStructuresDead() const;
+    bool AnyStructureAheadStanding() const;
     float StructuresLeft() const;  // share of hit points left, 0 without any
     float CountDestroyed(bool (*matches)(const std::string&)) const;
+    void MarkFinishedStructures();
+    bool IsFinishedStructure(const engine::Ref<cStructure>& structure) const;
+    void ReviveStructures();
+    void ReinitialiseStructures();
+    float BossBarValue() const;
+    float HelicopterProgress() const;
+    float ConvoyWinShare() const;
+    void DropPickup(engine::Vec3 position);
 
     engine::Ref<cStage> m_Stage;
     bool m_StageResolved = false;
+    bool m_CheckAfterRevive = false;
+    float m_LastBarValue = 0;
+    // Structures that fell in a stage already won.
+    std::vector<engine::Ref<cStructure>> m_FinishedStructures;
 };

@@ -1,27 +1,333 @@
 #include "game/player/combat/bullet.h"
 
-#include "game/player/combat/bullet_lifetime.h"
+#include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/content/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "game/core/core.h"
+#include "game/core/settings/settings.h"
+#include "game/core/stats/game_stats.h"
+#include "game/enemies/enemy.h"
+#include "game/player/combat/bullet_lifetime.h"
+#include "game/player/combat/chain_lightning.h"
+#include "game/player/combat/explosion_trigger.h"
+#include "game/player/combat/pooled_objects.h"
+#include "game/player/player.h"
 
 ENGINE_REGISTER_COMPONENT(cBullet)
 
-void cBullet::Describe(engine::Fields<cBullet>&) {}  // SKELETON
-void cBullet::Spawn(const engine::Vec3&, const engine::Quat&, int, float, cEnemy*, cHelper*, cStructure*,
-                    cHelperUnit*) {}                                        // SKELETON
-void cBullet::Explode(bool) {}                                              // SKELETON
-void cBullet::SetDespawnTime(float time) { m_DespawnTimer = time; }         // SKELETON
-void cBullet::OnCreate() {}                                                 // SKELETON
-void cBullet::OnStep() {}                                                   // SKELETON
-void cBullet::OnDestroy() {}                                                // SKELETON
-bool cBullet::ResolveHit(const engine::SceneHit&, bool*) { return false; }  // SKELETON
-void cBullet::HitPlayer() {}                                                // SKELETON
-bool cBullet::HitEnemy(const engine::SceneHit&) { return false; }           // SKELETON
-void cBullet::HitSurface(const engine::SceneHit&) {}                        // SKELETON
-void cBullet::Steer() {}                                                    // SKELETON
-bool cBullet::Home(float) { return false; }                                 // SKELETON
-void cBullet::PopEffectAt(Enums::eObjectType, const engine::SceneHit&) {}   // SKELETON
-void cBullet::ReturnToPool() {}                                             // SKELETON
-void cBullet::StartLifetime() {}                                            // SKELETON
-void cBullet::LifetimeEnded(cBulletLifetime&) {}                            // SKELETON
-bool cBullet::FromHelper() const { return m_FromHelper; }
+using Enums::eObjectType;
+using Stat = cGameStats::eStat;
+
+namespace {
+constexpr float kLifetime = 5;  // seconds of scaled time
+constexpr float kBombEffectScale = 6;
+constexpr float kDefaultEffectScale = 3;
+constexpr float kHeadshotEffectHeight = 3;
+constexpr float kHomingAimAhead = 2.5f;  // homing shots aim this far ahead of the player
+constexpr float kHomingTurnRate = 360;   // degrees per second, reached after a second of flight
+constexpr float kHomingReach = 2;        // a homing shot this close to the player ends
+
+enum eLayer : int {
+    kPlayer = 9,
+    kEnemies = 10,
+    kSurfaces = 11,
+    kPickups = 12,
+    kParachutes = 13,
+    kObstacles = 15,
+    kProjectiles = 18,
+    kEngines = 20,
+    kStructures = 25,
+    kRemoval = 27,
+    kSurfacesToo = 28,
+};
+
+void AddSecondaryStat(Stat stat) {
+    if (cGameStats* stats = Core::GameStats.Get()) stats->IncreaseSecondaryAttackStat(stat, 1);
+}
+
+engine::Vec3 ClosestOnBounds(const engine::SceneHit& hit) {
+    if (!hit.collider) return hit.point;
+    engine::Bounds bounds = hit.collider->WorldBounds();
+    return glm::clamp(hit.point, bounds.min, bounds.max);
+}
+
+engine::Object& HitObject(const engine::SceneHit& hit) {
+    if (hit.rigidbody) return hit.rigidbody->GetObject();
+    return hit.collider->GetObject();
+}
+}  // namespace
+
+void cBullet::Describe(engine::Fields<cBullet>& fields) {
+    fields.Add("m_BulletType", &cBullet::m_BulletType).Required();
+    fields.Add("m_Rigidbody", &cBullet::m_Rigidbody).Required();
+    fields.Add("m_BulletSpeed", &cBullet::m_BulletSpeed);
+    fields.Add("m_BulletAcceleration", &cBullet::m_BulletAcceleration);
+    fields.Add("m_Homing", &cBullet::m_Homing);
+    fields.Add("m_BulletCollisionRadius", &cBullet::m_BulletCollisionRadius);
+    fields.Add("m_HitLayers", &cBullet::m_HitLayers);
+    fields.Add("m_ExplodeSize", &cBullet::m_ExplodeSize);
+    fields.Add("m_ExplodeDamage", &cBullet::m_ExplodeDamage);
+}
+
+void cBullet::OnCreate() {
+    m_HitMask = 0;
+    for (int layer : m_HitLayers)
+        if (layer >= 0 && layer < 32) m_HitMask |= 1u << unsigned(layer);
+}
+
+void cBullet::Spawn(const engine::Vec3& position, const engine::Quat& rotation, int damage, float speedMultiplier,
+                    cEnemy* enemySource, cHelper* helperSource, cStructure* strucureSource, cHelperUnit* helperUnit) {
+    m_EnemySource = enemySource;
+    m_FromEnemy = enemySource != nullptr;
+    m_FromHelper = helperSource != nullptr || helperUnit != nullptr;
+    m_PlayerBullet = !enemySource && !helperSource && !strucureSource && !helperUnit;
+    // Crew members, allied units and structures keep their own references
+    // once they exist; the flags above already judge whose bullet it is.
+    m_SecondaryShotHoming.Reset();
+
+    GetTransform().SetPose(position, rotation);
+    m_RayOrigin = position;
+    m_RayDirection = GetTransform().Forward();
+
+    StartLifetime();
+
+    m_CollisionEnabled = true;
+    m_AppliedBulletSpeed = m_BulletSpeed * speedMultiplier;
+    m_BulletDamage = damage;
+    if (m_BulletType == eObjectType::BOMBING_RUN_BOMB || m_BulletType == eObjectType::ENEMY_BOMB)
+        m_ExplodeDamage = damage;
+    if (m_Homing) m_HomingTimer = 0;
+
+    GetObject().SetActive(true);
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
+        body->SetKinematic(false);
+        body->SetVelocity(engine::Vec3(0));
+    }
+}
+
+void cBullet::StartLifetime() {
+    m_DespawnTimer = kLifetime;
+    if (cBulletLifetime* current = m_Lifetime.Get()) current->Spend();
+    m_Lifetime.Reset();
+    for (const auto& ref : m_Lifetimes) {
+        cBulletLifetime* lifetime = ref.Get();
+        if (lifetime && !lifetime->Registered()) {
+            m_Lifetime = lifetime;
+            break;
+        }
+    }
+    if (!m_Lifetime) {
+        // The previous lifetimes are still ending their registrations.
+        m_Lifetime = &GetObject().AddComponent<cBulletLifetime>();
+        m_Lifetimes.emplace_back(m_Lifetime);
+    }
+    m_Lifetime->Start(kLifetime);
+}
+
+void cBullet::LifetimeEnded(cBulletLifetime& lifetime) {
+    if (m_Lifetime.Get() != &lifetime || m_DespawnTimer <= 0) return;
+    ReturnToPool();
+}
+
+void cBullet::SetDespawnTime(float time) {
+    m_DespawnTimer = time;
+    if (cBulletLifetime* lifetime = m_Lifetime.Get()) lifetime->Start(time);
+}
+
+void cBullet::ReturnToPool() {
+    m_CollisionEnabled = false;
+    m_DespawnTimer = 0;
+    if (cBulletLifetime* lifetime = m_Lifetime.Get()) lifetime->Spend();
+    // A rocket that explodes after its hit comes here twice.
+    if (GetObject().ActiveSelf()) combat::PushObject(GetObject(), m_BulletType);
+}
+
+void cBullet::OnStep() {
+    if (!m_CollisionEnabled) return;
+    float step = engine::Time::FixedStep();
+    engine::Vec3 position = GetTransform().Position();
+    float flown = glm::length(position - m_RayOrigin);
+    if (flown > 0 && engine::Physics().SphereCast(m_RayOrigin, m_BulletCollisionRadius, m_RayDirection, flown,
+                                                  m_HitMask, &m_Hit, engine::QueryTriggers::Ignore)) {
+        if (m_BulletType == eObjectType::BOMBING_RUN_BOMB || m_BulletType == eObjectType::ENEMY_BOMB) {
+            Explode(m_BulletType == eObjectType::BOMBING_RUN_BOMB);
+            return;
+        }
+        if (ResolveHit(m_Hit)) return;
+    }
+    m_RayOrigin = position;
+    if (m_BulletAcceleration != 0) m_AppliedBulletSpeed += m_BulletAcceleration * step;
+    Steer();
+    if (m_Homing && !Home(step)) return;
+    if (engine::Rigidbody* body = m_Rigidbody.Get())
+        body->AddForce(GetTransform().Forward() * m_AppliedBulletSpeed - body->Velocity(),
+                       engine::ForceMode::VelocityChange);
+}
+
+bool cBullet::ResolveHit(const engine::SceneHit& hit) {
+    bool marksHit = true;
+    switch (hit.layer) {
+        case kPlayer:
+            HitPlayer();
+            break;
+        case kEnemies:
+            if (!HitEnemy(hit)) return true;
+            break;
+        case kSurfaces:
+        case kSurfacesToo:
+            HitSurface(hit);
+            break;
+        case kObstacles:
+            // Obstacles take bullet damage once they exist; an enemy rocket
+            // blows up on them all the same.
+            if (m_BulletType == eObjectType::ENEMY_ROCKET) {
+                Explode(false);
+                return true;
+            }
+            break;
+        case kProjectiles:
+            if (cBullet* other = HitObject(hit).GetComponentInParent<cBullet>(); other && other != this)
+                other->Explode(true);
+            break;
+        case kRemoval:
+            marksHit = false;
+            break;
+        default:
+            // Pickups, parachutes, engines and structures answer once they
+            // exist; until then such a hit only ends the bullet.
+            break;
+    }
+    ReturnToPool();
+    if (marksHit && m_BulletType == eObjectType::SECONDARY_WEAPON_ROCKET) {
+        MoveToClosestPoint(hit);
+        Explode(true);
+    }
+    return true;
+}
+
+void cBullet::HitPlayer() {
+    // A shooter that died in flight, a crew member or a unit hurts nobody.
+    cEnemy* shooter = m_EnemySource.Get();
+    cPlayer* player = Core::Player.Get();
+    if (player && shooter && shooter->IsAlive()) player->Hit(m_BulletDamage, shooter);
+    if (m_BulletType == eObjectType::ENEMY_HOMING_MISSILE || m_BulletType == eObjectType::ENEMY_ROCKET)
+        combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
+}
+
+bool cBullet::HitEnemy(const engine::SceneHit& hit) {
+    engine::Object& hitObject = HitObject(hit);
+    cEnemy* enemy = hitObject.GetComponent<cEnemy>();
+    if (!enemy) return true;
+    switch (m_BulletType) {
+        case eObjectType::PLAYER_BULLET_ELECTRIC:
+            if (engine::Object* chain = combat::PopObject(eObjectType::CHAIN_LIGHTNING_CONTROLLER)) {
+                chain->GetTransform().SetPosition(ClosestOnBounds(hit));
+                if (auto* lightning = chain->GetComponent<cChainLightning>())
+                    lightning->Initialise(enemy->GetTransform(), m_BulletDamage);
+            }
+            enemy->ShowElectricShockFX();
+            break;
+        case eObjectType::PLAYER_BULLET_ICE:
+            PopEffectAt(eObjectType::ICE_BULLET_HIT_FX, hit);
+            enemy->SetFrozen(true);
+            break;
+        case eObjectType::PLAYER_BULLET_FIRE:
+            enemy->SetOnFire();
+            PopEffectAt(eObjectType::IMPACT_FIRE_BULLET, hit);
+            break;
+        default:
+            break;
+    }
+    engine::Transform* marker = enemy->m_HeadshotMarker.Get();
+    bool headshot = marker && GetTransform().Position().y > marker->Position().y;
+    if (headshot) {
+        engine::Vec3 at = hitObject.GetTransform().Position() + engine::Vec3(0, kHeadshotEffectHeight, 0);
+        if (cPlayer* player = Core::Player.Get()) at -= player->GetTransform().Forward();
+        combat::ShowEffect(eObjectType::HEADSHOT_FX, at);
+    }
+    if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
+    enemy->Hit(m_BulletDamage, headshot, m_PlayerBullet);
+    bool killed = !enemy->IsAlive();
+    if (killed && !FromHelper()) {
+        AddSecondaryStat(Stat::SECONDARY_ATTACK_KILLS);
+        if (headshot) AddSecondaryStat(Stat::SECONDARY_ATTACK_HEADSHOTS);
+    }
+    if (killed && m_BulletType == eObjectType::PLAYER_BULLET_EXPLOSIVE) {
+        MoveToClosestPoint(hit);
+        Explode(true);
+        return false;
+    }
+    if (m_BulletType == eObjectType::HELPER_ROCKET)
+        combat::ShowEffect(eObjectType::HELPER_ROCKET_HIT, hitObject.GetTransform().Position());
+    return true;
+}
+
+void cBullet::HitSurface(const engine::SceneHit& hit) {
+    // Impact decals on surfaces come with the decal component.
+    if (m_BulletType == eObjectType::PLAYER_BULLET_ICE) PopEffectAt(eObjectType::ICE_BULLET_HIT_FX, hit);
+    if (m_BulletType == eObjectType::PLAYER_BULLET_FIRE) PopEffectAt(eObjectType::IMPACT_FIRE_BULLET, hit);
+}
+
+void cBullet::Steer() {
+    if (m_BulletType != eObjectType::SECONDARY_WEAPON_ROCKET || !m_SecondaryShotHoming) return;
+    cEnemy* target = m_SecondaryShotHoming.Get();
+    if (target->IsAlive())
+        GetTransform().LookAt(target->GetTransform().Position());
+    else
+        m_SecondaryShotHoming.Reset();
+}
+
+bool cBullet::Home(float step) {
+    cPlayer* player = Core::Player.Get();
+    if (!player) {
+        ReturnToPool();
+        return false;
+    }
+    m_HomingTimer += step;
+    engine::Vec3 position = GetTransform().Position();
+    engine::Vec3 aim = player->GetTransform().Position() + engine::Vec3(0, 0, kHomingAimAhead);
+    if (glm::dot(aim - position, aim - position) > 1e-8f) {
+        engine::Quat wanted = engine::math::LookRotation(aim - position);
+        engine::Quat current = GetTransform().Rotation();
+        float turn = kHomingTurnRate * std::min(m_HomingTimer, 1.0f) * step;
+        GetTransform().SetRotation(std::abs(glm::dot(current, wanted)) > 0.999999f
+                                       ? wanted
+                                       : engine::math::RotateTowards(current, wanted, turn));
+        m_RayDirection = GetTransform().Forward();
+    }
+    if (!m_CollisionEnabled || glm::length(player->GetTransform().Position() - position) >= kHomingReach) return true;
+    // Only a structure's missile hurts here; structures join with their own component.
+    ReturnToPool();
+    return false;
+}
+
+void cBullet::PopEffectAt(eObjectType type, const engine::SceneHit& hit) {
+    combat::ShowEffect(type, ClosestOnBounds(hit));
+}
+
+void cBullet::MoveToClosestPoint(const engine::SceneHit& hit) { GetTransform().SetPosition(ClosestOnBounds(hit)); }
+
+void cBullet::Explode(bool playerInflicted) {
+    engine::Vec3 position = GetTransform().Position();
+    if (engine::Object* blast = combat::PopObject(eObjectType::EXPLOSION_TRIGGER)) {
+        blast->GetTransform().SetPosition(position);
+        if (auto* trigger = blast->GetComponent<cExplosionTrigger>())
+            trigger->Spawn(m_ExplodeSize, m_ExplodeDamage, playerInflicted);
+    }
+    combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
+    float scale = kDefaultEffectScale;
+    const cSettings* settings = Core::Settings.Get();
+    if (m_BulletType == eObjectType::ENEMY_BOMB || m_BulletType == eObjectType::BOMBING_RUN_BOMB)
+        scale = kBombEffectScale;
+    else if (m_BulletType == eObjectType::PLAYER_BULLET_EXPLOSIVE && settings)
+        scale = settings->m_ExplosiveBulletsFXSize;
+    else if (m_BulletType == eObjectType::SECONDARY_WEAPON_ROCKET && settings)
+        scale = float(settings->m_SecondaryAttackHitFXSize);
+    combat::ShowEffect(eObjectType::ROCKET_EXPLOSION, position, scale);
+    ReturnToPool();
+}

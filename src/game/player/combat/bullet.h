@@ -52,19 +52,22 @@ private:
 
     void OnCreate() override;
     void OnStep() override;
-    void OnDestroy() override;
 
-    bool ResolveHit(const engine::SceneHit& hit, bool* explodeAfter);
+    // Resolves a sweep hit by layer; false when the bullet lives on.
+    bool ResolveHit(const engine::SceneHit& hit);
     void HitPlayer();
+    // False when an explosive bullet blew up on the kill.
     bool HitEnemy(const engine::SceneHit& hit);
     void HitSurface(const engine::SceneHit& hit);
     void Steer();
+    // False when the bullet left play.
     bool Home(float step);
     void PopEffectAt(Enums::eObjectType type, const engine::SceneHit& hit);
+    void MoveToClosestPoint(const engine::SceneHit& hit);
     void ReturnToPool();
     void StartLifetime();
     void LifetimeEnded(cBulletLifetime& lifetime);
-    bool FromHelper() const;
+    bool FromHelper() const { return m_FromHelper; }
 
     Enums::eObjectType m_BulletType = Enums::eObjectType::NOT_SET;
     bool m_CollisionEnabled = false;
@@ -77,11 +80,13 @@ private:
     float m_BulletCollisionRadius = 0.15f;
     int m_BulletDamage = 0;
     float m_DespawnTimer = 0;
+    std::vector<int> m_HitLayers;  // authored; m_HitMask is made from it
     uint32_t m_HitMask = 0;
     engine::Ref<cEnemy> m_EnemySource;
     engine::Ref<cHelper> m_HelperSource;
     engine::Ref<cHelperUnit> m_HelperUnitSource;
     engine::Ref<cStructure> m_StructureSource;
+    // The sweep's ray: where the last step ended, along the spawn forward.
     engine::Vec3 m_RayOrigin{0, 0, 0};
     engine::Vec3 m_RayDirection{0, 0, 1};
     engine::SceneHit m_Hit;
@@ -91,7 +96,6 @@ private:
     // not turn its bullet into the player's.
     bool m_FromHelper = false;
     bool m_FromEnemy = false;
-    bool m_FromStructure = false;
 
     // One lifetime per spawn; a lifetime whose hub registration is still
     // ending is left to end, and the new spawn takes another.

@@ -26,8 +26,6 @@ public:
     void RemovedFromIntervals() override;
 
 private:
-    void OnDestroy() override;
-
     float m_DespawnTimer = 0;
     bool m_Registered = false;
 };

@@ -1,11 +1,55 @@
 #include "game/player/combat/explosion_trigger.h"
 
 #include "engine/content/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "game/enemies/enemy.h"
+#include "game/player/combat/pooled_objects.h"
+#include "game/player/player.h"
 
 ENGINE_REGISTER_COMPONENT(cExplosionTrigger)
 
-void cExplosionTrigger::Describe(engine::Fields<cExplosionTrigger>&) {}  // SKELETON
-void cExplosionTrigger::Spawn(float, int, bool) {}                       // SKELETON
-void cExplosionTrigger::DisableCollider() {}                             // SKELETON
-void cExplosionTrigger::PushToPool() {}                                  // SKELETON
-void cExplosionTrigger::OnTriggerEnter(engine::Collider&) {}             // SKELETON
+namespace {
+constexpr float kArmedSeconds = 0.2f;
+constexpr float kShownSeconds = 3;
+constexpr int kPlayerLayer = 9;
+constexpr int kEnemyLayer = 10;
+}  // namespace
+
+void cExplosionTrigger::Describe(engine::Fields<cExplosionTrigger>& fields) {
+    fields.Add("m_Collider", &cExplosionTrigger::m_Collider).Required();
+}
+
+void cExplosionTrigger::Spawn(float size, int damage, bool playerInflicted) {
+    GetTransform().SetLocalScale({size, size, size});
+    m_Damage = damage;
+    if (engine::Collider* collider = m_Collider.Get()) collider->SetEnabled(true);
+    m_PlayerInflicted = playerInflicted;
+    GetObject().SetActive(true);
+    Invoke("DisableCollider", kArmedSeconds, [this] { DisableCollider(); });
+    Invoke("PushToPool", kShownSeconds, [this] { PushToPool(); });
+}
+
+void cExplosionTrigger::DisableCollider() {
+    if (engine::Collider* collider = m_Collider.Get()) collider->SetEnabled(false);
+}
+
+void cExplosionTrigger::PushToPool() { combat::PushObject(GetObject(), Enums::eObjectType::EXPLOSION_TRIGGER); }
+
+void cExplosionTrigger::OnTriggerEnter(engine::Collider& other) {
+    engine::Collider* own = m_Collider.Get();
+    if (!own || !own->Enabled()) return;
+    switch (other.GetObject().Layer()) {
+        case kPlayerLayer:
+            if (m_PlayerInflicted) break;  // the player's own blasts never hurt the player
+            if (cPlayer* player = other.GetObject().GetComponentInParent<cPlayer>()) player->Hit(m_Damage, this);
+            break;
+        case kEnemyLayer:
+            if (cEnemy* enemy = other.GetObject().GetComponentInParent<cEnemy>())
+                enemy->Hit(m_Damage, false, m_PlayerInflicted);
+            break;
+        default:
+            // Obstacles pass unharmed; structures take blasts once they exist.
+            break;
+    }
+}

@@ -33,5 +33,5 @@ private:
     std::vector<engine::Ref<engine::Rigidbody>> m_Rigidbodies;
     engine::Ref<engine::Rigidbody> m_Spine;
     engine::Ref<engine::Rigidbody> m_Head;
-    engine::Ref<engine::Component> m_Animator;
+    engine::Ref<engine::Animator> m_Animator;
 };

@@ -1,8 +1,29 @@
 #include "game/player/combat/weapon.h"
 
 #include "engine/content/templates.h"
+#include "engine/scene/object.h"
+#include "game/enemies/enemy.h"
+#include "game/player/combat/bullet.h"
+#include "game/player/combat/pooled_objects.h"
 
 ENGINE_REGISTER_COMPONENT(cWeapon)
 
-void cWeapon::Describe(engine::Fields<cWeapon>&) {}     // SKELETON
-void cWeapon::Fire(const engine::Vec3&, int, float) {}  // SKELETON
+void cWeapon::Describe(engine::Fields<cWeapon>& fields) {
+    fields.Add("m_BulletType", &cWeapon::m_BulletType);
+    fields.Add("m_BulletSpawn", &cWeapon::m_BulletSpawn);
+    fields.Add("m_Enemy", &cWeapon::m_Enemy);
+}
+
+void cWeapon::Fire(const engine::Vec3& target, int damage, float speedMultiplier) {
+    if (m_BulletType == Enums::eObjectType::NOT_SET) return;
+    engine::Transform* spawn = m_BulletSpawn.Get();
+    if (!spawn) spawn = &GetTransform();
+    spawn->LookAt(target);
+    engine::Object* made = combat::PopObject(m_BulletType);
+    cBullet* bullet = made ? made->GetComponent<cBullet>() : nullptr;
+    if (!bullet) return;
+    // Crew members, allied units and structures hand their own references
+    // once they exist; until then these read empty.
+    bullet->Spawn(spawn->Position(), spawn->Rotation(), damage, speedMultiplier, m_Enemy.Get(), nullptr, nullptr,
+                  nullptr);
+}

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/core.h"
+#include "game/core/core_content_fixture.h"
 #include "game/core/pooling/object_data_manager.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/core/pooling/pooling_manager.h"
@@ -17,53 +18,29 @@ using Enums::eObjectType;
 
 namespace {
 
-class PoolsTest : public testing::Test {
+class PoolsTest : public CoreContentTest {
 protected:
-    void SetUp() override {
-        Core::ClearSlots();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
-    }
-    void TearDown() override {
-        Core::ClearSlots();
-        engine::content::SetRoot(m_Root);
-    }
-
     // A manager with bullets (2 made ahead), grenades (none ahead) and a
     // rocket entry whose template is missing.
     cObjectDataManager& MakeObjectPool() {
-        engine::Object& object = engine::CreateObject("ObjectDataManager");
-        object.SetActive(false);
-        auto& manager = object.AddComponent<cObjectDataManager>();
-        const engine::Json list = engine::Json::parse(R"({"m_ObjectsList": [
+        engine::Object* object = nullptr;
+        auto& manager = Made<cObjectDataManager>("ObjectDataManager", engine::Json::parse(R"({"m_ObjectsList": [
             {"Type": "PLAYER_BULLET", "Template": "pool/bullet", "PoolSize": 2},
             {"Type": "GRENADE", "Template": "pool/bullet", "PoolSize": 0},
-            {"Type": "ENEMY_ROCKET", "PoolSize": 1}]})");
-        Read(list, manager);
-        object.SetActive(true);
+            {"Type": "ENEMY_ROCKET", "PoolSize": 1}]})"),
+                                                 &object);
+        object->SetActive(true);
         return manager;
     }
 
-    template <typename T>
-    static void Read(const engine::Json& json, T& component) {
-        engine::ReadContext context;
-        ASSERT_TRUE(engine::ReadFields(engine::FieldTableOf<T>(), json, &component, context));
-        ASSERT_EQ(context.errors, 0);
-    }
-
     cObjectPool& MakeEnemyPool(int size, bool track) {
-        engine::Object& object = engine::CreateObject("EnemyBasic");
-        object.SetActive(false);
-        auto& pool = object.AddComponent<cObjectPool>();
-        engine::Json settings = {
+        engine::Object* object = nullptr;
+        const engine::Json settings = {
             {"m_InitialPoolSize", size}, {"m_PooledObjectTemplate", "pool/soldier"}, {"m_TrackActiveObjects", track}};
-        Read(settings, pool);
-        object.SetActive(true);
+        auto& pool = Made<cObjectPool>("EnemyBasic", settings, &object);
+        object->SetActive(true);
         return pool;
     }
-
-    std::string m_Root;
-    engine::World m_World;
 };
 
 TEST_F(PoolsTest, ObjectQueuesAreFirstInFirstOut) {

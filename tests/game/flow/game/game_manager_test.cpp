@@ -54,6 +54,14 @@ TEST_F(GameManagerTest, AFailureCountdownLandingOnZeroStillEndsTheLevel) {
     EXPECT_EQ(game.GetState(), eState::LEVEL_FAILED);
 }
 
+TEST_F(GameManagerTest, AFailureDelayOfZeroEndsTheLevelOnTheNextFrame) {
+    m_Settings->m_LevelFailedDelay = 0;  // bad data: logged
+    cGameManager& game = MakeManager();
+    game.SetState(eState::DEAD);
+    m_World.Frame(0.02f);
+    EXPECT_EQ(game.GetState(), eState::LEVEL_FAILED);
+}
+
 TEST_F(GameManagerTest, TheKillShotStopsARunningFailureCountdown) {
     m_Settings->m_LevelFailedDelay = 1;
     cGameManager& game = MakeManager();

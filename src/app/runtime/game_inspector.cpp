@@ -1,0 +1,115 @@
+#include "app/runtime/game_inspector.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+#include "app/runtime/inspector.h"
+#include "app/runtime/ui_inspector.h"
+#include "engine/content/enum_info.h"
+#include "game/common/currency.h"
+#include "game/common/enemy_type.h"
+#include "game/core/core.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
+#include "game/flow/level/level_data.h"
+
+namespace holdfire {
+namespace {
+
+using eState = cGameManager::eState;
+
+struct MissionWatch {
+    bool seen = false;
+    eState last = eState::LOADING;
+    int ended = 0;
+    std::string lastLine;
+    std::chrono::steady_clock::time_point loadStarted;
+    double loadMs = 0;
+};
+MissionWatch& Watch() {
+    static MissionWatch watch;
+    return watch;
+}
+
+std::string MissionLine(const cLevel& level, bool won) {
+    auto* save = Core::SaveDataManager.Get();
+    int index = save ? save->GetMissionIndex() : 0;
+    if (won) index--;  // the index has already moved past the level won
+    nlohmann::ordered_json kills = nlohmann::ordered_json::object();
+    for (const auto& [type, count] : level.m_EnemiesKilled)
+        if (count > 0) kills[std::string(engine::EnumName(Enums::eEnemyType(type)))] = count;
+    nlohmann::ordered_json line = {{"event", "mission"},
+                                   {"index", index},
+                                   {"type", std::string(engine::EnumName(level.GetLevelType()))},
+                                   {"zone", std::string(engine::EnumName(level.GetZone()))},
+                                   {"result", won ? "won" : "lost"},
+                                   {"seconds", std::round(level.GetLevelTime() * 10) / 10},
+                                   {"revives", 0},
+                                   {"kills", kills},
+                                   {"headshots", level.GetHeadshotCount()},
+                                   {"load_ms", std::round(Watch().loadMs)}};
+    return line.dump();
+}
+
+}  // namespace
+
+void WireGameInspector() {
+    Inspector& inspector = GameInspector();
+    inspector.state = []() -> std::string {
+        auto* game = Core::GameManager.Get();
+        return game ? std::string(engine::EnumName(game->GetState())) : std::string();
+    };
+    inspector.mission = [] {
+        auto* save = Core::SaveDataManager.Get();
+        return save ? save->GetMissionIndex() : 0;
+    };
+    inspector.saveBytes = [] {
+        std::string text;
+        if (auto* save = Core::SaveDataManager.Get()) save->GetSaveDataAsText(text);
+        return text;
+    };
+    inspector.balance = [](const std::string& currency) -> int64_t {
+        auto* save = Core::SaveDataManager.Get();
+        int64_t value = 0;
+        std::string upper;
+        for (char c : currency) upper += char(std::toupper(static_cast<unsigned char>(c)));
+        if (!save || !EnumInfoOf(Enums::eCurrency{}).Parse(upper, &value)) return 0;
+        return save->GetCurrency(Enums::eCurrency(value));
+    };
+    inspector.jumpToMission = [](int index) {
+        auto* game = Core::GameManager.Get();
+        if (!game || index < 0) return false;
+        game->DebugToLevel(index);
+        if (auto* level = Core::Level.Get()) level->Despawn();
+        game->SetState(eState::TITLE_SCREEN);
+        return true;
+    };
+    inspector.lastMission = [] { return Watch().lastLine; };
+    inspector.missionsEnded = [] { return Watch().ended; };
+    WireUiInspector();
+}
+
+void ObserveGameFrame() {
+    auto* game = Core::GameManager.Get();
+    if (!game) return;
+    MissionWatch& watch = Watch();
+    eState state = game->GetState();
+    if (watch.seen && state == watch.last) return;
+    watch.seen = true;
+    if (state == eState::LOADING_LEVEL) watch.loadStarted = std::chrono::steady_clock::now();
+    if (watch.last == eState::LOADING_LEVEL)
+        watch.loadMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - watch.loadStarted).count();
+    bool ended = state == eState::LEVEL_COMPLETE || state == eState::LEVEL_FAILED;
+    if (ended && watch.last != eState::LEVEL_COMPLETE) {
+        if (auto* level = Core::Level.Get()) {
+            watch.lastLine = MissionLine(*level, state == eState::LEVEL_COMPLETE);
+            watch.ended++;
+        }
+    }
+    watch.last = state;
+}
+
+}  // namespace holdfire
