@@ -4,7 +4,7 @@ horizon; trenches, wire, craters and dead trees on the flanks."""
 
 import numpy as np
 
-from kit import Model, bake, box, cone, cylinder, export, icosphere, lathe, merge, tapered_box
+from kit import Model, box, cone, cylinder, export, icosphere, lathe, merge, tapered_box
 from kit import palette as P
 
 from . import pieces, terrain
