@@ -6,12 +6,12 @@
 
 #include "app/runtime/inspector.h"
 #include "app/runtime/ui_inspector.h"
-#include "game/enemies/enemy.h"
 #include "engine/content/enum_info.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/enemies/enemy.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
