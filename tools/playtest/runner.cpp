@@ -275,8 +275,12 @@ bool Runner::Fail(const Command& command, const std::string& why) {
     std::string pages;
     if (holdfire::GameInspector().pages)
         for (const auto& page : holdfire::GameInspector().pages()) pages += (pages.empty() ? "" : ",") + page;
-    std::fprintf(stderr, "playtest: line %d: %s: %s (state %s, pages [%s])\n", command.line, command.text.c_str(),
-                 why.c_str(), state.c_str(), pages.c_str());
+    std::string buttons;
+    if (holdfire::GameInspector().buttons)
+        for (const auto& button : holdfire::GameInspector().buttons())
+            buttons += (buttons.empty() ? "" : ",") + button.name;
+    std::fprintf(stderr, "playtest: line %d: %s: %s (state %s, pages [%s], buttons [%s])\n", command.line,
+                 command.text.c_str(), why.c_str(), state.c_str(), pages.c_str(), buttons.c_str());
     return false;
 }
 
