@@ -233,6 +233,7 @@ void Runner::Step() {
     uint64_t allocationsBefore = AllocationCount();
     auto started = std::chrono::steady_clock::now();
     m_Runtime.Frame(kFrame, false);
+    engine::clock::Shift(double(kFrame));
     float sim = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     m_SimMs.push_back(sim);
     m_Allocations.push_back(AllocationCount() - allocationsBefore);
