@@ -25,8 +25,10 @@ def boss_helicopter():
         pods.append(rocket_pod((x, y, 1.2)))
         m.marker(f"Muzzle_{k}", (x, y, 2.4))
     m.body(pods + [box((9.6, 0.4, 1.4), BOSS["dark"], center=(0, -0.3, 1.0))], name="Pods")
-    m.body([sphere(0.7, P.GUNMETAL, 6, 3), gun_barrel(0.14, 1.8, (0.2, -0.2, 0.3)), gun_barrel(0.14, 1.8, (-0.2, -0.2, 0.3))],
-           name="Turret", pivot=(0, -2.2, 4.6))
+    chin = (0, -2.2, 4.6)
+    m.body([p.moved(*chin) for p in (sphere(0.7, P.GUNMETAL, 6, 3), gun_barrel(0.14, 1.8, (0.2, -0.2, 0.3)),
+                                     gun_barrel(0.14, 1.8, (-0.2, -0.2, 0.3)))],
+           name="Turret", pivot=chin)
     m.marker("Muzzle", (0, -2.4, 6.7), parent="Turret")
     m.marker("GunnerMount_0", (2.6, -1.8, 0.3), rotation=(0, 90, 0))
     m.marker("GunnerMount_1", (-2.6, -1.8, 0.3), rotation=(0, -90, 0))
@@ -60,8 +62,10 @@ def boss_plane():
         prop = m.nodes[f"Propeller_{k}"]
         prop.translation = prop.translation - engine.translation
         engine.add(prop)
-    m.body([cylinder(0.8, 0.6, P.GUNMETAL, 6), gun_barrel(0.12, 1.6, (0.25, 0.2, 0.0)), gun_barrel(0.12, 1.6, (-0.25, 0.2, 0.0))],
-           name="Turret", pivot=(0, 1.7, 2.0))
+    dorsal = (0, 1.7, 2.0)
+    m.body([p.moved(*dorsal) for p in (cylinder(0.8, 0.6, P.GUNMETAL, 6), gun_barrel(0.12, 1.6, (0.25, 0.2, 0.0)),
+                                       gun_barrel(0.12, 1.6, (-0.25, 0.2, 0.0)))],
+           name="Turret", pivot=dorsal)
     m.marker("Muzzle_0", (0, 1.9, 3.7), parent="Turret")
     m.marker("Muzzle_1", (0, 0, -14.2), rotation=(0, 180, 0))
     m.marker("BombBay", (0, -1.8, 0.5))
@@ -84,7 +88,7 @@ def boss_tank():
     m.body(hull)
     tank_turret(m, c, (0, 3.2, 0.0), size=1.5, barrel=10.0)
     for k, x in enumerate((3.6, -3.6)):
-        m.body([cylinder(0.8, 0.7, c["light"], 6), gun_barrel(0.12, 2.0, (0, 0.1, 0.4))],
+        m.body([cylinder(0.8, 0.7, c["light"], 6).moved(x, 3.6, 5.6), gun_barrel(0.12, 2.0, (x, 3.7, 6.0))],
                name=f"Turret_{k}", pivot=(x, 3.6, 5.6))
         m.marker(f"Muzzle_{k}", (x, 3.7, 8.0), parent=f"Turret_{k}")
     m.marker("GunnerMount", (0, 3.7, -6.0))

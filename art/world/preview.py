@@ -4,7 +4,7 @@ one stage of a zone seen from the player's place behind the cover, its
 props strewn on the flanks, a few soldiers in the lane for scale. For
 looking at a zone in the game's renderer:
 
-    art/zones/preview.py [zone ...]        (after art/make)
+    art/world/preview.py [zone ...]        (after art/make)
     holdfire --scene ArtZone_SAND
 
 The scenes are for looking only; stage scenes are laid by the level data.
