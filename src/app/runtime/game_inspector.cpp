@@ -6,12 +6,12 @@
 
 #include "app/runtime/inspector.h"
 #include "app/runtime/ui_inspector.h"
-#include "game/enemies/enemy.h"
 #include "engine/content/enum_info.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/enemies/enemy.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
@@ -46,7 +46,7 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"type", std::string(engine::EnumName(level.GetLevelType()))},
                                    {"zone", std::string(engine::EnumName(level.GetZone()))},
                                    {"result", won ? "won" : "lost"},
-                                   {"seconds", std::round(level.GetLevelTime() * 10) / 10},
+                                   {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
                                    {"revives", 0},
                                    {"kills", kills},
                                    {"headshots", level.GetHeadshotCount()},
