@@ -1,5 +1,6 @@
-"""What flies and falls in a fight: projectiles, pickups and the parachute
-that brings them down, and the four reward crates whose lids open.
+"""What flies and falls in a fight: projectiles (the grenade is
+combat/grenade), pickups and the parachute that brings them down, and the
+four reward crates whose lids open.
 
 Projectiles point along +z with their origin at the centre. Pickups stand
 on y = 0 with their Icon node spinning about y. The parachute's Canopy hangs
@@ -39,13 +40,6 @@ def rocket():
     model.part("Flame", along_z(cone(0.14, 0.7, P.GLOW_ORANGE, 6)).rotated(x=180).moved(0, 0, -1.15).glowing(),
                pivot=(0, 0, -0.8))
     return model
-
-
-@export("objects/grenade")
-def grenade():
-    parts = [sphere(0.28, P.OLIVE_DARK, 8, 5, squash=1.2), cylinder(0.1, 0.14, P.GUNMETAL, 6).moved(0, 0.36, 0),
-             box((0.06, 0.04, 0.3), P.STEEL, center=(0.1, 0.36, 0.05))]
-    return _rigid("Grenade", parts, 0.7)
 
 
 @export("objects/bomb")
