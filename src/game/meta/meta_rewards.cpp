@@ -65,13 +65,9 @@ int cMeta::GetLevelCompleteV2Crate() const {
     return bossLevels ? m_DataUsed->m_LevelCompleteV2Crate_BossLevelsAB : m_DataUsed->m_LevelCompleteV2Crate;
 }
 
-bool cMeta::ShouldForceCardsNeeded() const {
-    return m_DataUsed && m_DataUsed->m_ForceCardsNeeded;
-}
+bool cMeta::ShouldForceCardsNeeded() const { return m_DataUsed && m_DataUsed->m_ForceCardsNeeded; }
 
-float cMeta::GetMinWeighting() const {
-    return m_DataUsed ? m_DataUsed->m_MinWeighting : 0.0f;
-}
+float cMeta::GetMinWeighting() const { return m_DataUsed ? m_DataUsed->m_MinWeighting : 0.0f; }
 
 bool cMeta::CanShowLootboxDoubleDollarRV() const {
     return m_DataUsed && engine::random::Value() <= m_DataUsed->m_LootboxDoubleDollarRVChance;

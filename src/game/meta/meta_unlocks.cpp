@@ -185,22 +185,18 @@ bool cMeta::CanUpgradeAnyItem(eUpgradeType type, int count) const {
     return false;
 }
 
-bool cMeta::IsArmoryUnlocked() const {
-    return MissionIndex() >= GetArmoryUnlockLevel();
-}
+bool cMeta::IsArmoryUnlocked() const { return MissionIndex() >= GetArmoryUnlockLevel(); }
 
 int cMeta::GetArmoryUnlockLevel() const {
     if (!m_DataUsed) return kNeverUnlocks;
     return AbActive(cABManager::eABs::BOSS_LEVELS_REVIVE) ? m_DataUsed->m_ArmoryUnlocked_BossLevelsAB
-                                                           : m_DataUsed->m_ArmoryUnlocked;
+                                                          : m_DataUsed->m_ArmoryUnlocked;
 }
 
-bool cMeta::IsShopUnlocked() const {
-    return MissionIndex() >= GetShopUnlockLevel();
-}
+bool cMeta::IsShopUnlocked() const { return MissionIndex() >= GetShopUnlockLevel(); }
 
 int cMeta::GetShopUnlockLevel() const {
     if (!m_DataUsed) return kNeverUnlocks;
     return AbActive(cABManager::eABs::BOSS_LEVELS_REVIVE) ? m_DataUsed->m_ShopUnlockLevel_BossLevelsAB
-                                                           : m_DataUsed->m_ShopUnlockLevel;
+                                                          : m_DataUsed->m_ShopUnlockLevel;
 }

@@ -52,6 +52,7 @@ public:
     engine::Ref<engine::Button> m_LeagueButton;
     engine::Ref<engine::Text> m_LeagueLevelText;
     engine::Ref<engine::Object> m_LeagueCTAIcon;
+    engine::Ref<engine::Button> m_PlayButton;  // its click runs PlayButtonPressed
 
 private:
     void OnCreate() override;
@@ -61,4 +62,5 @@ private:
     void RefreshEventWidgets();
     int m_ExpListener = 0;
     int m_LeagueListener = 0;
+    int m_PlayListener = 0;
 };

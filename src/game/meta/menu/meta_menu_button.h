@@ -18,7 +18,7 @@ class Text;
 }  // namespace engine
 class cMetaMenuScreen;
 
-class cMetaMenuButton : public engine::Component, public IAwake {
+class cMetaMenuButton : public engine::Component, public IAwake, public IRefresh {
     ENGINE_COMPONENT(cMetaMenuButton)
 public:
     ENGINE_NESTED_ENUM(eTitleButton, NOT_SET = -1, SHOP = 0, ARMORY = 1, MAP = 2, DIORAMA = 3, LEAGUE = 4)
@@ -30,6 +30,7 @@ public:
     static void Describe(engine::Fields<cMetaMenuButton>& fields);
 
     void OnAwake() override;
+    void OnRefresh() override { RefreshNotifications(); }
     void SetActive(bool active);
     bool IsActive() const;
     void ButtonPressed();
@@ -61,6 +62,7 @@ public:
     engine::Ref<engine::RectTransform> m_RectTransform;
 
 private:
+    void OnActivate() override { RefreshNotifications(); }
     void OnFrame() override;
     void StartWidth(float target);
     int m_ClickListener = 0;
