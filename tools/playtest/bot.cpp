@@ -134,7 +134,19 @@ bool Bot::PageFrame(bool decline) {
     size_t count = decline ? std::size(kDeclines) : std::size(kMainActions);
     for (size_t i = 0; i < count; ++i)
         for (const auto& button : visible)
-            if (button.name == order[i]) return press(button);
+            if (button.name == order[i]) {
+                m_Unsure = 0;
+                return press(button);
+            }
+    // A page it does not know: after a while a person tries what is there,
+    // but not the buttons that only lead aside.
+    m_Unsure += 1.0f / 60.0f;
+    if (m_Unsure < 3.0f) return false;
+    for (const auto& button : visible) {
+        if (button.name == "Pause" || button.name == "Settings" || button.name == "Privacy") continue;
+        m_Unsure = 0;
+        return press(button);
+    }
     return false;
 }
 

@@ -46,7 +46,7 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"type", std::string(engine::EnumName(level.GetLevelType()))},
                                    {"zone", std::string(engine::EnumName(level.GetZone()))},
                                    {"result", won ? "won" : "lost"},
-                                   {"seconds", std::round(level.GetLevelTime() * 10) / 10},
+                                   {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
                                    {"revives", 0},
                                    {"kills", kills},
                                    {"headshots", level.GetHeadshotCount()},
