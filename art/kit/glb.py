@@ -20,6 +20,13 @@ import numpy as np
 FLOAT, USHORT, UINT = 5126, 5123, 5125
 
 
+def display_to_linear(colors):
+    """The palette is written as it shows on screen (sRGB); glTF stores
+    vertex colours linear, and loaders turn them back for display."""
+    c = np.clip(np.asarray(colors, float), 0, 1)
+    return np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+
+
 def _floats(values):
     return np.asarray(values, float)
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
@@ -122,7 +129,7 @@ def _mesh(w, node, joint_index):
         attributes = {
             "POSITION": w.add(pos.reshape(n, 3), FLOAT, "VEC3", ARRAY_BUFFER, bounds=True),
             "NORMAL": w.add(normals, FLOAT, "VEC3", ARRAY_BUFFER),
-            "COLOR_0": w.add(np.clip(mesh.colors[select].reshape(n, 3), 0, 1), FLOAT, "VEC3", ARRAY_BUFFER),
+            "COLOR_0": w.add(display_to_linear(mesh.colors[select].reshape(n, 3)), FLOAT, "VEC3", ARRAY_BUFFER),
         }
         if joint_index is not None:
             ids = np.array([joint_index[j] for j in mesh.joints[select]], np.uint16)

@@ -110,6 +110,21 @@ class GlbTest(unittest.TestCase):
             self.assertGreater(scene.node_position("Muzzle")[2], 1.0)
             self.assertGreater(scene.node_position("Hand_L")[0], 0.0)
 
+    def test_colours_are_stored_linear_and_shown_as_the_palette(self):
+        # glTF vertex colours are linear; the game turns them back into the
+        # palette's screen values, and so must the sheets
+        model = kit.Model("Swatch", "prop", None)
+        model.part("Body", kit.box((1, 1, 1), P.ENEMY_RED))
+        with tempfile.NamedTemporaryFile(suffix=".glb") as f:
+            f.write(glb.to_glb(model))
+            f.flush()
+            scene = Scene(f.name)
+            stored = scene.accessor(scene.doc["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"])
+            self.assertAlmostEqual(float(stored[0][0]), 0.672, places=2)  # 0xD6 in linear light
+            self.assertAlmostEqual(float(stored[0][1]), 0.021, places=2)
+            _, colors, _ = scene.triangles()
+            np.testing.assert_allclose(colors.reshape(-1, 3)[0], P.ENEMY_RED, atol=1e-4)
+
     def test_events_are_written_sorted_in_extras(self):
         model = little_person()
         model.clips[0].event(0.7, "Late").event(0.2, "Early")

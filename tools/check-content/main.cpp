@@ -2,9 +2,15 @@
 // rules each area of the game registers, and exits non-zero on any finding.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/content/checks.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 
 int main(int argc, char** argv) {
@@ -14,10 +20,28 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (!folder.empty()) engine::content::SetRoot(folder);
 
-    engine::World world;
-    engine::content::CheckResult result = engine::content::CheckAll();
-    for (const auto& finding : result.findings) engine::log::Error("{}", finding);
-    fmt::print("check-content: {} templates, {} scenes, {} data assets; {} load errors, {} findings\n",
-               result.templates, result.scenes, result.dataAssets, result.loadErrors, result.findings.size());
-    return result.loadErrors == 0 && result.findings.empty() ? 0 : 1;
+    // Scenes hold managers that read and write the player's data: give them a
+    // folder of their own that is thrown away afterwards.
+    std::string dataPath =
+        (std::filesystem::temp_directory_path() / ("holdfire-check-" + std::to_string(::getpid()))).string();
+    std::string error;
+    auto data = engine::DataFolder::Open(dataPath, &error);
+    if (!data) {
+        engine::log::Error("{}", error);
+        return 1;
+    }
+    engine::Preferences::Shared().Open(data->File("preferences.json"));
+    int code = 0;
+    {
+        engine::World world;
+        engine::content::CheckResult result = engine::content::CheckAll();
+        for (const auto& finding : result.findings) engine::log::Error("{}", finding);
+        fmt::print("check-content: {} templates, {} scenes, {} data assets; {} load errors, {} findings\n",
+                   result.templates, result.scenes, result.dataAssets, result.loadErrors, result.findings.size());
+        code = result.loadErrors == 0 && result.findings.empty() ? 0 : 1;
+    }
+    data.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataPath, ignored);
+    return code;
 }

@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
         engine::clock::Set(start);
     }
     engine::random::Seed(seed);
-    (void)askConsent;
 
     int code = 1;
     {
@@ -87,6 +86,7 @@ int main(int argc, char** argv) {
         }
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
+        settings.answerConsent = !askConsent;
         playtest::Runner runner(runtime, settings, uint32_t(seed));
         code = runner.Run(playtest::ParseScript(text));
     }

@@ -14,6 +14,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -21,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "quenlo/quenlo.h"
 
 namespace holdfire {
 
@@ -56,9 +58,13 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
         return false;
     }
     engine::log::OpenFile(state.dataFolder->File("holdfire.log"));
+    engine::Preferences::Shared().Open(state.dataFolder->File("preferences.json"));
     engine::log::Info("Holdfire starting; data folder {}; content {}", state.dataFolder->Path(),
                       engine::content::Root());
     engine::lifecycle::InstallSignalHandlers();
+    // The publisher SDK comes up before any scene: the splash asks it for
+    // consent on a first start.
+    quenlo::Quenlo::Initialise({state.dataFolder->Path(), options.remoteFile, options.debug});
 
     state.world = std::make_unique<engine::World>();
     if (display != Display::None) {
@@ -69,6 +75,18 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
         settings.height = options.height;
         if (!state.window->Open(settings)) {
             *error = "Holdfire needs a display with OpenGL ES 3.0";
+            return false;
+        }
+        // Without a display SDL may fall back to drawing offscreen, and the
+        // player would see nothing: say so instead.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string chosen = driver ? driver : "";
+        if (display == Display::Window && (chosen == "offscreen" || chosen == "dummy" || chosen == "KMSDRM")) {
+            *error =
+                "Holdfire found no display to open its window on (set DISPLAY, or use playtest to run without one; SDL "
+                "chose " +
+                chosen + ")";
+            engine::log::Error("{}", *error);
             return false;
         }
         state.renderer = std::make_unique<engine::Renderer>();

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "game/core/core.h"
 #include "game/flow/cameras/vcam.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cCameraManager)
 
@@ -72,5 +73,5 @@ cVCam* cCameraManager::TryGetVCam(eCameraType cameraType) const {
 
 void cCameraManager::OnTransitionFinished(eCameraType fromCamera) {
     if (fromCamera != eCameraType::TITLE_HELICOPTER) return;
-    // SKELETON: cGameplayScreen.SetCrosshairActive(true, true) once the HUD lands
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetCrosshairActive(true, true);
 }

@@ -22,6 +22,7 @@ class cCameraManager : public engine::Component {
     ENGINE_COMPONENT(cCameraManager)
 public:
     using eCameraType = Enums::eCameraType;
+    static constexpr int kOrder = -600;  // before the virtual cameras that register with it
 
     static void Describe(engine::Fields<cCameraManager>& fields);
 

@@ -12,6 +12,8 @@
 #include "engine/scene/time.h"
 #include "game/core/core.h"
 #include "game/flow/input/receive_input.h"
+#include "game/ui/pages/page.h"
+#include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cInputManager)
 
@@ -83,9 +85,12 @@ void cInputManager::ActivateEventsSystem() {
 }
 
 void cInputManager::TryPressBackButton() {
-    // SKELETON: cUIManager (IsTransitioning, GetTopPage, cPage.TryPressBackButton) is not in yet;
-    // with no page stack to press, the back key quits as it does on an empty stack.
-    engine::lifecycle::RequestQuit();
+    cUIManager* pages = Core::UIManager.Get();
+    if (pages && pages->IsTransitioning()) return;
+    if (cPage* top = pages ? pages->GetTopPage() : nullptr)
+        top->TryPressBackButton();
+    else
+        engine::lifecycle::RequestQuit();
 }
 
 void cInputManager::Send(void (IReceiveInput::*event)(engine::Vec2)) {

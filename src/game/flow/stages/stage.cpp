@@ -17,6 +17,9 @@
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_data.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/player.h"
+#include "game/player/weapons/player_weapon.h"
+#include "game/player/weapons/player_weapon_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cStage)
 
@@ -66,14 +69,22 @@ void cStage::Spawn(engine::Vec3 position, std::shared_ptr<cStageData> data, int 
     GetTransform().SetPosition(position);
     m_StageData = std::move(data);
     m_StageIndex = stageIndex;
-    // SKELETON: the equipped weapon (cPlayerWeaponManager.GetPlayerWeapon) is made under
-    // m_CameraTargetAnchor_X as m_PlayerWeapon once the weapon manager lands
+    CreatePlayerWeapon();
     if (LevelType() != Enums::eLevelType::BASE_ASSAULT) PlaceObstacleSet();
     HookCameraAnchor();
     if (LevelType() == Enums::eLevelType::BOSS && m_StageData && !m_StageData->Waves.empty() && m_StageData->Waves[0] &&
         m_StageData->Waves[0]->m_SpecialWaveType == Enums::eSpecialWaveType::WATCH_TOWER)
         for (const engine::Ref<engine::Object>& object : m_WatchtowerBossDisableObjects)
             if (object) object->SetActive(false);
+}
+
+void cStage::CreatePlayerWeapon() {
+    const cPlayerWeaponManager* weapons = Core::PlayerWeaponManager.Get();
+    engine::Transform* anchor = m_CameraTargetAnchor_X.Get();
+    if (!weapons || !anchor) return;
+    const auto type = Enums::ePlayerWeapon(weapons->EquippedWeaponType());
+    engine::Object* made = engine::Instantiate(weapons->GetPlayerWeaponTemplate(type), anchor);
+    m_PlayerWeapon = made ? made->GetComponent<cPlayerWeapon>() : nullptr;
 }
 
 void cStage::PlaceObstacleSet() {
@@ -116,14 +127,12 @@ void cStage::HookCameraAnchor() {
 
 void cStage::ActivateStage() {
     Core::StageRandom = SeededRandom(m_StageIndex + 10 * wave_context::MissionIndex());
-    // SKELETON: cScrollingTerrain.StartScrolling, cHelpersManager.Activate and cPlayer.SetStage once
-    // those classes land
+    // SKELETON: cScrollingTerrain.StartScrolling and cHelpersManager.Activate once those classes land
+    if (cPlayer* player = Core::Player.Get()) player->SetStage(this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->SetStage(*this);
 }
 
-cPlayerWeapon* cStage::GetPlayerWeapon() const {
-    return nullptr;  // SKELETON: m_PlayerWeapon once cPlayerWeapon lands
-}
+cPlayerWeapon* cStage::GetPlayerWeapon() const { return m_PlayerWeapon.Get(); }
 
 const cStage::sSpawnPointGroup* cStage::GetSpawnPointGroup(const cWaveData& data) {
     if (m_SpawnPointGroups.empty()) return nullptr;

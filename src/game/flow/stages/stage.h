@@ -76,6 +76,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CreatePlayerWeapon();
     void PlaceObstacleSet();
     void HookCameraAnchor();
 };

@@ -5,6 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/core/core.h"
+#include "game/player/player.h"
+#include "game/ui/pages/page.h"
+#include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cStageSplitter)
 
@@ -21,8 +25,8 @@ void cStageSplitter::Describe(engine::Fields<cStageSplitter>& fields) {
 
 void cStageSplitter::OnTriggerEnter(engine::Collider& other) {
     if (other.GetObject().Layer() != kPlayerLayer) return;
-    // SKELETON: cPlayer.WaitForSplitPathDecision(this) and cUIManager.ShowPage(SPLIT_PATHS_SCREEN, true)
-    // once the player and the page manager land
+    if (cPlayer* player = Core::Player.Get()) player->WaitForSplitPathDecision(this);
+    if (cUIManager* pages = Core::UIManager.Get()) pages->ShowPage(cPage::ePage::SPLIT_PATHS_SCREEN, true);
 }
 
 void cStageSplitter::PathChosen(bool right) {

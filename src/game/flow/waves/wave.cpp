@@ -14,6 +14,8 @@
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_data.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/player.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 namespace {
 float Uniform(engine::Vec2 range) { return engine::random::Range(range.x, range.y); }
@@ -104,8 +106,17 @@ void cWave::TryStartSpawning() {
     m_IsSpawning = true;
     const Enums::eSpecialWaveType special = m_WaveData->m_SpecialWaveType;
     if (special == Enums::eSpecialWaveType::NONE || m_LevelType == Enums::eLevelType::BOSS) return;
-    // SKELETON: cGameplayScreen.ShowSpecialWaveWarning(special) and the AMMO_LIMIT bonus through
-    // cPlayer.RefreshAmmoLimit, once the HUD and the player land
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->ShowSpecialWaveWarning(special);
+    cPlayer* player = Core::Player.Get();
+    const cSettings* settings = wave_context::Settings();
+    if (!player || !settings || special == Enums::eSpecialWaveType::PARATROOPER ||
+        !wave_context::IsABActive(cABManager::eABs::AMMO_LIMIT))
+        return;
+    const int bonus = special == Enums::eSpecialWaveType::PLANE ? settings->m_AmmoLimitSpecialStagePlane
+                                                                : settings->m_AmmoLimitSpecialStage;
+    player->m_AmmoLimit += bonus;
+    player->m_AmmoLimitMax += bonus;
+    player->RefreshAmmoLimit();
 }
 
 void cWave::UpdateWave(float frameTime) {

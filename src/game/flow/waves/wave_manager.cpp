@@ -17,11 +17,14 @@
 #include "game/flow/level/level.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
+#include "game/flow/stages/stage_end.h"
 #include "game/flow/waves/reviveable.h"
 #include "game/flow/waves/wave.h"
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_data.h"
 #include "game/player/combat/hp.h"
+#include "game/player/player.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cWaveManager)
 
@@ -366,7 +369,7 @@ float cWaveManager::ProgressBarValue() const {
 
 void cWaveManager::RefreshProgressBar() {
     m_LastBarValue = ProgressBarValue();
-    // SKELETON: cGameplayScreen.SetProgressBar(m_LastBarValue) once the HUD lands
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetProgressBar(m_LastBarValue);
 }
 
 float cWaveManager::BossBarValue() const {
@@ -389,8 +392,15 @@ float cWaveManager::BossBarValue() const {
 }
 
 float cWaveManager::HelicopterProgress() const {
-    // SKELETON: the player's z (cPlayer) and the level's end cap are read once cPlayer lands
-    return 0;
+    const cPlayer* player = Core::Player.Get();
+    const cLevel* level = Core::Level.Get();
+    const cStageEnd* end = level ? level->m_StageEnd.Get() : nullptr;
+    const engine::Transform* attach = end ? end->m_AttachPoint.Get() : nullptr;
+    if (!player || !attach) return 0;
+    const float divisor = attach->Position().z - 20;
+    if (divisor == 0) return 0;
+    const float p = player->GetTransform().Position().z / divisor;
+    return p < 0 ? 0.0f : std::min(p, 1.0f);
 }
 
 float cWaveManager::ConvoyWinShare() const {

@@ -11,11 +11,14 @@
 #include "game/flow/stages/stage.h"
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/combat/hp.h"
+#include "game/player/player.h"
 
 void cWaveManager::DropPickup(engine::Vec3 position) {
     const cSettings* settings = wave_context::Settings();
-    // SKELETON: the player's hit-point fraction (cPlayer's cHP) once cPlayer lands
-    const float playerHP = 1;
+    const cPlayer* player = Core::Player.Get();
+    const cHP* hp = player ? player->m_HP.Get() : nullptr;
+    const float playerHP = hp ? hp->GetHPPercentage() : 1.0f;
     Enums::eObjectType type = Enums::eObjectType::PICKUP_FIRERATE;
     if (settings && wave_context::IsABActive(cABManager::eABs::LATE_GAME_DIFFICULTY) &&
         engine::random::Value() < settings->m_LateGameDifficulty_HPPickupSpawnChance.Evaluate(playerHP))

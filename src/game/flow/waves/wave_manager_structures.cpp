@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/scene/transform.h"
+#include "game/core/core.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/player.h"
 
 namespace {
 // What the manager reads of a structure.
@@ -40,8 +42,8 @@ bool cWaveManager::AllStructuresDead() const {
 }
 
 bool cWaveManager::AnyStructureAheadStanding() const {
-    // SKELETON: the player's z comes from cPlayer once it lands; the stage's own z stands in.
-    const float playerZ = m_Stage ? m_Stage->GetTransform().Position().z : 0.0f;
+    const cPlayer* player = Core::Player.Get();
+    const float playerZ = player ? player->GetTransform().Position().z : 0.0f;
     return std::any_of(m_Structures.begin(), m_Structures.end(), [&](const auto& s) {
         const StructureView view = View(s);
         return view.hp > 0 && view.z > playerZ;

@@ -43,7 +43,7 @@ protected:
     // A stage 10 long whose start attach sits 2 behind its root.
     void ArriveStage(cLevel& level) {
         engine::Object& root = engine::CreateObject("Stage_Sand_Missing");
-        root.SetActive(false);  // the stage reports itself once its attach points are set
+        root.SetActive(false);  // as a loaded scene: the fields are set before the stage wakes
         engine::Object& start = engine::CreateObject("Start", &root.GetTransform());
         engine::Object& end = engine::CreateObject("End", &root.GetTransform());
         start.GetTransform().SetLocalPosition({0, 0, -2});
