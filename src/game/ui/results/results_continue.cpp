@@ -50,7 +50,7 @@ void cResultsScreen::RemovePoll() {
 }
 
 int cResultsScreen::VideoMultiplier() const {
-    // SKELETON: the tap-timing widget's m_MultiplierSelected when m_Level > 1 and TAP_TIMING_RV is on
+    // Pending: the tap-timing widget's m_MultiplierSelected when m_Level > 1 and TAP_TIMING_RV is on
     // (cResultsRvMinigame not in main)
     return 2;
 }
@@ -59,7 +59,7 @@ void cResultsScreen::RewardedAdsButtonPressed() {
     auto* ui = Core::UIManager.Get();
     auto* ads = Core::AdsManager.Get();
     if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed) return;
-    // SKELETON: disable the tap-timing widget's component (cResultsRvMinigame not in main)
+    // Pending: disable the tap-timing widget's component (cResultsRvMinigame not in main)
     SetActive(m_BulletRewardFX, false);
     SetActive(m_BulletRewardFX, true);
     SetActive(m_AdRewardFX, false);
@@ -273,7 +273,7 @@ void cResultsScreen::ProcessLevelComplete() {
     auto* pooling = Core::Pooling.Get();
     const cSettings* settings = Core::Settings.Get();
     if (m_GiveCrate) {
-        // SKELETON: cCrateCard.SetSelectedCrate(LEVEL_COMPLETE, META_MAP_SCREEN) (cCrateCard not in main)
+        // Pending: cCrateCard.SetSelectedCrate(LEVEL_COMPLETE, META_MAP_SCREEN) (cCrateCard not in main)
         if (ui) ui->HidePage(m_Page);
         if (ui) ui->ShowPage(ePage::LOOT_BOX_SCREEN, true);
         if (manager) manager->m_State = cGameManager::eState::TITLE_SCREEN;

@@ -81,7 +81,7 @@ void cResultsScreen::SetUpPerformanceCrate() {
     if (auto* crate = m_PerformanceCrateImage.Get()) crate->SetColor({0.5f, 0.5f, 0.5f, 1});
     m_PerformanceCrateFillStarted = false;
     m_PerformanceCrateTimer = m_PerformanceCrateStartDelay;
-    // SKELETON: PerformanceStatLines() go to cPerformanceCratePopupText.Init on the four lines (not in main)
+    // Pending: PerformanceStatLines() go to cPerformanceCratePopupText.Init on the four lines (not in main)
     SetActive(m_SuccessStatsHolder, false);
     SetActive(m_PerformanceCrateHolder, true);
     SetActive(m_PerformanceTextHolder, true);
@@ -120,5 +120,5 @@ void cResultsScreen::UpdatePerformanceCrate(float dt) {
         float c = std::clamp(bar->Value() * 0.5f, 0.0f, 1.0f);
         fill->SetColor({1 - c, 1, 1 - c, 1});
     }
-    // SKELETON: pop up the next hidden stat line once its trigger time is reached (cPerformanceCratePopupText)
+    // Pending: pop up the next hidden stat line once its trigger time is reached (cPerformanceCratePopupText)
 }
