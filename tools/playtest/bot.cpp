@@ -79,7 +79,7 @@ void Bot::MoveFinger(engine::Vec2 to) {
     engine::input::TouchMove(0, m_Finger);
 }
 
-void Bot::FightFrame(float dt, bool fire) {
+void Bot::FightFrame(float dt) {
     m_Now += dt;
     engine::IVec2 size = m_Runtime.ScreenSize();
     engine::Vec2 center(float(size.x) * 0.5f, float(size.y) * 0.42f);
@@ -91,7 +91,6 @@ void Bot::FightFrame(float dt, bool fire) {
     engine::Vec2 crosshair(float(size.x) * 0.5f, float(size.y) * 0.5f);
     engine::Vec2 error = screen - crosshair;
     if (!m_Down) {
-        if (!fire && glm::length(error) < float(size.y) * 0.01f) return;
         m_Finger = center;
         engine::input::TouchDown(0, m_Finger);
         m_Down = true;
@@ -115,7 +114,6 @@ void Bot::FightFrame(float dt, bool fire) {
     m_LastError = error;
     m_LastMove = move;
     MoveFinger(m_Finger + move);
-    (void)fire;
 }
 
 bool Bot::PageFrame(bool decline) {
@@ -134,7 +132,19 @@ bool Bot::PageFrame(bool decline) {
     size_t count = decline ? std::size(kDeclines) : std::size(kMainActions);
     for (size_t i = 0; i < count; ++i)
         for (const auto& button : visible)
-            if (button.name == order[i]) return press(button);
+            if (button.name == order[i]) {
+                m_Unsure = 0;
+                return press(button);
+            }
+    // A page it does not know: after a while a person tries what is there,
+    // but not the buttons that only lead aside.
+    m_Unsure += 1.0f / 60.0f;
+    if (m_Unsure < 3.0f) return false;
+    for (const auto& button : visible) {
+        if (button.name == "Pause" || button.name == "Settings" || button.name == "Privacy") continue;
+        m_Unsure = 0;
+        return press(button);
+    }
     return false;
 }
 

@@ -153,7 +153,11 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
         std::string state = State();
         bool playing = state == "GAMEPLAY";
         if (playing) {
-            m_Bot.FightFrame(kFrame, !idle);
+            // Idle never touches the screen in a fight: a touch is a shot here.
+            if (idle)
+                m_Bot.Release();
+            else
+                m_Bot.FightFrame(kFrame);
             pageIdle = 0;
             missionTime += kFrame;
         } else {
@@ -233,6 +237,7 @@ void Runner::Step() {
     uint64_t allocationsBefore = AllocationCount();
     auto started = std::chrono::steady_clock::now();
     m_Runtime.Frame(kFrame, false);
+    engine::clock::Shift(double(kFrame));
     float sim = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     m_SimMs.push_back(sim);
     m_Allocations.push_back(AllocationCount() - allocationsBefore);
@@ -275,8 +280,12 @@ bool Runner::Fail(const Command& command, const std::string& why) {
     std::string pages;
     if (holdfire::GameInspector().pages)
         for (const auto& page : holdfire::GameInspector().pages()) pages += (pages.empty() ? "" : ",") + page;
-    std::fprintf(stderr, "playtest: line %d: %s: %s (state %s, pages [%s])\n", command.line, command.text.c_str(),
-                 why.c_str(), state.c_str(), pages.c_str());
+    std::string buttons;
+    if (holdfire::GameInspector().buttons)
+        for (const auto& button : holdfire::GameInspector().buttons())
+            buttons += (buttons.empty() ? "" : ",") + button.name;
+    std::fprintf(stderr, "playtest: line %d: %s: %s (state %s, pages [%s], buttons [%s])\n", command.line,
+                 command.text.c_str(), why.c_str(), state.c_str(), pages.c_str(), buttons.c_str());
     return false;
 }
 
