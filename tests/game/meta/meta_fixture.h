@@ -22,14 +22,14 @@ protected:
 
     // A start with this remote file; a validated fresh save adds
     // BOSS_LEVELS_REVIVE, LEAGUE_SYSTEM and LIGHT_NARRATIVE.
-    cABManager& StartAB(const std::string& remote = "{}", bool validated = false) {
+    cABManager& StartAB(const std::string& remote = "{}", bool validated = false, bool headshotEvent = false) {
         engine::file::WriteSafely(File("remote.json"), remote);
         quenlo::Quenlo::Initialise({m_Temp.Path(), "", false});
         if (!Core::SaveDataManager) StartSaves();
         Core::SaveDataManager->SaveData().m_UseValidatedABs = validated;
         Core::ABManager.Reset();
         auto& ab = engine::CreateObject("AB").AddComponent<cABManager>();
-        ab.InitialiseData();
+        ab.InitialiseData(headshotEvent);
         return ab;
     }
 

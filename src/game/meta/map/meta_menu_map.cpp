@@ -63,8 +63,14 @@ void PlayPress() {
 
 }  // namespace
 
-void cMetaMenuMap::OnCreate() {
+// The page object starts inactive, so the slot and the button hooks are set
+// at the page's set-up as well as on creation, whichever comes first.
+void cMetaMenuMap::OnCreate() { OnAwake(); }
+
+void cMetaMenuMap::OnAwake() {
     Core::MetaMenuMap = this;
+    if (m_Hooked) return;
+    m_Hooked = true;
     if (engine::Button* exp = m_ExpSystemButton.Get())
         m_ExpListener = exp->OnClick().Add([this] { ExpSystemButtonPressed(); });
     if (engine::Button* league = m_LeagueButton.Get())

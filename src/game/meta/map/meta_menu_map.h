@@ -20,11 +20,12 @@ class LayoutGroup;
 class Text;
 }  // namespace engine
 
-class cMetaMenuMap : public engine::Component, public IRefresh {
+class cMetaMenuMap : public engine::Component, public IAwake, public IRefresh {
     ENGINE_COMPONENT(cMetaMenuMap)
 public:
     static void Describe(engine::Fields<cMetaMenuMap>& fields);
 
+    void OnAwake() override;
     void OnRefresh() override;
     void RefreshIncrementalUpgradeCard();
     void PlayButtonPressed();
@@ -63,4 +64,5 @@ private:
     int m_ExpListener = 0;
     int m_LeagueListener = 0;
     int m_PlayListener = 0;
+    bool m_Hooked = false;
 };

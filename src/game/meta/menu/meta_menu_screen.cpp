@@ -35,7 +35,14 @@ void cMetaMenuScreen::Describe(engine::Fields<cMetaMenuScreen>& fields) {
 
 using eTitleButton = cMetaMenuButton::eTitleButton;
 
-void cMetaMenuScreen::OnCreate() {
+// The page object starts inactive, so its components are created only when
+// it is first shown; the tabs are reset and the shortcuts hooked at the
+// page's set-up instead, which comes before any redraw.
+void cMetaMenuScreen::OnCreate() {}
+
+void cMetaMenuScreen::SetUpTabs() {
+    if (m_SetUp) return;
+    m_SetUp = true;
     for (auto& button : m_Buttons)
         if (cMetaMenuButton* tab = button.Get()) {
             tab->OnAwake();

@@ -57,6 +57,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void ShortcutPressed(Enums::eCurrency currency);
+    void SetUpTabs();
     int m_CashListener = 0;
     int m_GoldListener = 0;
+    bool m_SetUp = false;
 };

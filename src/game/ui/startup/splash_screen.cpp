@@ -11,7 +11,9 @@
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/events/headshot/headshot_event_config.h"
 #include "game/flow/game/game_manager.h"
+#include "game/meta/meta.h"
 #include "game/ui/pages/gdpr_popup_marker.h"
 #include "game/ui/pages/ui_manager.h"
 #include "quenlo/quenlo.h"
@@ -129,8 +131,9 @@ void cSplashScreen::Step(float dt) {
 void cSplashScreen::InitFinished() {
     if (m_State != eLoadingState::WAIT_FOR_GDPR) return;
     m_State = eLoadingState::LOAD_MAIN_SCENE;
-    if (Core::ABManager) Core::ABManager->InitialiseData();
-    // SKELETON cMeta: Core::Meta->InitialiseData() once the meta rules land.
+    const bool headshotEvent = quenlo::Quenlo::GetItemOrDefault<RemoteData::HeadshotEventConfig>().isEventEnabled;
+    if (Core::ABManager) Core::ABManager->InitialiseData(headshotEvent);
+    if (Core::Meta) Core::Meta->InitialiseData();
     engine::Ref<cSplashScreen> self(this);
     m_Loading = 1;
     engine::scenes::LoadAsync("MainScene", [self](engine::SceneId) {
