@@ -3,32 +3,35 @@ the player's helicopter, the allied drone and the bomber. Their origin is the
 centre of the body; Rotor spins about its y, TailRotor about its x,
 Propeller_<n> about its z."""
 
-from kit import box, capsule, cone, cylinder, export, sphere, tapered_box, wedge
+from kit import Machine, box, capsule, cone, cylinder, export, sphere, tapered_box, wedge
 from kit import palette as P
 
-from .parts import ALLY, ENEMY, Machine, along_z, gun_barrel, main_rotor, propeller, rocket_pod, skid, tail_rotor
+
+from .parts import ALLY, ENEMY, along_z, gun_barrel, main_rotor, propeller, rocket_pod, skid, tail_rotor
 
 
 def helicopter_body(c, scale=1.0, door=False):
+    """A slim fuselage with a big glass nose, a tail boom and fin, skids."""
     s = scale
-    parts = [capsule(1.9 * s, 7.5 * s, c["body"], 8, 2).rotated(x=90).scaled(1, 0.95, 1),
-             sphere(1.7 * s, P.WINDOW, 8, 4).scaled(0.95, 0.8, 1.0).moved(0, 0.3 * s, 2.6 * s),
-             tapered_box((1.4 * s, 1.6 * s), (0.5 * s, 0.6 * s), 7.0 * s, c["body"]).rotated(x=-88).moved(0, 0.5 * s, -6.2 * s),
-             wedge((0.3 * s, 2.2 * s, 1.6 * s), c["trim"], 0.2).moved(0, 1.8 * s, -9.4 * s),
-             box((3.4 * s, 0.2 * s, 0.9 * s), c["trim"], center=(0, 0.6 * s, -9.2 * s)),
-             box((1.6 * s, 0.8 * s, 2.6 * s), c["dark"], 0.1, center=(0, 2.0 * s, -0.4 * s)),
-             cylinder(0.25 * s, 0.8 * s, P.GUNMETAL, 6).moved(0, 2.7 * s, 0),
-             box((3.9 * s, 0.5 * s, 1.2 * s), c["trim"], center=(0, -0.4 * s, 0.6 * s))]
+    parts = [capsule(1.5 * s, 7.0 * s, c["body"], 8, 2).rotated(x=90).scaled(0.9, 1.0, 1.0),
+             sphere(1.25 * s, P.WINDOW, 8, 4).scaled(1.0, 0.9, 1.3).moved(0, 0.35 * s, 2.5 * s),
+             box((2.8 * s, 0.35 * s, 1.2 * s), c["trim"], center=(0, -0.2 * s, 1.0 * s)),
+             box((2.75 * s, 0.3 * s, 3.0 * s), c["trim"], center=(0, 0.9 * s, -1.2 * s)),
+             tapered_box((1.1 * s, 1.3 * s), (0.45 * s, 0.5 * s), 7.0 * s, c["body"]).rotated(x=-88).moved(0, 0.5 * s, -6.0 * s),
+             wedge((0.3 * s, 2.2 * s, 1.6 * s), c["trim"], 0.2).moved(0, 1.7 * s, -9.2 * s),
+             box((3.0 * s, 0.2 * s, 0.9 * s), c["trim"], center=(0, 0.6 * s, -9.0 * s)),
+             box((1.4 * s, 0.7 * s, 2.4 * s), c["dark"], 0.1, center=(0, 1.7 * s, -0.6 * s)),
+             cylinder(0.25 * s, 0.8 * s, P.GUNMETAL, 6).moved(0, 2.4 * s, 0)]
     if door:
-        parts.append(box((0.1, 1.6 * s, 2.0 * s), P.BLACK, center=(1.92 * s, 0.1 * s, 0.2 * s)))
-    parts += skid(6.0 * s, (1.4 * s, -2.6 * s, 0.2 * s)) + skid(6.0 * s, (-1.4 * s, -2.6 * s, 0.2 * s))
+        parts.append(box((0.1, 1.4 * s, 1.8 * s), P.BLACK, center=(1.36 * s, 0.1 * s, 0.0)))
+    parts += skid(6.0 * s, (1.3 * s, -2.4 * s, 0.2 * s)) + skid(6.0 * s, (-1.3 * s, -2.4 * s, 0.2 * s))
     return parts
 
 
 def add_helicopter(m, c, scale=1.0, blades=4, door=False):
     s = scale
     m.body(helicopter_body(c, s, door))
-    m.spinner("Rotor", main_rotor(blades, 7.5 * s), (0, 3.2 * s, 0))
+    m.spinner("Rotor", main_rotor(blades, 7.5 * s), (0, 2.9 * s, 0))
     m.spinner("TailRotor", tail_rotor(1.6 * s), (0.35 * s, 1.6 * s, -9.6 * s))
 
 

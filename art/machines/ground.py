@@ -2,10 +2,11 @@
 jeep, troop truck and tank, and the player's car. Sizes in units (half a
 metre): a car is about 9 long, a tank 14."""
 
-from kit import box, cone, cylinder, export, hatch, sphere, tapered_box
+from kit import Machine, box, cylinder, export, hatch, sphere, tapered_box
 from kit import palette as P
 
-from .parts import ALLY, ENEMY, Machine, along_z, cab, gun_barrel, track
+
+from .parts import ALLY, ENEMY, along_z, cab, gun_barrel, track
 
 
 @export("machines/motorcycle")

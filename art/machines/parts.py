@@ -1,74 +1,17 @@
-"""What the machines share: a builder over kit.Model that names the moving
-parts as the game looks them up (Wheel_<n>, Rotor, TailRotor, Propeller_<n>,
-Turret, Barrel, Muzzle_<n>, Seat_<n>, GunnerMount, Engine_<n>, Wreck_<n>),
-and the pieces machines are made of.
+"""What the machines share: their colours and the pieces they are made of
+(the node names come from kit.Machine).
 
 Machines face +z, stand on y = 0 (aircraft: their origin at the centre of
 the body) and are built where they sit, in model space.
 """
 
-from kit import Model, bake, box, cone, cylinder, merge, rotor, tapered_box, wheel
+from kit import box, cone, cylinder, merge, rotor, tapered_box
 from kit import palette as P
 
 # Enemies: red on charcoal; ours: blue and olive
 ENEMY = dict(body=P.CHARCOAL, trim=P.ENEMY_RED, dark=P.GUNMETAL_DARK, light=P.CHARCOAL_LIGHT)
 ALLY = dict(body=P.OLIVE, trim=P.ALLY_BLUE, dark=P.OLIVE_DARK, light=P.OLIVE_LIGHT)
 WRECK = P.shade(P.GUNMETAL_DARK, 0.8)
-
-
-class Machine:
-    """A Model with one call per kind of part; `done()` checks that the
-    parts the game turns, fires from and throws off are there."""
-
-    def __init__(self, name, kind, height, budget=None):
-        self.model = Model(name, kind, budget)
-        self.height = height
-        self._wheels = 0
-        self._wrecks = 0
-        self._muzzles = []
-        self.nodes = {}
-
-    def body(self, parts, name="Body", parent=None, pivot=(0, 0, 0)):
-        node = self.model.part(name, bake(parts, height=self.height), pivot=pivot, parent=self.nodes.get(parent))
-        self.nodes[name] = node
-        return node
-
-    def wheel(self, at, radius, width, parent=None, **style):
-        """A wheel on its own node, turning about its x."""
-        name = f"Wheel_{self._wheels}"
-        self._wheels += 1
-        mesh = wheel(radius, width, **style).moved(*at)
-        self.nodes[name] = self.model.part(name, mesh, pivot=at, parent=self.nodes.get(parent))
-        return name
-
-    def spinner(self, name, mesh, at, parent=None):
-        """A rotor or propeller on its own node at its hub."""
-        self.nodes[name] = self.model.part(name, mesh.moved(*at), pivot=at, parent=self.nodes.get(parent))
-        return name
-
-    def marker(self, name, at, parent=None, rotation=(0, 0, 0)):
-        """An empty node: a muzzle (its +z the way it fires), a seat, a mount."""
-        node = self.model.part(name, None, pivot=at, parent=self.nodes.get(parent), rotation=rotation)
-        self.nodes[name] = node
-        if name.startswith("Muzzle"):
-            self._muzzles.append(name)
-        return node
-
-    def wreck(self, parts, at):
-        """A blackened piece thrown off on death (hidden until then), its
-        node at the piece's centre so that it tumbles about it."""
-        name = f"Wreck_{self._wrecks}"
-        self._wrecks += 1
-        mesh = bake([p.tinted(0.45) for p in parts], height=self.height)
-        self.nodes[name] = self.model.part(name, mesh, pivot=at, extras={"hidden_until_death": True})
-        return name
-
-    def done(self, *required):
-        names = [n for n in self.nodes if n.startswith(("Wheel_", "Wreck_", "Muzzle", "Rotor", "TailRotor",
-                                                         "Propeller_", "Turret", "Barrel", "Seat_", "GunnerMount",
-                                                         "Engine_", "Spawn_"))]
-        self.model.require(*names, *required)
-        return self.model
 
 
 def along_z(mesh):

@@ -42,9 +42,11 @@ bool Bot::ChooseTarget(engine::Vec2* screen) {
         if (m_Now - seen < kReaction) continue;
         engine::Vec2 at;
         if (!m_Runtime.WorldToScreen(target.aim, &at)) continue;
-        if (at.x < 0 || at.y < 0 || at.x > float(size.x) || at.y > float(size.y)) continue;
-        // Keep the current target while it lives: people do not flick between enemies.
-        float score = glm::length(at - center) * (target.id == m_Target ? 0.5f : 1.0f);
+        // One out of view still counts (the screen's markers point at it), but
+        // one in view comes first; and the current target is kept while it
+        // lives: people do not flick between enemies.
+        bool inView = at.x >= 0 && at.y >= 0 && at.x <= float(size.x) && at.y <= float(size.y);
+        float score = glm::length(at - center) * (target.id == m_Target ? 0.5f : 1.0f) + (inView ? 0.0f : 1e5f);
         if (score < best) {
             best = score;
             chosen = target.id;
@@ -58,6 +60,9 @@ bool Bot::ChooseTarget(engine::Vec2* screen) {
         m_Target = chosen;
     }
     *screen = chosenScreen + m_AimError;
+    // Far off screen, aim only toward it: the drag is bounded anyway.
+    screen->x = std::clamp(screen->x, -float(size.x), 2.0f * float(size.x));
+    screen->y = std::clamp(screen->y, -float(size.y), 2.0f * float(size.y));
     return true;
 }
 
@@ -129,7 +134,19 @@ bool Bot::PageFrame(bool decline) {
     size_t count = decline ? std::size(kDeclines) : std::size(kMainActions);
     for (size_t i = 0; i < count; ++i)
         for (const auto& button : visible)
-            if (button.name == order[i]) return press(button);
+            if (button.name == order[i]) {
+                m_Unsure = 0;
+                return press(button);
+            }
+    // A page it does not know: after a while a person tries what is there,
+    // but not the buttons that only lead aside.
+    m_Unsure += 1.0f / 60.0f;
+    if (m_Unsure < 3.0f) return false;
+    for (const auto& button : visible) {
+        if (button.name == "Pause" || button.name == "Settings" || button.name == "Privacy") continue;
+        m_Unsure = 0;
+        return press(button);
+    }
     return false;
 }
 

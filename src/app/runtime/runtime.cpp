@@ -62,9 +62,8 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
     engine::log::Info("Holdfire starting; data folder {}; content {}", state.dataFolder->Path(),
                       engine::content::Root());
     engine::lifecycle::InstallSignalHandlers();
-    // The player's preferences and the publisher SDK come up before any
-    // scene: the splash asks the SDK for consent on a first start.
-    engine::Preferences::Shared().Open(state.dataFolder->File("preferences.json"));
+    // The publisher SDK comes up before any scene: the splash asks it for
+    // consent on a first start.
     quenlo::Quenlo::Initialise({state.dataFolder->Path(), options.remoteFile, options.debug});
 
     state.world = std::make_unique<engine::World>();

@@ -318,24 +318,24 @@ void cPlayer::OnPressDown() {
     }
     m_FireCooldown = 0;
     if (!InGameplay() || m_Moving) return;
-    if (m_LevelType == Enums::eLevelType::SNIPER)
-        EnableScope(true);
-    else if (AbActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION))
-        EnableZoom(true);
-    if (cPlayerWeapon* weapon = StageWeapon()) weapon->SetPowerupEffect(true);
+    PressLooks(true);
     PushSecondaryCharge();
 }
 
 void cPlayer::OnPressUp() {
     m_InputDown = false;
     if (!InGameplay() || m_Moving) return;
-    if (m_LevelType == Enums::eLevelType::SNIPER)
-        EnableScope(false);
-    else if (AbActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION))
-        EnableZoom(false);
-    if (cPlayerWeapon* weapon = StageWeapon()) weapon->SetPowerupEffect(false);
+    PressLooks(false);
     // SKELETON(cPlayerSecondaryWeapon): from the second mission on, release
     // fires a charged secondary weapon.
+}
+
+void cPlayer::PressLooks(bool down) {
+    if (m_LevelType == Enums::eLevelType::SNIPER)
+        EnableScope(down);
+    else if (AbActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION))
+        EnableZoom(down);
+    if (cPlayerWeapon* weapon = StageWeapon()) weapon->SetPowerupEffect(down);
 }
 
 void cPlayer::EnableScope(bool enable) {

@@ -148,6 +148,8 @@ private:
     void Aim();
     void FireStep(bool aiming);
     void Regenerate(float dt);
+    // Scope or zoom and the gun's power-up look, on press and release.
+    void PressLooks(bool down);
     void StartRun();
     void Arrive();
     cPlayerWeapon* StageWeapon() const;

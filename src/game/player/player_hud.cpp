@@ -5,52 +5,53 @@
 #include "game/core/stats/game_stats.h"
 #include "game/player/player.h"
 #include "game/player/weapons/player_weapon.h"
+#include "game/ui/hud/gameplay_screen.h"
+#include "game/ui/pages/ui_manager.h"
 
 void cPlayer::SetCrosshair(bool enabled) {
-    // The HUD writes the flag back when it shows the crosshair; until it
-    // exists the player keeps the flag itself so that aiming works.
+    // The HUD shows the crosshair and writes the flag back; the player sets
+    // it too, so that aiming does not hang on the HUD being there.
     m_CrosshairEnabled = enabled;
-    // SKELETON(cGameplayScreen): SetCrosshairActive(enabled) with the ammunition display.
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetCrosshairActive(enabled, enabled);
 }
 
 void cPlayer::PushSecondaryCharge() {
     const cGameStats* stats = Core::GameStats.Get();
     const float progress = stats ? stats->GetSecondaryAttackProgress() : 0;
-    // SKELETON(cGameplayScreen): the HUD's charge display.
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->RefreshSecondaryAttackProgress(progress);
     if (cPlayerWeapon* weapon = StageWeapon()) weapon->RefreshSecondaryAttackProgress(progress);
 }
 
 void cPlayer::HudRunStart(float z) {
-    (void)z;  // SKELETON(cGameplayScreen): SetAmmoLimitProgressStart(z)
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetAmmoLimitProgressStart(z);
 }
 
 void cPlayer::HudRunProgress(float z, float targetZ) {
-    (void)z;  // SKELETON(cGameplayScreen): MoveBetweenStages(z, targetZ)
-    (void)targetZ;
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->MoveBetweenStages(z, targetZ);
 }
 
 void cPlayer::HudHideHand() {
-    // SKELETON(cGameplayScreen): DisableFTUEHand
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->DisableFTUEHand();
 }
 
 void cPlayer::HudScope(bool enable) {
-    (void)enable;  // SKELETON(cGameplayScreen): EnableScope(enable)
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->EnableScope(enable);
 }
 
 void cPlayer::HudAmmo() {
-    // SKELETON(cGameplayScreen): RefreshAmmoText(m_Ammo)
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->RefreshAmmoText(m_Ammo);
 }
 
 void cPlayer::HudHitOverlay(engine::Transform* source) {
-    (void)source;  // SKELETON(cGameplayScreen): ShowHitOverlay(source)
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->ShowHitOverlay(source);
 }
 
 void cPlayer::ShowReloadPage() {
-    // SKELETON(cUIManager): ShowPage(RELOAD_SCREEN), hiding the previous single page
+    if (cUIManager* ui = Core::UIManager.Get()) ui->ShowPage(cPage::ePage::RELOAD_SCREEN, true);
 }
 
 void cPlayer::RefreshAmmoLimit() {
-    // SKELETON(cGameplayScreen): RefreshAmmoLimitText(m_AmmoLimit, m_AmmoLimitMax)
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->RefreshAmmoLimitText(m_AmmoLimit, m_AmmoLimitMax);
 }
 
 void cPlayer::GetAmmoLimit(int& ammoLimit, int& ammoLimitMax) const {

@@ -49,6 +49,7 @@ void StopMusic() {
 
 void cGameManager::SetState(eState newState) {
     m_State = newState;
+    engine::log::Debug("Game state {}", engine::EnumName(newState));
     switch (newState) {
         case eState::LOADING:
             break;

@@ -2,9 +2,11 @@
 // gun, which draws, because the bullets bring in the physics scene.
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "game/core/core.h"
 #include "game/player/combat/bullet.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/weapons/player_weapon.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 void cPlayerWeapon::FireBullet(engine::Transform& spawn, Enums::eObjectType bulletType, int damage) {
     engine::Object* object = combat::PopObject(bulletType);
@@ -20,7 +22,7 @@ void cPlayerWeapon::FireBullet(engine::Transform& spawn, Enums::eObjectType bull
 }
 
 void cPlayerWeapon::ShotDone() {
-    // SKELETON(cGameplayScreen): SquashCrosshair.
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SquashCrosshair();
     const bool plainLevel = m_LevelType == Enums::eLevelType::NORMAL || m_LevelType == Enums::eLevelType::BOSS;
     combat::PlaySound2D(plainLevel ? m_FireSFX : m_FireSFX_Sniper);
     WeaponFired();

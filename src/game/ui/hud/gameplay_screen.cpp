@@ -59,11 +59,7 @@ int MissionIndex() {
     return save ? save->GetMissionIndex() : 0;
 }
 
-const cSettings& Settings() {
-    static const cSettings defaults;
-    auto* settings = Core::Settings.Get();
-    return settings ? *settings : defaults;
-}
+using hud::Settings;
 }  // namespace
 
 void cGameplayScreen::OnAwake() {

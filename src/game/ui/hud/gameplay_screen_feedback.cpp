@@ -86,10 +86,9 @@ void cGameplayScreen::ShowSpecialWaveWarning(eSpecialWaveType waveType) {
         if (waveType == eSpecialWaveType::PARATROOPER) {
             hud::SetActive(m_SpecialWaveWarningHolder, true);
         } else {
-            const cSettings* settings = Core::Settings.Get();
-            int bonus = !settings                             ? 0
-                        : waveType == eSpecialWaveType::PLANE ? settings->m_AmmoLimitSpecialStagePlane
-                                                              : settings->m_AmmoLimitSpecialStage;
+            const cSettings& settings = hud::Settings();
+            int bonus = waveType == eSpecialWaveType::PLANE ? settings.m_AmmoLimitSpecialStagePlane
+                                                            : settings.m_AmmoLimitSpecialStage;
             if (auto* extra = m_AmmoLimitExtraBulletsText.Get()) extra->SetText(engine::Format("+{0}", bonus));
             hud::SetActive(m_AmmoLimitSpecialWaveWarningHolder, true);
         }

@@ -59,10 +59,8 @@ void cGameplayScreen::UpdateHPTrail(float dt) {
 void cGameplayScreen::UpdateScope(float unscaledDt) {
     auto* scope = m_Scope.Get();
     if (!scope || scope->m_Alpha == float(m_ScopeAlphaTarget)) return;
-    const cSettings* settings = Core::Settings.Get();
     bool rising = float(m_ScopeAlphaTarget) > scope->m_Alpha;
-    float speed =
-        rising ? (settings ? settings->m_ScopeAlphaInSpeed : 2) : (settings ? settings->m_ScopeAlphaOutSpeed : 2);
+    float speed = rising ? hud::Settings().m_ScopeAlphaInSpeed : hud::Settings().m_ScopeAlphaOutSpeed;
     scope->m_Alpha = Approach(scope->m_Alpha, float(m_ScopeAlphaTarget), unscaledDt * speed);
 }
 
@@ -94,8 +92,7 @@ void cGameplayScreen::AmmoButtonPressed() {
     auto* ui = Core::UIManager.Get();
     auto* player = Core::Player.Get();
     if (!ui || !player || ui->IsTransitioning() || ui->IsPageActive(cPage::ePage::RELOAD_SCREEN)) return;
-    const cSettings* settings = Core::Settings.Get();
-    if (player->GetAmmo() < (settings ? settings->m_MaxAmmo : 40)) ui->ShowPage(cPage::ePage::RELOAD_SCREEN, true);
+    if (player->GetAmmo() < hud::Settings().m_MaxAmmo) ui->ShowPage(cPage::ePage::RELOAD_SCREEN, true);
 }
 
 void cGameplayScreen::SetAmmoLimitProgressStart(float playerPosition) {

@@ -7,8 +7,17 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "game/core/core.h"
+#include "game/core/settings/settings.h"
 
 namespace hud {
+
+// The settings, or their code defaults before the settings object exists.
+inline const cSettings& Settings() {
+    static const cSettings defaults;
+    const cSettings* settings = Core::Settings.Get();
+    return settings ? *settings : defaults;
+}
 
 inline void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (auto* target = object.Get()) target->SetActive(active);

@@ -118,7 +118,8 @@ void cMapScreen::Layout() {
     m_RandomMapPoint.PredefinedSeed(m_ChapterNumber);
     const engine::Vec2 p = glm::clamp(m_RandomMapPoint.GetNext(false), engine::Vec2{0}, engine::Vec2{1});
     if (engine::RectTransform* map = m_Map.Get(); map && m_UITopParent) {
-        const engine::Vec2 root = m_UITopParent->SizeDelta();
+        // The root's rectangle is the screen (a canvas's size delta is not).
+        const engine::Vec2 root = m_UITopParent->Size();
         const engine::Vec2 mapSize = map->SizeDelta();
         const engine::Vec3 scale = map->GetTransform().LocalScale();
         map->SetAnchoredPosition(map::BackgroundOffset(root, mapSize * engine::Vec2{scale.x, scale.y}, p));

@@ -26,12 +26,12 @@ def zone_settings(module):
 def write_settings(check):
     status = 0
     for name in ZONES:
-        module = importlib.import_module(f"zones.{name}")
+        module = importlib.import_module(f"world.{name}")
         text = json.dumps(zone_settings(module), indent=1) + "\n"
         target = build.MODELS / "zones" / f"{name}.json"
         if check:
             if not target.exists() or target.read_text() != text:
-                print(f"art/zones: {target.name} differs from a fresh build (run art/make)", file=sys.stderr)
+                print(f"art/world: {target.name} differs from a fresh build (run art/make)", file=sys.stderr)
                 status = 1
         else:
             target.parent.mkdir(parents=True, exist_ok=True)

@@ -4,7 +4,7 @@ one stage of a zone seen from the player's place behind the cover, its
 props strewn on the flanks, a few soldiers in the lane for scale. For
 looking at a zone in the game's renderer:
 
-    art/zones/preview.py [zone ...]        (after art/make)
+    art/world/preview.py [zone ...]        (after art/make)
     holdfire --scene ArtZone_SAND
 
 The scenes are for looking only; stage scenes are laid by the level data.
@@ -75,7 +75,50 @@ def scene(zone, settings, time):
     return {"objects": objects}
 
 
+MACHINES = [  # (model, x, y, z, yaw): ground ones near, bosses and aircraft behind
+    ("motorcycle", -9, 0, 16, 150), ("car", -3, 0, 18, 160), ("jeep", 4, 0, 18, 200), ("player_car", 11, 0, 17, 210),
+    ("truck", -12, 0, 30, 150), ("tank", 0, 0, 32, 180), ("drone", 10, 5, 24, 200), ("allied_drone", -6, 6, 24, 160),
+    ("helicopter", 14, 9, 40, 210), ("player_helicopter", -16, 9, 42, 150), ("fighter", 0, 16, 46, 180),
+    ("boss_tank", -16, 0, 62, 160), ("boss_helicopter", 16, 14, 66, 200), ("boss_tower", 2, 0, 80, 180),
+    ("boss_tower_urban", 24, 0, 92, 200), ("boss_plane", -10, 30, 110, 170), ("bomber", 10, 22, 70, 190),
+]
+
+
+def machines_scene():
+    """Every machine over the desert, for looking at them in the game."""
+    settings = json.loads((CONTENT / "models" / "zones" / "sand.json").read_text())
+    base = scene("sand", settings, "day")
+    keep = [o for o in base["objects"] if o["name"] in ("Sun", "Air", "Skyline") or o["name"].startswith(("Ground", "Edge"))]
+    camera = {"name": "Camera", "position": [0, 9, -14], "rotation": [12, 0, 0], "Camera": {"m_FieldOfView": 60}}
+    parts = []
+    for name, x, y, z, yaw in MACHINES:
+        parts += _machine(name, (x, y, z), yaw)
+    return {"objects": [camera] + keep + parts}
+
+
+def _machine(name, at, yaw):
+    """One object per drawn node, as a template builds a machine (so that
+    turrets and rotors can turn), leaving out the hidden wreck pieces."""
+    model = f"models/machines/{name}"
+    scene = Scene(CONTENT / f"{model}.glb")
+    world = scene.world()
+    turn = np.radians(yaw)
+    objects = []
+    for i, node in enumerate(scene.nodes):
+        if "mesh" not in node or scene._under_wreck(i):
+            continue
+        px, py, pz = world[i][:3, 3]
+        px = -px  # the engine mirrors x when it loads a model
+        wx = at[0] + px * np.cos(turn) + pz * np.sin(turn)
+        wz = at[2] - px * np.sin(turn) + pz * np.cos(turn)
+        o = _mesh(f"{name}_{node['name']}", model, (wx, at[1] + py, wz), yaw)
+        o["MeshRenderer"]["m_Mesh"] = node["name"]
+        objects.append(o)
+    return objects
+
+
 def main(zones):
+    (CONTENT / "scenes" / "ArtMachines.json").write_text(json.dumps(machines_scene(), indent=1) + "\n")
     for zone in zones:
         settings = json.loads((CONTENT / "models" / "zones" / f"{zone}.json").read_text())
         for time, suffix in (("day", ""), ("night", "_Night")):

@@ -5,7 +5,7 @@ piers, landing craft and bunkers on the flanks."""
 
 import numpy as np
 
-from kit import Model, bake, box, cone, cylinder, export, icosphere, merge, sphere, tapered_box, wedge
+from kit import Model, box, cone, cylinder, export, merge, sphere, tapered_box, wedge
 from kit import palette as P
 
 from . import pieces, terrain

@@ -4,7 +4,7 @@ horizon; trenches, wire, craters and dead trees on the flanks."""
 
 import numpy as np
 
-from kit import Model, bake, box, cone, cylinder, export, icosphere, lathe, merge, tapered_box
+from kit import Model, box, cone, cylinder, export, icosphere, lathe, merge, tapered_box
 from kit import palette as P
 
 from . import pieces, terrain
@@ -14,7 +14,7 @@ ZONE = "BATTLEFIELD"
 SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#7A6A66", "m_SkyHorizon": "#E39A5C", "m_SkyBottom": "#8A6A50",
-                       "m_FogColor": "#D9925E", "m_FogStart": 40, "m_FogEnd": 460,
+                       "m_FogColor": "#E39A5C", "m_FogStart": 40, "m_FogEnd": 460,
                        "m_AmbientSky": "#887060", "m_AmbientGround": "#4E3C2E"},
         "Light": {"m_Color": "#FFC890", "m_Intensity": 1.0, "rotation": [28, 40, 0]},
     },

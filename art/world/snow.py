@@ -4,7 +4,7 @@ log cabins and radar dishes on the flanks."""
 
 import numpy as np
 
-from kit import Model, bake, box, cone, cylinder, export, merge, sphere, tapered_box
+from kit import Model, bake, box, cone, cylinder, dish, export, merge, sphere, tapered_box
 from kit import palette as P
 
 from . import pieces, terrain
@@ -127,11 +127,11 @@ def radar_dish():
             for x in (-1, 1) for z in (-1, 1)]
     legs += [box((2.4, 0.6, 2.4), P.HANGAR, 0.08, center=(0, 4.2, 0)), box((2.3, 0.12, 0.12), P.GUNMETAL, center=(0, 2, 1.0))]
     model.part("Body", bake(legs, height=4.5))
-    dish = [sphere(2.2, P.WHITE, segments=10, rings=4, squash=0.45).rotated(x=70).moved(0, 6.0, 0.4),
+    head = [dish(2.4, P.WHITE).rotated(x=70).moved(0, 5.6, 0.2),
             cylinder(0.3, 1.2, P.GUNMETAL, 6).moved(0, 4.9, 0),
             cylinder(0.1, 1.6, P.GUNMETAL_DARK, 5).rotated(x=70).moved(0, 6.3, 1.4),
             sphere(0.22, P.GLOW_ORANGE, 6, 3).moved(0, 6.55, 2.1).glowing()]
-    model.part("Dish", bake(dish, height=8.0), pivot=(0, 4.5, 0))
+    model.part("Dish", bake(head, height=8.0), pivot=(0, 4.5, 0))
     model.require("Dish")
     return model
 

@@ -14,7 +14,7 @@ ZONE = "JUNGLE"
 SETTINGS = {
     "day": {
         "Atmosphere": {"m_SkyTop": "#9FC7A0", "m_SkyHorizon": "#E9DC9A", "m_SkyBottom": "#B4B680",
-                       "m_FogColor": "#E2D79A", "m_FogStart": 45, "m_FogEnd": 480,
+                       "m_FogColor": "#E9DC9A", "m_FogStart": 45, "m_FogEnd": 480,
                        "m_AmbientSky": "#8C9868", "m_AmbientGround": "#45503A"},
         "Light": {"m_Color": "#FFE9A8", "m_Intensity": 0.9, "rotation": [55, 20, 0]},
     },
