@@ -3,7 +3,7 @@ the player's helicopter, the allied drone and the bomber. Their origin is the
 centre of the body; Rotor spins about its y, TailRotor about its x,
 Propeller_<n> about its z."""
 
-from kit import Machine, box, capsule, cone, cylinder, export, sphere, tapered_box, wedge
+from kit import Machine, box, capsule, cone, cylinder, export, hexahedron, sphere, tapered_box, wedge
 from kit import palette as P
 
 
@@ -103,17 +103,41 @@ def plane_parts(c, length=12.0, span=12.0):
     return parts
 
 
+def swept_wing(span, root, tip, color, thickness=0.2):
+    """A wing from the body (x = 0) out to `span` on +x: `root` and `tip`
+    are its (front z, back z) there; mirror it for the other side."""
+    corners = []
+    for xb in (0, 1):
+        for yb in (0, 1):
+            for zb in (0, 1):
+                front, back = (tip if xb else root)
+                h = thickness * (0.5 if xb else 1.0) / 2
+                corners.append((xb * span, h if yb else -h, front if zb else back))
+    return hexahedron(corners, color)
+
+
 @export("machines/fighter")
 def fighter():
     """A jet fighter: wing guns Muzzle_0 and Muzzle_1, a glowing exhaust."""
     c = ENEMY
     m = Machine("Fighter", "vehicle", 3.0)
-    m.body(plane_parts(c) + [gun_barrel(0.12, 1.2, (x, -0.1, 1.2)) for x in (2.8, -2.8)]
-           + [cone(0.55, 0.3, P.GLOW_ORANGE, 8).rotated(x=-90).moved(0, 0, -6.3).glowing()])
-    m.marker("Muzzle_0", (2.8, -0.1, 2.4))
-    m.marker("Muzzle_1", (-2.8, -0.1, 2.4))
-    m.wreck([wedge((6.0, 0.25, 3.2), c["body"], 0.3).moved(3.0, -0.1, -0.2)], (3.0, -0.1, -0.2))
-    m.wreck([capsule(1.0, 12.0, c["body"], 6, 1).rotated(x=90)], (0, 0, 0))
+    jet = [tapered_box((1.6, 1.4), (1.0, 0.9), 9.0, c["body"]).rotated(x=90).moved(0, 0, -1.0),
+           along_z(cone(0.75, 3.4, c["body"], 8)).moved(0, 0, 5.2),
+           along_z(cone(0.12, 0.6, c["trim"], 6)).moved(0, 0, 7.1),
+           sphere(0.6, P.WINDOW, 6, 3).scaled(0.9, 0.8, 2.0).moved(0, 0.7, 2.6),
+           swept_wing(5.6, (1.8, -3.2), (-1.8, -3.2), c["body"]).moved(0, -0.2, 0),
+           swept_wing(5.6, (1.8, -3.2), (-1.8, -3.2), c["body"]).moved(0, -0.2, 0).mirrored_x(),
+           swept_wing(4.8, (0.4, -0.2), (-1.9, -2.3), c["trim"], 0.06).moved(0.4, -0.12, 0),
+           swept_wing(4.8, (0.4, -0.2), (-1.9, -2.3), c["trim"], 0.06).moved(0.4, -0.12, 0).mirrored_x(),
+           tapered_box((4.6, 1.6), (1.0, 0.8), 0.15, c["body"]).moved(0, 0.1, -5.0),
+           wedge((0.2, 2.2, 2.0), c["trim"], 0.25).moved(0, 1.4, -4.8),
+           along_z(cylinder(0.6, 0.6, P.GUNMETAL_DARK, 8)).moved(0, 0, -5.8),
+           along_z(cone(0.5, 0.3, P.GLOW_ORANGE, 8)).rotated(x=180).moved(0, 0, -6.25).glowing()]
+    m.body(jet + [gun_barrel(0.12, 1.2, (x, -0.2, 0.6)) for x in (2.8, -2.8)])
+    m.marker("Muzzle_0", (2.8, -0.2, 1.8))
+    m.marker("Muzzle_1", (-2.8, -0.2, 1.8))
+    m.wreck([swept_wing(5.6, (1.8, -3.2), (-1.8, -3.2), c["body"]).moved(0, -0.2, 0)], (2.4, -0.2, -1.2))
+    m.wreck([tapered_box((1.6, 1.4), (1.0, 0.9), 9.0, c["body"]).rotated(x=90).moved(0, 0, -1.0)], (0, 0, -1.0))
     return m.done()
 
 

@@ -1,12 +1,13 @@
-"""What flies and falls in a fight: projectiles, pickups and the parachute
-that brings them down, and the four reward crates whose lids open.
+"""What flies and falls in a fight: projectiles (the grenade is
+combat/grenade), pickups and the parachute that brings them down, and the
+four reward crates whose lids open.
 
 Projectiles point along +z with their origin at the centre. Pickups stand
 on y = 0 with their Icon node spinning about y. The parachute's Canopy hangs
 from its origin (what it carries hangs at Harness, below it).
 """
 
-from kit import Model, along, bake, box, capsule, cone, cylinder, export, merge, sphere
+from kit import Model, along, bake, make_clip, box, capsule, cone, cylinder, export, merge, sphere
 from kit import palette as P
 
 
@@ -39,13 +40,6 @@ def rocket():
     model.part("Flame", along_z(cone(0.14, 0.7, P.GLOW_ORANGE, 6)).rotated(x=180).moved(0, 0, -1.15).glowing(),
                pivot=(0, 0, -0.8))
     return model
-
-
-@export("objects/grenade")
-def grenade():
-    parts = [sphere(0.28, P.OLIVE_DARK, 8, 5, squash=1.2), cylinder(0.1, 0.14, P.GUNMETAL, 6).moved(0, 0.36, 0),
-             box((0.06, 0.04, 0.3), P.STEEL, center=(0.1, 0.36, 0.05))]
-    return _rigid("Grenade", parts, 0.7)
 
 
 @export("objects/bomb")
@@ -120,8 +114,8 @@ CRATES = {  # name: (body, trim, glow): plain wood, military, gold, epic
 
 
 def _crate(name, body, trim, glow):
-    """A reward crate; its Lid hinges at the back top edge (turn it about
-    its x, negative angles open it) over a glowing Inside."""
+    """A reward crate; its Lid hinges at the back top edge (it opens turning
+    about its x) over a glowing Inside; its clip "open" plays the opening."""
     w, h, d = 2.4, 1.5, 1.8
     model = Model(name, "prop", None)
     box_parts = [box((w, h, d), body, 0.1, center=(0, h / 2, 0))]
@@ -136,6 +130,12 @@ def _crate(name, body, trim, glow):
            box((w + 0.12, 0.12, 0.3), trim, center=(0, h + 0.4, 0))]
     model.part("Lid", bake(lid, height=h + 0.5, ground_dark=1.0), pivot=hinge)
     model.require("Lid", "Inside")
+    # "open": a rattle, the lid flies back; the page shows the rewards on the events
+    closed, rattle = {"Lid": (0, 0, 0)}, {"Lid": (-6, 0, 3)}
+    clip = make_clip(model, "open", 1.4, [(0, closed), (0.15, rattle), (0.3, closed), (0.45, rattle), (0.6, closed),
+                                          (0.8, {"Lid": (-125, 0, 0)}), (0.95, {"Lid": (-105, 0, 0)}),
+                                          (1.4, {"Lid": (-110, 0, 0)})], loop=False, root="Lid")
+    clip.event(0.8, "ShowRewardsIntro").event(1.2, "ShowContents")
     return model
 
 

@@ -79,7 +79,7 @@ void Bot::MoveFinger(engine::Vec2 to) {
     engine::input::TouchMove(0, m_Finger);
 }
 
-void Bot::FightFrame(float dt, bool fire) {
+void Bot::FightFrame(float dt) {
     m_Now += dt;
     engine::IVec2 size = m_Runtime.ScreenSize();
     engine::Vec2 center(float(size.x) * 0.5f, float(size.y) * 0.42f);
@@ -91,7 +91,6 @@ void Bot::FightFrame(float dt, bool fire) {
     engine::Vec2 crosshair(float(size.x) * 0.5f, float(size.y) * 0.5f);
     engine::Vec2 error = screen - crosshair;
     if (!m_Down) {
-        if (!fire && glm::length(error) < float(size.y) * 0.01f) return;
         m_Finger = center;
         engine::input::TouchDown(0, m_Finger);
         m_Down = true;
@@ -115,7 +114,6 @@ void Bot::FightFrame(float dt, bool fire) {
     m_LastError = error;
     m_LastMove = move;
     MoveFinger(m_Finger + move);
-    (void)fire;
 }
 
 bool Bot::PageFrame(bool decline) {

@@ -23,7 +23,7 @@ public:
     explicit Bot(holdfire::Runtime& runtime, uint32_t seed);
 
     // One frame of fighting: pick a target, drag toward it, hold to fire.
-    void FightFrame(float dt, bool fire);
+    void FightFrame(float dt);
     // Lifts the finger (between missions, on pages).
     void Release();
     // One frame away from the fight: press the page's main action, decline

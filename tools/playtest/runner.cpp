@@ -153,7 +153,11 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
         std::string state = State();
         bool playing = state == "GAMEPLAY";
         if (playing) {
-            m_Bot.FightFrame(kFrame, !idle);
+            // Idle never touches the screen in a fight: a touch is a shot here.
+            if (idle)
+                m_Bot.Release();
+            else
+                m_Bot.FightFrame(kFrame);
             pageIdle = 0;
             missionTime += kFrame;
         } else {

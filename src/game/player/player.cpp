@@ -115,7 +115,7 @@ void cPlayer::LevelLoaded() {
     cLevel* level = Core::Level.Get();
     if (!level) return;
     m_LevelType = level->GetLevelType();
-    // SKELETON(cPlayerVehicle): deactivate the level's player vehicle.
+    // Pending(cPlayerVehicle): deactivate the level's player vehicle.
     using Enums::eLevelType;
     switch (m_LevelType) {
         case eLevelType::SNIPER:
@@ -129,7 +129,7 @@ void cPlayer::LevelLoaded() {
         case eLevelType::AIR_FIGHT:
         case eLevelType::BASE_ASSAULT:
         case eLevelType::CAR_CHASE:
-            // SKELETON(cPlayerHelicopter, cPlayerVehicle): seat the player on
+            // Pending(cPlayerHelicopter, cPlayerVehicle): seat the player on
             // the carrier's m_PlayerAnchor and start its engine loop.
             break;
         default:
@@ -301,7 +301,7 @@ void cPlayer::PauseMenuActive(bool paused) {
 }
 
 cHelpersManager* cPlayer::GetHelpersManager() const {
-    return nullptr;  // SKELETON(cHelpersManager): the current stage's m_HelpersManager
+    return nullptr;  // Pending(cHelpersManager): the current stage's m_HelpersManager
 }
 
 void cPlayer::OnPressDown() {
@@ -326,7 +326,7 @@ void cPlayer::OnPressUp() {
     m_InputDown = false;
     if (!InGameplay() || m_Moving) return;
     PressLooks(false);
-    // SKELETON(cPlayerSecondaryWeapon): from the second mission on, release
+    // Pending(cPlayerSecondaryWeapon): from the second mission on, release
     // fires a charged secondary weapon.
 }
 

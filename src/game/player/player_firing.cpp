@@ -96,7 +96,7 @@ void cPlayer::FireStep(bool aiming) {
 }
 
 Enums::eObjectType cPlayer::GetBulletType() const {
-    // SKELETON(cSpecialBulletsScreen): under ANDROID_SPECIAL_BULLETS the
+    // Pending(cSpecialBulletsScreen): under ANDROID_SPECIAL_BULLETS the
     // special-bullets page's choice, unless NOT_SET.
     return m_BulletType;
 }
@@ -176,7 +176,7 @@ void cPlayer::Hit(int damage, engine::Transform* source) {
 }
 
 void cPlayer::Hit(int damage, cStructure* structure) {
-    (void)structure;  // SKELETON(cStructure): point the hit overlay at the structure
+    (void)structure;  // Pending(cStructure): point the hit overlay at the structure
     Hit(damage, static_cast<engine::Transform*>(nullptr));
     TrackKilledBy("STRUCTURE");
 }
@@ -220,7 +220,7 @@ void cPlayer::Revive() {
     } else {
         SetCrosshair(true);
     }
-    // SKELETON(cPlayerHelicopter): revive the helicopter in HELICOPTER levels.
+    // Pending(cPlayerHelicopter): revive the helicopter in HELICOPTER levels.
 }
 
 void cPlayer::SetAmmoLimit() {
@@ -229,7 +229,7 @@ void cPlayer::SetAmmoLimit() {
         animator->SetUpdateMode(engine::eAnimatorUpdateMode::NORMAL);
     }
     m_OutOfAmmoClicks = 0;
-    // SKELETON(cSettings.GetAmmoLimit): the level's limit from the settings.
+    // Pending(cSettings.GetAmmoLimit): the level's limit from the settings.
     m_AmmoLimit = m_AmmoLimitMax = 0;
     RefreshAmmoLimit();
     m_InputDown = false;

@@ -1,6 +1,6 @@
 // A grass patch that fire bullets set alight: it burns for a few seconds,
-// once, and then shows its burned texture for good. Authored disabled; Burn
-// enables it for the time of the fire.
+// once, and then shows its burned texture for good. It switches itself off
+// when made, and Burn switches it on for the time of the fire.
 #pragma once
 
 #include <memory>
@@ -30,6 +30,7 @@ public:
     float m_Timer = 3;  // seconds of burning left
 
 private:
+    void OnCreate() override { SetEnabled(false); }
     void OnFrame() override;
 
     static constexpr float kFireRate = 20;  // particles a second while burning

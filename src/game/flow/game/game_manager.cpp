@@ -134,7 +134,7 @@ void cGameManager::EndTimerFired() {
 }
 
 void cGameManager::ShowResultsScreen() {
-    // SKELETON(cHelpersManager): Deactivate(true)
+    // Pending(cHelpersManager): Deactivate(true)
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
     if (auto* level = Core::Level.Get()) level->Despawn();
     flow::HidePage(ePage::GAMEPLAY_SCREEN);

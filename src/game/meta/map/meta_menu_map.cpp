@@ -111,7 +111,7 @@ void cMetaMenuMap::RefreshProgressionButton() {
         const bool available = league.IsLeagueSystemAvailable();
         ShowOwner(m_LeagueButton, available);
         if (available) {
-            // SKELETON(cLeagueScreen): GetPlayerPosition() and IsRewardAvailable() once the league page lands;
+            // Pending(cLeagueScreen): GetPlayerPosition() and IsRewardAvailable() once the league page lands;
             // until then the level text shows the league level and the badge stays off.
             auto* saves = Core::SaveDataManager.Get();
             if (engine::Text* text = m_LeagueLevelText.Get())
@@ -160,7 +160,7 @@ void cMetaMenuMap::RefreshLoadout() {
 }
 
 void cMetaMenuMap::RefreshIncrementalUpgradeCard() {
-    // SKELETON(cIncrementalUpgradeCard): Refresh() on m_DamageIncrementalButton, then on the drone card
+    // Pending(cIncrementalUpgradeCard): Refresh() on m_DamageIncrementalButton, then on the drone card
 }
 
 void cMetaMenuMap::RefreshEventWidgets() {

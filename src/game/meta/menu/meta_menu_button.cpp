@@ -202,7 +202,7 @@ void cMetaMenuButton::RefreshNotifications() {
         if (engine::Image* badge = m_NotificationIcon.Get())
             badge->SetEnabled(!showNew && meta->ShouldShowArmoryUpgradeCTA());
     } else if (m_Type == eTitleButton::LEAGUE && LeagueTestOn() && meta->m_LeagueSystem.IsLeagueSystemAvailable()) {
-        // SKELETON(cLeagueScreen): IsRewardAvailable() decides the badge once the league page lands.
+        // Pending(cLeagueScreen): IsRewardAvailable() decides the badge once the league page lands.
         if (engine::Image* badge = m_NotificationIcon.Get()) badge->SetEnabled(false);
     }
 }

@@ -68,12 +68,12 @@ void cPlayerWeapon::OnCreate() {
     const bool showPanel = panelLevel && equipped != -1;
     if (engine::Object* panel = m_SecondaryWeaponPanel.Get()) panel->SetActive(showPanel);
     if (!showPanel) return;
-    // SKELETON(cPlayerSecondaryWeapon): copy the first of m_SecondaryWeapons
+    // Pending(cPlayerSecondaryWeapon): copy the first of m_SecondaryWeapons
     // whose id is the equipped one under m_SecondaryWeaponHolder.
 }
 
 void cPlayerWeapon::SetPowerupEffect(bool inputDown) {
-    // SKELETON(cMachineGunPowerupEffectController): pass inputDown to each
+    // Pending(cMachineGunPowerupEffectController): pass inputDown to each
     // of the gun's power-up controllers.
     (void)inputDown;
 }
@@ -115,7 +115,7 @@ void cPlayerWeapon::ShowPlus1() {
 }
 
 cPlayerSecondaryWeapon* cPlayerWeapon::GetSecondaryWeapon() const {
-    // SKELETON(cPlayerSecondaryWeapon): m_SecondaryWeapon once the class lands.
+    // Pending(cPlayerSecondaryWeapon): m_SecondaryWeapon once the class lands.
     return nullptr;
 }
 

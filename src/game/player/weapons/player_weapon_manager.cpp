@@ -53,17 +53,17 @@ int cPlayerWeaponManager::EquippedSecondaryWeaponType() const {
 }
 
 cPlayerSecondaryWeapon* cPlayerWeaponManager::GetSecondaryWeapon(Enums::eSecondaryWeapon) const {
-    return nullptr;  // SKELETON(cPlayerSecondaryWeapon): first template keyed m_SecondaryWeapon
+    return nullptr;  // Pending(cPlayerSecondaryWeapon): first template keyed m_SecondaryWeapon
 }
 
 int cPlayerWeaponManager::GetEquippedCrewMemberType() const { return Equipped(Enums::eUpgradeType::CREW_MEMBER, -1); }
 
 cHelper* cPlayerWeaponManager::GetCrewMember(Enums::eCrewMembers) const {
-    return nullptr;  // SKELETON(cHelper): first template keyed m_CrewMemberType
+    return nullptr;  // Pending(cHelper): first template keyed m_CrewMemberType
 }
 
 int cPlayerWeaponManager::GetEquippedDroneHelperType() const { return Equipped(Enums::eUpgradeType::DRONE, -1); }
 
 cDroneHelper* cPlayerWeaponManager::GetDroneHelper(Enums::eDroneType) const {
-    return nullptr;  // SKELETON(cDroneHelper): first template keyed DroneType
+    return nullptr;  // Pending(cDroneHelper): first template keyed DroneType
 }

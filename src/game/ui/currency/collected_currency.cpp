@@ -98,7 +98,7 @@ void cCollectedCurrency::Arrive() {
     auto* target = m_TargetData.Get();
     if (target) target->m_Data.m_Animation.Execute();
     if (target && target->m_Data.m_Type == cCollectedCurrencyTarget::eTarget::DIORAMA_ITEM) {
-        // SKELETON: cDioramaScreen.CurrencyReachedDiorama(m_Value) (cDioramaScreen not in main)
+        // Pending: cDioramaScreen.CurrencyReachedDiorama(m_Value) (cDioramaScreen not in main)
     } else if (auto* save = Core::SaveDataManager.Get()) {
         save->AddCurrency(m_Type, m_Value);
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/flow/cameras/camera_manager.h"
 #include "game/ui/currency/collected_currency.h"
 #include "game/ui/pages/ui_manager.h"
 
@@ -126,8 +127,8 @@ void cCurrencyIconPool::SpawnCollectablesUI(Enums::eCurrency type, eTarget targe
 
 void cCurrencyIconPool::SpawnCollectablesWorld(Enums::eCurrency type, eTarget targetType, int value,
                                                engine::Vec3 position, bool singleSprite, bool useDelay) {
-    // SKELETON: the gameplay camera is cCameraManager.m_Camera (not in main); the drawing camera serves meanwhile
-    engine::Camera* camera = engine::Camera::Main();
+    auto* cameras = Core::CameraManager.Get();
+    engine::Camera* camera = cameras ? cameras->GetCamera() : nullptr;
     engine::IVec2 screen = engine::CanvasSystem::Of(engine::World::Current()).ScreenSize();
     engine::Vec3 point = camera ? camera->WorldToScreen(position, screen) : position;
     SpawnCollectables(type, targetType, value, {point.x, point.y, 0}, singleSprite, useDelay);

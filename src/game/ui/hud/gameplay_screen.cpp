@@ -116,7 +116,7 @@ void cGameplayScreen::OnStartShowing() {
     SetActive(m_RefillButton, false);
     SetActive(m_AmmoLimitRVHolder, false);
     SetActive(m_SecondaryAttackReleaseText, false);
-    // SKELETON: show headshotCounter when the weekly event's race is on (cHeadshotEventGameCounter not in main)
+    // Pending: show headshotCounter when the weekly event's race is on (cHeadshotEventGameCounter not in main)
 }
 
 void cGameplayScreen::ShowLevelBars() {

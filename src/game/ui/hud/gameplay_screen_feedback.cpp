@@ -103,7 +103,7 @@ void cGameplayScreen::DisableSpecialWaveHolder() {
 }
 
 void cGameplayScreen::AddKillHeadshot(int count) {
-    (void)count;  // SKELETON: headshotCounter.AddHeadshot(count) (cHeadshotEventGameCounter not in main)
+    (void)count;  // Pending: headshotCounter.AddHeadshot(count) (cHeadshotEventGameCounter not in main)
 }
 
 void cGameplayScreen::SetWaveDebugText(const std::string& text) {

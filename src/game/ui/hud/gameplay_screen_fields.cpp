@@ -62,5 +62,5 @@ void cGameplayScreen::Describe(engine::Fields<cGameplayScreen>& fields) {
     fields.Add("m_LowAmmoAnimation", &cGameplayScreen::m_LowAmmoAnimation);
     fields.Add("m_AmmoLimitLowAmmoWarning", &cGameplayScreen::m_AmmoLimitLowAmmoWarning);
     fields.Add("m_AmmoLimitWarning", &cGameplayScreen::m_AmmoLimitWarning);
-    // SKELETON: headshotCounter (cHeadshotEventGameCounter) is authored once its class is in main
+    // Pending: headshotCounter (cHeadshotEventGameCounter) is authored once its class is in main
 }

@@ -3,12 +3,14 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/core/core.h"
+#include "game/flow/cameras/camera_manager.h"
 
 namespace hud {
 
 engine::Vec2 ViewportPoint(const engine::Vec3& world) {
-    // SKELETON: the gameplay camera is cCameraManager.m_Camera (not in main); the drawing camera serves meanwhile
-    engine::Camera* camera = engine::Camera::Main();
+    auto* cameras = Core::CameraManager.Get();
+    engine::Camera* camera = cameras ? cameras->GetCamera() : nullptr;
     engine::IVec2 screen = engine::CanvasSystem::Of(engine::World::Current()).ScreenSize();
     if (!camera || screen.x <= 0 || screen.y <= 0) return {0.5f, 0.5f};
     engine::Vec3 pixels = camera->WorldToScreen(world, screen);

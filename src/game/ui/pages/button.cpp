@@ -7,6 +7,7 @@
 #include "game/core/ads/ads_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
+#include "game/flow/game/game_manager.h"
 #include "game/player/player.h"
 #include "game/ui/pages/gdpr_popup_marker.h"
 #include "game/ui/pages/page_input.h"
@@ -60,6 +61,9 @@ void cButton::ButtonPressed() {
             if (Core::UIManager) Core::UIManager->ShowPage(cPage::ePage::SETTINGS_SCREEN, true);
             break;
         case eButton::PAUSE_ENTER:
+            // The kill shot restores time and completes the level by itself;
+            // a pause opened under it would be overrun.
+            if (Core::GameManager && Core::GameManager->GetState() == cGameManager::eState::SLOW_MOTION) break;
             if (Core::Player) Core::Player->PauseMenuActive(true);
             PlayPress();
             if (Core::UIManager) Core::UIManager->ShowPage(cPage::ePage::PAUSE_SCREEN, true);

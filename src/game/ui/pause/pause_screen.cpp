@@ -11,6 +11,7 @@
 #include "game/core/pooling/pooling_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
+#include "game/meta/meta.h"
 #include "game/player/player.h"
 #include "game/ui/hud/gameplay_screen.h"
 #include "game/ui/pages/ui_manager.h"
@@ -101,7 +102,7 @@ void cPauseScreen::MusicButtonPressed() {
 void cPauseScreen::MapButtonPressed() {
     auto* ads = Core::AdsManager.Get();
     auto leave = [] {
-        // SKELETON: cMeta.CheckAvailableUpgrades() (cMeta not in main)
+        if (auto* meta = Core::Meta.Get()) meta->CheckAvailableUpgrades();
         if (auto* player = Core::Player.Get()) player->StopPlayerSound();
         if (auto* hud = Core::GameplayScreen.Get()) hud->SetAmbientActive(false);
         PlayButtonPress();

@@ -17,6 +17,7 @@
 #include "game/core/time_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/input/input_manager.h"
+#include "game/meta/meta.h"
 #include "game/ui/animators/transform_auto_scale.h"
 #include "game/ui/hud/hud_helpers.h"
 #include "game/ui/pages/ui_manager.h"
@@ -49,7 +50,7 @@ void cResultsScreen::RemovePoll() {
 }
 
 int cResultsScreen::VideoMultiplier() const {
-    // SKELETON: the tap-timing widget's m_MultiplierSelected when m_Level > 1 and TAP_TIMING_RV is on
+    // Pending: the tap-timing widget's m_MultiplierSelected when m_Level > 1 and TAP_TIMING_RV is on
     // (cResultsRvMinigame not in main)
     return 2;
 }
@@ -58,7 +59,7 @@ void cResultsScreen::RewardedAdsButtonPressed() {
     auto* ui = Core::UIManager.Get();
     auto* ads = Core::AdsManager.Get();
     if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed) return;
-    // SKELETON: disable the tap-timing widget's component (cResultsRvMinigame not in main)
+    // Pending: disable the tap-timing widget's component (cResultsRvMinigame not in main)
     SetActive(m_BulletRewardFX, false);
     SetActive(m_BulletRewardFX, true);
     SetActive(m_AdRewardFX, false);
@@ -215,7 +216,8 @@ void cResultsScreen::ContinueButtonPressed() {
 // would add the crate progress and route twice.
 void cResultsScreen::Continue() {
     if (m_ContinuePressed) return;
-    // SKELETON: cMeta.CheckAvailableUpgrades() (cMeta not in main)
+    auto* meta = Core::Meta.Get();
+    if (meta) meta->CheckAvailableUpgrades();
     m_ContinuePressed = true;
     auto* ui = Core::UIManager.Get();
     if (ui) ui->HidePage(ePage::CURRENCY_BAR_SCREEN);
@@ -232,8 +234,9 @@ void cResultsScreen::Continue() {
             ProcessLevelFailed();
     } else {
         m_GiveCrate = false;
-        bool armoryUnlocked = false;  // SKELETON: cMeta.IsArmoryUnlocked, CheckForNewUnlocks, GetCrateProgress
-        if (armoryUnlocked && save) {
+        if (meta && meta->IsArmoryUnlocked() && save) {
+            meta->CheckForNewUnlocks();
+            save->IncreaseCrateProgress(meta->GetCrateProgress());
             m_GiveCrate = results::AbActive(eABs::PERFORMANCE_BASED_CRATES) ? m_PerformanceCrateTargetFill == 1
                                                                             : save->IsCrateReady();
         } else if (save) {
@@ -255,19 +258,31 @@ void cResultsScreen::Continue() {
     RemovePoll();
 }
 
+namespace {
+// Outside the diorama tests a newly unlocked item gets its own page.
+bool UnlockedItemToShow() {
+    auto* meta = Core::Meta.Get();
+    auto* ab = Core::ABManager.Get();
+    return meta && meta->WasUpgradeUnlockedNow() && !(ab && ab->IsDioramaPresent());
+}
+}  // namespace
+
 void cResultsScreen::ProcessLevelComplete() {
     auto* ui = Core::UIManager.Get();
     auto* manager = Core::GameManager.Get();
     auto* pooling = Core::Pooling.Get();
     const cSettings* settings = Core::Settings.Get();
     if (m_GiveCrate) {
-        // SKELETON: cCrateCard.SetSelectedCrate(LEVEL_COMPLETE, META_MAP_SCREEN) (cCrateCard not in main)
+        // Pending: cCrateCard.SetSelectedCrate(LEVEL_COMPLETE, META_MAP_SCREEN) (cCrateCard not in main)
         if (ui) ui->HidePage(m_Page);
         if (ui) ui->ShowPage(ePage::LOOT_BOX_SCREEN, true);
         if (manager) manager->m_State = cGameManager::eState::TITLE_SCREEN;
         if (pooling) pooling->CleanUp();
-    } else if (false) {
-        // SKELETON: cMeta.WasUpgradeUnlockedNow() without a diorama test routes to ITEM_UNLOCK_SCREEN (cMeta)
+    } else if (UnlockedItemToShow()) {
+        if (ui) ui->HidePage(m_Page);
+        if (ui) ui->ShowPage(ePage::ITEM_UNLOCK_SCREEN, true);
+        if (manager) manager->m_State = cGameManager::eState::TITLE_SCREEN;
+        if (pooling) pooling->CleanUp();
     } else {
         if (ui) ui->HidePage(m_Page);
         if (settings && settings->IsDioramaUnlocked()) {

@@ -15,6 +15,7 @@
 #include "game/core/localization/localization.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/flow/level/level.h"
+#include "game/flow/waves/wave_manager.h"
 #include "game/player/player.h"
 #include "game/ui/hud/hud_helpers.h"
 #include "game/ui/results/results_screen.h"
@@ -33,10 +34,12 @@ std::array<std::string, 4> cResultsScreen::PerformanceStatLines() const {
     auto* level = Core::Level.Get();
     if (!level) return lines;
     if (results::LevelType() == Enums::eLevelType::HELICOPTER) {
-        // SKELETON: the wave manager's destroyed cannons, vehicles and buildings (not in main)
-        lines[0] = line("0", "CannonsDestroyed");
-        lines[1] = line("0", "VehiclesDestroyed");
-        lines[2] = line("0", "BuildingsDestroyed");
+        // Counts with a fraction type, printed in their shortest form ("3").
+        auto* waves = Core::WaveManager.Get();
+        auto count = [](float value) { return engine::Format("{0}", value); };
+        lines[0] = line(count(waves ? waves->GetCannonsStructuresDestroyed() : 0), "CannonsDestroyed");
+        lines[1] = line(count(waves ? waves->GetVehicleStructuresDestroyed() : 0), "VehiclesDestroyed");
+        lines[2] = line(count(waves ? waves->GetBuildingStructuresDestroyed() : 0), "BuildingsDestroyed");
     } else {
         auto* player = Core::Player.Get();
         lines[0] = results::Translate("Kills", level->GetKillCount());
@@ -53,8 +56,7 @@ void cResultsScreen::SetUpPerformanceCrate() {
         SetActive(m_PerformanceTextHolder, false);
         return;
     }
-    bool armoryUnlocked = false;  // SKELETON: cMeta.IsArmoryUnlocked() (cMeta not in main)
-    if (!armoryUnlocked) {
+    if (!results::ArmoryUnlocked()) {
         SetActive(m_SuccessStatsHolder, true);
         SetActive(m_PerformanceCrateHolder, false);
         SetActive(m_PerformanceTextHolder, false);
@@ -63,8 +65,12 @@ void cResultsScreen::SetUpPerformanceCrate() {
         return;
     }
     auto* save = Core::SaveDataManager.Get();
+    auto* waves = Core::WaveManager.Get();
     bool full = save && save->IsCrateReady();
-    // SKELETON: HELICOPTER and CONVOY levels read the wave manager's damage shares (>= 0.85, >= 0.9; not in main)
+    if (results::LevelType() == Enums::eLevelType::HELICOPTER)
+        full = waves && waves->GetHelicopterTotalDamagePercentage() >= 0.85f;
+    else if (results::LevelType() == Enums::eLevelType::CONVOY)
+        full = waves && waves->GetConvoyTotalDamagePercentage() >= 0.9f;
     m_PerformanceCrateTargetFill = full ? 1.0f : engine::random::Range(0.5f, 0.8f);
     int missionIndex = save ? save->GetMissionIndex() : 0;
     if (missionIndex == 4 || missionIndex == 6 || missionIndex == 8 || missionIndex == 10)
@@ -75,7 +81,7 @@ void cResultsScreen::SetUpPerformanceCrate() {
     if (auto* crate = m_PerformanceCrateImage.Get()) crate->SetColor({0.5f, 0.5f, 0.5f, 1});
     m_PerformanceCrateFillStarted = false;
     m_PerformanceCrateTimer = m_PerformanceCrateStartDelay;
-    // SKELETON: PerformanceStatLines() go to cPerformanceCratePopupText.Init on the four lines (not in main)
+    // Pending: PerformanceStatLines() go to cPerformanceCratePopupText.Init on the four lines (not in main)
     SetActive(m_SuccessStatsHolder, false);
     SetActive(m_PerformanceCrateHolder, true);
     SetActive(m_PerformanceTextHolder, true);
@@ -114,5 +120,5 @@ void cResultsScreen::UpdatePerformanceCrate(float dt) {
         float c = std::clamp(bar->Value() * 0.5f, 0.0f, 1.0f);
         fill->SetColor({1 - c, 1, 1 - c, 1});
     }
-    // SKELETON: pop up the next hidden stat line once its trigger time is reached (cPerformanceCratePopupText)
+    // Pending: pop up the next hidden stat line once its trigger time is reached (cPerformanceCratePopupText)
 }

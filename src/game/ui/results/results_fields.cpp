@@ -71,6 +71,6 @@ void cResultsScreen::Describe(engine::Fields<cResultsScreen>& fields) {
     fields.Add("m_PerformanceCrateDuration", &cResultsScreen::m_PerformanceCrateDuration);
     fields.Add("m_PerformanceCrateTextTriggers", &cResultsScreen::m_PerformanceCrateTextTriggers);
     fields.Add("m_PerformanceCrateStartDelay", &cResultsScreen::m_PerformanceCrateStartDelay);
-    // SKELETON: m_PerformanceCrateText (cPerformanceCratePopupText) and m_MinigameHolder (cResultsRvMinigame)
+    // Pending: m_PerformanceCrateText (cPerformanceCratePopupText) and m_MinigameHolder (cResultsRvMinigame)
     // are authored once their classes are in main
 }

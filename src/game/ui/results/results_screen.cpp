@@ -67,7 +67,7 @@ void cResultsScreen::OnStartShowing() {
 // The special bullet is cleared here; the game flow reads it for its
 // failed-level report before it shows this page.
 void cResultsScreen::ShowOpening() {
-    // SKELETON: cSpecialBulletsScreen.Instance.m_SelectedBullet = NOT_SET (cSpecialBulletsScreen not in main)
+    // Pending: cSpecialBulletsScreen.Instance.m_SelectedBullet = NOT_SET (cSpecialBulletsScreen not in main)
     for (auto* text : {m_AppliedMultiplierText.Get(), m_headshotAppliedMultiplier.Get(), m_ScrapMultiplierText.Get()})
         if (text) text->SetText("");
     m_ContinuePressed = false;
@@ -227,7 +227,7 @@ void cResultsScreen::ShowMinigame() {
     auto* save = Core::SaveDataManager.Get();
     if (save && save->SaveData().m_Level > 1 && AbActive(eABs::TAP_TIMING_RV)) {
         SetActive(m_DefaultRVHolder, false);
-        // SKELETON: activate m_MinigameHolder and cResultsRvMinigame.Initialise(m_CashOnComplete), or log
+        // Pending: activate m_MinigameHolder and cResultsRvMinigame.Initialise(m_CashOnComplete), or log
         // "Missing mingame game holder in tap timing RV group!" (cResultsRvMinigame not in main)
         Core::LogError("Missing mingame game holder in tap timing RV group!", this);
     } else {

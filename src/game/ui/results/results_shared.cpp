@@ -4,6 +4,7 @@
 #include "game/core/localization/localization.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/meta/meta.h"
 
 namespace results {
 
@@ -26,9 +27,13 @@ std::string Amount(std::string_view icon, int value) {
 }
 
 int CoinsForLevel(bool complete, int missionIndex) {
-    (void)complete;
-    (void)missionIndex;
-    return 0;  // SKELETON: cMeta.GetCoinsForLevel(complete, missionIndex) (cMeta not in main)
+    auto* meta = Core::Meta.Get();
+    return meta ? meta->GetCoinsForLevel(complete, missionIndex) : 0;
+}
+
+bool ArmoryUnlocked() {
+    auto* meta = Core::Meta.Get();
+    return meta && meta->IsArmoryUnlocked();
 }
 
 }  // namespace results

@@ -21,6 +21,7 @@ std::string Translate(std::string_view key, int value);
 std::string Amount(std::string_view icon, int value);
 // The cash a level pays, from the meta rules.
 int CoinsForLevel(bool complete, int missionIndex);
+bool ArmoryUnlocked();
 
 inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (auto* target = text.Get()) target->SetText(value);

@@ -89,7 +89,7 @@ void cTitleScreen::OnActivate() {
 }
 
 void cTitleScreen::RefreshIncrementalUpgradeCards() {
-    // SKELETON cIncrementalUpgradeCard: Refresh() on each card once the meta cards land.
+    // Pending cIncrementalUpgradeCard: Refresh() on each card once the meta cards land.
 }
 
 bool cTitleScreen::CheckInput(engine::Vec2 inputPos) {

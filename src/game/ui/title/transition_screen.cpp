@@ -47,7 +47,7 @@ void cTransitionScreen::Step(float unscaledDt) {
         if (m_Progress == m_Delay && manager) manager->HidePage(cPage::ePage::TRANSITION_SCREEN);
     } else if (m_Transition == eTransition::DIORAMA && m_Progress > m_Delay * 0.5f) {
         m_Transition = eTransition::NOT_SET;
-        // SKELETON cDioramaScreen: set m_ShowBackButton once the diorama page lands.
+        // Pending cDioramaScreen: set m_ShowBackButton once the diorama page lands.
         if (manager) manager->ShowPage(cPage::ePage::DIORAMA_SCREEN, true);
     }
 }
