@@ -20,16 +20,15 @@ import numpy as np
 FLOAT, USHORT, UINT = 5126, 5123, 5125
 
 
-def _floats(values):
-    return np.asarray(values, float)
-
-
 def display_to_linear(colors):
-    """glTF keeps vertex colours linear; the palette is written as seen on a
-    screen (sRGB), so colours are decoded on the way out and the engine's
-    loader encodes them back to exactly the palette's values."""
+    """The palette is written as it shows on screen (sRGB); glTF stores
+    vertex colours linear, and loaders turn them back for display."""
     c = np.clip(np.asarray(colors, float), 0, 1)
     return np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+
+
+def _floats(values):
+    return np.asarray(values, float)
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 
 MATERIALS = [

@@ -5,7 +5,7 @@ import math
 
 from . import palette as P
 from .mesh import merge
-from .shapes import box, cylinder, tube
+from .shapes import box, cylinder, lathe, tube
 
 
 def wheel(radius, width, tyre=P.BLACK, hub=P.STEEL, segments=10):
@@ -47,3 +47,11 @@ def ring_of(mesh, count, radius, axis="y"):
         else:
             copies.append(mesh.moved(0, radius * math.sin(a), radius * math.cos(a)))
     return merge(copies)
+
+
+def dish(radius, color, segments=10, depth=0.4):
+    """A shallow bowl opening toward +y, its back at y = 0: radar and
+    satellite dishes (tilt it to aim)."""
+    r, d = radius, radius * depth
+    return lathe([(0.0, 0.0), (r * 0.5, d * 0.25), (r, d), (r * 0.9, d * 1.05), (r * 0.45, d * 0.6), (0.0, d * 0.4)],
+                 color, segments)

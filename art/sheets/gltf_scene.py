@@ -13,9 +13,9 @@ from kit.mathx import quat_slerp, trs_matrix
 
 
 def linear_to_display(c):
+    """Vertex colours are stored linear; the sheets show them as the game does."""
     c = np.clip(c, 0, 1)
     return np.where(c <= 0.0031308, c * 12.92, 1.055 * c ** (1 / 2.4) - 0.055)
-
 
 _TYPES = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
 _DTYPES = {5126: "<f4", 5123: "<u2", 5125: "<u4", 5121: "u1"}
@@ -77,17 +77,19 @@ class Scene:
 
         return [get(i) for i in range(len(self.nodes))]
 
-    def triangles(self, clip=None, time=0.0):
-        """(positions (n,3,3), colours (n,3), glow (n,)) in model space."""
+    def triangles(self, clip=None, time=0.0, wrecks=False):
+        """(positions (n,3,3), colours (n,3), glow (n,)) in model space; the
+        pieces a machine throws off when it dies only if `wrecks`."""
         world = self.world(clip, time)
         pos_all, col_all, glow_all = [], [], []
         for i, n in enumerate(self.nodes):
+            if not wrecks and self._under_wreck(i):
+                continue
             if "mesh" not in n:
                 continue
             for prim in self.doc["meshes"][n["mesh"]]["primitives"]:
                 at = prim["attributes"]
                 pos = self.accessor(at["POSITION"]).astype(float)
-                # stored linear; the sheets draw in screen colours, as the game does
                 col = linear_to_display(self.accessor(at["COLOR_0"]).astype(float)[:, :3])
                 idx = self.accessor(prim["indices"]).astype(int)
                 if "skin" in n:
@@ -104,6 +106,13 @@ class Scene:
                 col_all.append(col[idx].reshape(-1, 3, 3).mean(axis=1))
                 glow_all.append(np.full(len(tris), prim.get("material", 0) == 1))
         return np.concatenate(pos_all), np.concatenate(col_all), np.concatenate(glow_all)
+
+    def _under_wreck(self, i):
+        while i is not None:
+            if self.nodes[i].get("extras", {}).get("hidden_until_death"):
+                return True
+            i = self.parent.get(i)
+        return False
 
     def node_position(self, name, clip=None, time=0.0):
         """Where a node is, in the file's own frame (facing +z)."""

@@ -71,9 +71,9 @@ def band(x, low=None, high=None, order=2, circular=False):
     """Band-limit x. One-shots are padded so that their tails do not wrap."""
     n = len(x)
     size = n if circular else int(2 ** np.ceil(np.log2(n + RATE // 4)))
-    spec = np.fft.rfft(x, size)
-    spec *= _response(np.fft.rfftfreq(size, 1.0 / RATE), low, high, order)
-    return np.fft.irfft(spec, size)[:n]
+    spectrum = np.fft.rfft(x, size)
+    spectrum *= _response(np.fft.rfftfreq(size, 1.0 / RATE), low, high, order)
+    return np.fft.irfft(spectrum, size)[:n]
 
 
 def resonance(x, freq, q, circular=False):

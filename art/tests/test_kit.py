@@ -110,20 +110,20 @@ class GlbTest(unittest.TestCase):
             self.assertGreater(scene.node_position("Muzzle")[2], 1.0)
             self.assertGreater(scene.node_position("Hand_L")[0], 0.0)
 
-    def test_colours_are_stored_linear_and_read_back_as_the_palette(self):
-        # A body of one unbaked palette colour: the file holds it decoded from
-        # sRGB (darker), and reading it back gives the palette's own value.
+    def test_colours_are_stored_linear_and_shown_as_the_palette(self):
+        # glTF vertex colours are linear; the game turns them back into the
+        # palette's screen values, and so must the sheets
         model = kit.Model("Swatch", "prop", None)
-        model.part("Body", kit.box((1, 1, 1), P.SAND))
+        model.part("Body", kit.box((1, 1, 1), P.ENEMY_RED))
         with tempfile.NamedTemporaryFile(suffix=".glb") as f:
             f.write(glb.to_glb(model))
             f.flush()
             scene = Scene(f.name)
-            prim = scene.doc["meshes"][0]["primitives"][0]
-            stored = scene.accessor(prim["attributes"]["COLOR_0"])[:, :3]
-            np.testing.assert_allclose(stored[0], [0.693, 0.474, 0.209], atol=2e-3)
-            _, colours, _ = scene.triangles()
-            np.testing.assert_allclose(colours[0], P.SAND, atol=1e-4)
+            stored = scene.accessor(scene.doc["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"])
+            self.assertAlmostEqual(float(stored[0][0]), 0.672, places=2)  # 0xD6 in linear light
+            self.assertAlmostEqual(float(stored[0][1]), 0.021, places=2)
+            _, colors, _ = scene.triangles()
+            np.testing.assert_allclose(colors.reshape(-1, 3)[0], P.ENEMY_RED, atol=1e-4)
 
     def test_events_are_written_sorted_in_extras(self):
         model = little_person()

@@ -42,9 +42,11 @@ bool Bot::ChooseTarget(engine::Vec2* screen) {
         if (m_Now - seen < kReaction) continue;
         engine::Vec2 at;
         if (!m_Runtime.WorldToScreen(target.aim, &at)) continue;
-        if (at.x < 0 || at.y < 0 || at.x > float(size.x) || at.y > float(size.y)) continue;
-        // Keep the current target while it lives: people do not flick between enemies.
-        float score = glm::length(at - center) * (target.id == m_Target ? 0.5f : 1.0f);
+        // One out of view still counts (the screen's markers point at it), but
+        // one in view comes first; and the current target is kept while it
+        // lives: people do not flick between enemies.
+        bool inView = at.x >= 0 && at.y >= 0 && at.x <= float(size.x) && at.y <= float(size.y);
+        float score = glm::length(at - center) * (target.id == m_Target ? 0.5f : 1.0f) + (inView ? 0.0f : 1e5f);
         if (score < best) {
             best = score;
             chosen = target.id;
@@ -58,6 +60,9 @@ bool Bot::ChooseTarget(engine::Vec2* screen) {
         m_Target = chosen;
     }
     *screen = chosenScreen + m_AimError;
+    // Far off screen, aim only toward it: the drag is bounded anyway.
+    screen->x = std::clamp(screen->x, -float(size.x), 2.0f * float(size.x));
+    screen->y = std::clamp(screen->y, -float(size.y), 2.0f * float(size.y));
     return true;
 }
 
@@ -74,7 +79,7 @@ void Bot::MoveFinger(engine::Vec2 to) {
     engine::input::TouchMove(0, m_Finger);
 }
 
-void Bot::FightFrame(float dt, bool fire) {
+void Bot::FightFrame(float dt) {
     m_Now += dt;
     engine::IVec2 size = m_Runtime.ScreenSize();
     engine::Vec2 center(float(size.x) * 0.5f, float(size.y) * 0.42f);
@@ -86,7 +91,6 @@ void Bot::FightFrame(float dt, bool fire) {
     engine::Vec2 crosshair(float(size.x) * 0.5f, float(size.y) * 0.5f);
     engine::Vec2 error = screen - crosshair;
     if (!m_Down) {
-        if (!fire && glm::length(error) < float(size.y) * 0.01f) return;
         m_Finger = center;
         engine::input::TouchDown(0, m_Finger);
         m_Down = true;
@@ -110,7 +114,6 @@ void Bot::FightFrame(float dt, bool fire) {
     m_LastError = error;
     m_LastMove = move;
     MoveFinger(m_Finger + move);
-    (void)fire;
 }
 
 bool Bot::PageFrame(bool decline) {
@@ -129,7 +132,19 @@ bool Bot::PageFrame(bool decline) {
     size_t count = decline ? std::size(kDeclines) : std::size(kMainActions);
     for (size_t i = 0; i < count; ++i)
         for (const auto& button : visible)
-            if (button.name == order[i]) return press(button);
+            if (button.name == order[i]) {
+                m_Unsure = 0;
+                return press(button);
+            }
+    // A page it does not know: after a while a person tries what is there,
+    // but not the buttons that only lead aside.
+    m_Unsure += 1.0f / 60.0f;
+    if (m_Unsure < 3.0f) return false;
+    for (const auto& button : visible) {
+        if (button.name == "Pause" || button.name == "Settings" || button.name == "Privacy") continue;
+        m_Unsure = 0;
+        return press(button);
+    }
     return false;
 }
 

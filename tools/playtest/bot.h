@@ -23,7 +23,7 @@ public:
     explicit Bot(holdfire::Runtime& runtime, uint32_t seed);
 
     // One frame of fighting: pick a target, drag toward it, hold to fire.
-    void FightFrame(float dt, bool fire);
+    void FightFrame(float dt);
     // Lifts the finger (between missions, on pages).
     void Release();
     // One frame away from the fight: press the page's main action, decline
@@ -43,6 +43,7 @@ private:
     float m_Now = 0;
     engine::Vec2 m_AimError{0};
     float m_NextPress = 0;
+    float m_Unsure = 0;  // seconds on a page with none of the known buttons
     // Pixels the target moves on screen per pixel the finger moves, learned.
     engine::Vec2 m_Gain{-1, -1};
     engine::Vec2 m_LastError{0};

@@ -66,16 +66,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: --size: expected WIDTHxHEIGHT\n");
         return 2;
     }
-    if (!clockText.empty()) {
-        engine::DateTime start;
-        if (!engine::DateTime::ParseIso8601(clockText, &start)) {
-            std::fprintf(stderr, "playtest: --clock: expected a time like 2027-01-08T21:00:00Z\n");
-            return 2;
-        }
-        engine::clock::Set(start);
+    // The wall clock runs with game time, from --clock or from now, so that
+    // the same seed, clock and script give the same game.
+    engine::DateTime start = engine::clock::UtcNow();
+    if (!clockText.empty() && !engine::DateTime::ParseIso8601(clockText, &start)) {
+        std::fprintf(stderr, "playtest: --clock: expected a time like 2027-01-08T21:00:00Z\n");
+        return 2;
     }
+    if (clockText.empty()) start = engine::DateTime::FromUnixSeconds(engine::clock::UnixSeconds());
+    engine::clock::Set(start, true);
     engine::random::Seed(seed);
-    (void)askConsent;
 
     int code = 1;
     {
@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         }
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
+        settings.answerConsent = !askConsent;
         playtest::Runner runner(runtime, settings, uint32_t(seed));
         code = runner.Run(playtest::ParseScript(text));
     }

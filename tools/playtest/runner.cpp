@@ -16,6 +16,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -152,7 +153,11 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
         std::string state = State();
         bool playing = state == "GAMEPLAY";
         if (playing) {
-            m_Bot.FightFrame(kFrame, !idle);
+            // Idle never touches the screen in a fight: a touch is a shot here.
+            if (idle)
+                m_Bot.Release();
+            else
+                m_Bot.FightFrame(kFrame);
             pageIdle = 0;
             missionTime += kFrame;
         } else {
@@ -232,6 +237,7 @@ void Runner::Step() {
     uint64_t allocationsBefore = AllocationCount();
     auto started = std::chrono::steady_clock::now();
     m_Runtime.Frame(kFrame, false);
+    engine::clock::Shift(double(kFrame));
     float sim = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     m_SimMs.push_back(sim);
     m_Allocations.push_back(AllocationCount() - allocationsBefore);
@@ -246,7 +252,27 @@ void Runner::Step() {
 }
 
 void Runner::Frames(int count) {
-    for (int i = 0; i < count && !m_Runtime.QuitRequested(); ++i) Step();
+    for (int i = 0; i < count && !m_Runtime.QuitRequested(); ++i) {
+        Step();
+        AnswerConsent();
+    }
+}
+
+// The consent popup comes once, on the first start; playtest says yes to it
+// through its button, unless the script is to answer it.
+void Runner::AnswerConsent() {
+    if (m_ConsentAnswered || !m_Settings.answerConsent) return;
+    auto& buttons = holdfire::GameInspector().buttons;
+    if (!buttons) return;
+    for (const auto& button : buttons()) {
+        if (button.name != "Accept") continue;
+        engine::input::TouchDown(0, button.center);
+        Step();
+        engine::input::TouchUp(0, button.center);
+        Step();
+        m_ConsentAnswered = true;
+        return;
+    }
 }
 
 bool Runner::Fail(const Command& command, const std::string& why) {
@@ -254,8 +280,12 @@ bool Runner::Fail(const Command& command, const std::string& why) {
     std::string pages;
     if (holdfire::GameInspector().pages)
         for (const auto& page : holdfire::GameInspector().pages()) pages += (pages.empty() ? "" : ",") + page;
-    std::fprintf(stderr, "playtest: line %d: %s: %s (state %s, pages [%s])\n", command.line, command.text.c_str(),
-                 why.c_str(), state.c_str(), pages.c_str());
+    std::string buttons;
+    if (holdfire::GameInspector().buttons)
+        for (const auto& button : holdfire::GameInspector().buttons())
+            buttons += (buttons.empty() ? "" : ",") + button.name;
+    std::fprintf(stderr, "playtest: line %d: %s: %s (state %s, pages [%s], buttons [%s])\n", command.line,
+                 command.text.c_str(), why.c_str(), state.c_str(), pages.c_str(), buttons.c_str());
     return false;
 }
 
@@ -359,6 +389,22 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "expect") return Expect(command);
+    if (name == "dump") {
+        // A development aid: every active object whose name contains the word, with its world pose.
+        std::string filter = args.empty() ? "" : args[0];
+        std::vector<engine::Object*> roots;
+        m_Runtime.World().AllRoots(roots);
+        for (engine::Object* root : roots)
+            root->VisitTree(
+                [&](engine::Object& object) {
+                    if (!filter.empty() && object.Name().find(filter) == std::string::npos) return;
+                    engine::Vec3 at = object.GetTransform().Position();
+                    std::printf("{\"event\":\"object\",\"name\":\"%s\",\"position\":[%.1f,%.1f,%.1f]}\n",
+                                object.Name().c_str(), at.x, at.y, at.z);
+                },
+                false);
+        return true;
+    }
     if (name == "until") return Until(command);
     if (name == "videos") {
         if (args.empty() || (args[0] != "ok" && args[0] != "fail" && args[0] != "none"))
@@ -421,6 +467,11 @@ std::string Runner::ReportLine() {
     for (const char* currency : {"cash", "gold", "scrap"}) line[currency] = game.balance ? game.balance(currency) : 0;
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        const engine::Transform& pose = camera->GetTransform();
+        engine::Vec3 at = pose.Position(), euler = pose.EulerAngles();
+        line["camera"] = {Round1(at.x), Round1(at.y), Round1(at.z), Round1(euler.x), Round1(euler.y), Round1(euler.z)};
+    }
     line["rss_mb"] = int(std::lround(ResidentMegabytes()));
     line["checksum"] = Checksum(m_Runtime.World());
     line["frames"] = m_Frames;

@@ -15,6 +15,7 @@ namespace playtest {
 
 struct RunnerSettings {
     bool drawEveryFrame = false;
+    bool answerConsent = true;  // press "Accept" on the consent popup, as a player would
 };
 
 class Runner {
@@ -28,6 +29,7 @@ private:
     bool Execute(const Command& command);
     void Frames(int count);
     void Step();
+    void AnswerConsent();
     engine::Vec2 ToPixels(float x, float y) const;
     bool Fail(const Command& command, const std::string& why);
     std::string ReportLine();
@@ -53,6 +55,7 @@ private:
     int m_MissionsPrinted = 0;
     int m_LossesRunning = 0;
     uint32_t m_Seed = 1;
+    bool m_ConsentAnswered = false;
 };
 
 }  // namespace playtest

@@ -5,11 +5,13 @@
 #include <chrono>
 
 #include "app/runtime/inspector.h"
+#include "app/runtime/ui_inspector.h"
 #include "engine/content/enum_info.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/enemies/enemy.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
@@ -44,7 +46,7 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"type", std::string(engine::EnumName(level.GetLevelType()))},
                                    {"zone", std::string(engine::EnumName(level.GetZone()))},
                                    {"result", won ? "won" : "lost"},
-                                   {"seconds", std::round(level.GetLevelTime() * 10) / 10},
+                                   {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
                                    {"revives", 0},
                                    {"kills", kills},
                                    {"headshots", level.GetHeadshotCount()},
@@ -85,9 +87,20 @@ void WireGameInspector() {
         game->SetState(eState::TITLE_SCREEN);
         return true;
     };
+    inspector.targets = [] {
+        // What a player sees to shoot at: every live enemy, aimed at its chest.
+        std::vector<VisibleTarget> targets;
+        std::vector<cEnemy*> enemies;
+        engine::World::Current().FindComponents<cEnemy>(enemies);
+        for (cEnemy* enemy : enemies) {
+            if (!enemy->IsAlive()) continue;
+            targets.push_back({enemy->GetObject().Id().Packed(), enemy->GetPosition() + engine::Vec3(0, 0.3f, 0)});
+        }
+        return targets;
+    };
     inspector.lastMission = [] { return Watch().lastLine; };
     inspector.missionsEnded = [] { return Watch().ended; };
-    // Pages and buttons come from the page manager once it lands.
+    WireUiInspector();
 }
 
 void ObserveGameFrame() {

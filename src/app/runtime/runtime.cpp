@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "quenlo/quenlo.h"
 
 namespace holdfire {
 
@@ -61,6 +62,9 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
     engine::log::Info("Holdfire starting; data folder {}; content {}", state.dataFolder->Path(),
                       engine::content::Root());
     engine::lifecycle::InstallSignalHandlers();
+    // The publisher SDK comes up before any scene: the splash asks it for
+    // consent on a first start.
+    quenlo::Quenlo::Initialise({state.dataFolder->Path(), options.remoteFile, options.debug});
 
     state.world = std::make_unique<engine::World>();
     if (display != Display::None) {

@@ -1,5 +1,7 @@
 #include "engine/canvas/scroll_rect.h"
 
+#include "engine/canvas/rect_mask.h"
+
 #include <cmath>
 
 #include "engine/canvas/rect_transform.h"
@@ -162,5 +164,6 @@ void ScrollRect::OnFrame() {
 }
 
 ENGINE_REGISTER_COMPONENT(ScrollRect)
+ENGINE_REGISTER_COMPONENT(RectMask)
 
 }  // namespace engine

@@ -26,6 +26,15 @@ public:
     float FontSize() const { return m_FontSize; }
     void SetFontSize(float size) { m_FontSize = size; }
     void SetRichText(bool rich) { m_RichText = rich; }
+    // Auto-size fits the text between the two sizes (reference pixels).
+    void SetAutoSize(bool on, float minSize, float maxSize) {
+        m_AutoSize = on;
+        m_MinSize = minSize;
+        m_MaxSize = maxSize;
+    }
+    bool AutoSize() const { return m_AutoSize; }
+    eAlign Align() const { return m_Align; }
+    void SetAlign(eAlign align) { m_Align = align; }
     int VisibleCharacters() const { return m_VisibleCharacters; }
     void SetVisibleCharacters(int count) { m_VisibleCharacters = count; }
     void SetOutline(float width, const Color& color) {

@@ -43,8 +43,8 @@ SceneId LoadNow(const std::string& name) {
         }
         objects = list;
     }
-    for (const Json& spec : objects) {
-        BuildResult built = BuildObject(spec, nullptr, context);
+    for (const Json& description : objects) {
+        BuildResult built = BuildObject(description, nullptr, context);
         if (!built.root) continue;
         roots.push_back(built.root);
         wantsActive.push_back(built.wantsActive);

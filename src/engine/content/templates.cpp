@@ -101,11 +101,11 @@ TemplateLibrary& Library() {
     return library;
 }
 
-void SetLocalPose(Object& object, const Json& spec, ReadContext& context) {
+void SetLocalPose(Object& object, const Json& description, ReadContext& context) {
     auto readVector = [&](const char* key, auto apply) {
-        if (!spec.contains(key)) return;
+        if (!description.contains(key)) return;
         Vec3 value;
-        if (ReadValue(FieldTypeOf<Vec3>(), spec[key], &value, context, key)) apply(value);
+        if (ReadValue(FieldTypeOf<Vec3>(), description[key], &value, context, key)) apply(value);
     };
     Transform& transform = object.GetTransform();
     readVector("position", [&](const Vec3& value) { transform.SetLocalPosition(value); });
@@ -113,19 +113,19 @@ void SetLocalPose(Object& object, const Json& spec, ReadContext& context) {
     readVector("scale", [&](const Vec3& value) { transform.SetLocalScale(value); });
 }
 
-void BuildInto(const Json& spec, Object& object, ReadContext& context);
+void BuildInto(const Json& description, Object& object, ReadContext& context);
 
-Object& BuildChild(const Json& spec, Transform* parent, ReadContext& context) {
-    std::string name = spec.value("name", std::string("Object"));
+Object& BuildChild(const Json& description, Transform* parent, ReadContext& context) {
+    std::string name = description.value("name", std::string("Object"));
     Object& object = World::Current().CreateObject(name, parent);
-    BuildInto(spec, object, context);
+    BuildInto(description, object, context);
     return object;
 }
 
-void BuildInto(const Json& spec, Object& object, ReadContext& context) {
+void BuildInto(const Json& description, Object& object, ReadContext& context) {
     std::string origin = context.origin;
     context.origin = fmt::format("{}: {}", origin, object.Name());
-    for (auto item = spec.begin(); item != spec.end(); ++item) {
+    for (auto item = description.begin(); item != description.end(); ++item) {
         const std::string& key = item.key();
         const Json& value = item.value();
         if (key == "name" || key == "position" || key == "rotation" || key == "scale" || key == "children") continue;
@@ -178,9 +178,9 @@ void BuildInto(const Json& spec, Object& object, ReadContext& context) {
             ++context.errors;
         }
     }
-    SetLocalPose(object, spec, context);
-    if (spec.contains("children")) {
-        for (const Json& child : NormaliseChildren(spec["children"])) {
+    SetLocalPose(object, description, context);
+    if (description.contains("children")) {
+        for (const Json& child : NormaliseChildren(description["children"])) {
             if (!child.is_object()) {
                 log::Error("{}: children: expected object descriptions", context.origin);
                 ++context.errors;
@@ -199,24 +199,24 @@ void BuildInto(const Json& spec, Object& object, ReadContext& context) {
 
 }  // namespace
 
-bool ExpandDescription(const Json& spec, const std::string& origin, Json* out, int depth) {
-    if (!spec.is_object()) {
+bool ExpandDescription(const Json& description, const std::string& origin, Json* out, int depth) {
+    if (!description.is_object()) {
         log::Error("{}: expected an object description", origin);
         return false;
     }
-    if (!spec.contains("extends")) {
-        *out = spec;
+    if (!description.contains("extends")) {
+        *out = description;
         return true;
     }
     if (depth > kMaxDepth) {
         log::Error("{}: templates extend each other in a loop", origin);
         return false;
     }
-    if (!spec["extends"].is_string()) {
+    if (!description["extends"].is_string()) {
         log::Error("{}: extends: expected a template name", origin);
         return false;
     }
-    std::string baseName = spec["extends"].get<std::string>();
+    std::string baseName = description["extends"].get<std::string>();
     const Json* base = LoadDescription(baseName);
     if (!base) {
         log::Error("{}: extends: no template \"{}\"", origin, baseName);
@@ -224,17 +224,17 @@ bool ExpandDescription(const Json& spec, const std::string& origin, Json* out, i
     }
     Json expandedBase;
     if (!ExpandDescription(*base, "templates/" + baseName + ".json", &expandedBase, depth + 1)) return false;
-    Json over = spec;
+    Json over = description;
     over.erase("extends");
     MergeInto(expandedBase, over);
     *out = std::move(expandedBase);
     return true;
 }
 
-BuildResult BuildObject(const Json& spec, Transform* parent, ReadContext& context) {
+BuildResult BuildObject(const Json& description, Transform* parent, ReadContext& context) {
     BuildResult result;
     Json expanded;
-    if (!ExpandDescription(spec, context.origin, &expanded)) {
+    if (!ExpandDescription(description, context.origin, &expanded)) {
         ++context.errors;
         return result;
     }

@@ -52,11 +52,11 @@ struct BuildResult {
     Object* root = nullptr;
     bool wantsActive = true;
 };
-BuildResult BuildObject(const Json& spec, Transform* parent, ReadContext& context);
+BuildResult BuildObject(const Json& description, Transform* parent, ReadContext& context);
 // Resolves the paths collected while building; "/" paths start at one of roots.
 bool ResolveReferences(ReadContext& context, const std::vector<Object*>& roots);
 // Applies "extends" (and nested ones) to a description.
-bool ExpandDescription(const Json& spec, const std::string& origin, Json* out, int depth = 0);
+bool ExpandDescription(const Json& description, const std::string& origin, Json* out, int depth = 0);
 
 // Component types as content names them. In one .cpp per type:
 //   ENGINE_REGISTER_COMPONENT(cSearchlight)

@@ -54,6 +54,13 @@ void cTimeManager::RegisterForUpdate(IUpdateTime* receiver) {
 
 void cTimeManager::RemoveFromUpdate(IUpdateTime* receiver) { m_UpdateForRemoval.insert(receiver); }
 
+void cTimeManager::ForgetUpdate(IUpdateTime* receiver) {
+    m_UpdateForRemoval.erase(receiver);
+    if (!m_ReceiversRegistered.erase(receiver)) return;
+    for (auto& entry : m_UpdateReceivers)
+        if (entry.receiver == receiver) entry.forgotten = true;
+}
+
 void cTimeManager::RegisterForIntervals(IUpdateIntervals* receiver) {
     if (!receiver) return;
     auto same = [receiver](const Entry<IUpdateIntervals>& entry) { return entry.receiver == receiver; };
@@ -126,7 +133,7 @@ void cTimeManager::ApplyRemovals() {
     for (size_t i = m_UpdateReceivers.size(); i-- > 0;) {
         const auto& entry = m_UpdateReceivers[i];
         if (entry.Alive() && !m_UpdateForRemoval.count(entry.receiver)) continue;
-        m_ReceiversRegistered.erase(entry.receiver);
+        if (!entry.forgotten) m_ReceiversRegistered.erase(entry.receiver);
         m_UpdateReceivers.erase(m_UpdateReceivers.begin() + ptrdiff_t(i));
     }
     m_UpdateForRemoval.clear();

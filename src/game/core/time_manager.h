@@ -20,6 +20,9 @@ public:
 
     void RegisterForUpdate(IUpdateTime* receiver);
     void RemoveFromUpdate(IUpdateTime* receiver);
+    // For a receiver that is not a component and goes away: it gets no more
+    // steps from now on, and its address may register again at once.
+    void ForgetUpdate(IUpdateTime* receiver);
     void RegisterForIntervals(IUpdateIntervals* receiver);
     void RemoveFromIntervals(IUpdateIntervals* receiver);
     void RegisterForResume(IResumeTime* receiver);
@@ -47,7 +50,8 @@ private:
         T* receiver = nullptr;
         engine::Ref<engine::Component> component;
         bool isComponent = false;
-        bool Alive() const { return !isComponent || component.Get() != nullptr; }
+        bool forgotten = false;
+        bool Alive() const { return !forgotten && (!isComponent || component.Get() != nullptr); }
     };
     template <typename T>
     static Entry<T> MakeEntry(T* receiver);

@@ -15,6 +15,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/hp.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cEnemy)
 
@@ -35,7 +36,7 @@ float MoveToward(float value, float target, float step) {
 
 void cEnemy::Describe(engine::Fields<cEnemy>& fields) {
     fields.Add("m_EnemyType", &cEnemy::m_EnemyType);
-    fields.Add("m_HP", &cEnemy::m_HP).Required();
+    fields.Add("m_HP", &cEnemy::m_HP);
     fields.Add("m_StartHP", &cEnemy::m_StartHP);
     fields.Add("m_HeadshotMarker", &cEnemy::m_HeadshotMarker);
     fields.Add("m_OnFireEffect", &cEnemy::m_OnFireEffect);
@@ -66,7 +67,7 @@ void cEnemy::Spawn(const engine::Vec3&, const engine::Vec3&) {
     m_InPool = false;
     GetObject().SetActive(true);
     // The helpers' target lists join with the crew members.
-    // SKELETON: cGameplayScreen.RegisterIndicator(this) once the HUD lands.
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->RegisterIndicator(this);
     if (engine::Object* fire = m_OnFireEffect.Get()) fire->SetActive(false);
     if (engine::Object* ice = m_IceBulletEffect.Get()) ice->SetActive(false);
     cLevel* level = Core::Level.Get();

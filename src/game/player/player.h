@@ -29,6 +29,7 @@ class cStructure;
 class cPlayerInput;
 class cHelpersManager;
 class cExplosionTrigger;
+class cPlayerWeapon;
 
 class cPlayer : public engine::Component {
     ENGINE_COMPONENT(cPlayer)
@@ -147,12 +148,28 @@ private:
     void Aim();
     void FireStep(bool aiming);
     void Regenerate(float dt);
-    void Arrive();
+    // Scope or zoom and the gun's power-up look, on press and release.
+    void PressLooks(bool down);
     void StartRun();
+    void Arrive();
+    cPlayerWeapon* StageWeapon() const;
+    void TrackKilledBy(const std::string& cause);
+
+    // The physics side (player_queries.cpp).
+    void HaltBody();
+    void SnapToGround();
     bool CentreRay(engine::Vec3& hitPoint) const;
+
+    // What the HUD is told (player_hud.cpp).
     void SetCrosshair(bool enabled);
     void PushSecondaryCharge();
-    void TrackKilledBy(const std::string& cause);
+    void HudRunStart(float z);
+    void HudRunProgress(float z, float targetZ);
+    void HudHideHand();
+    void HudScope(bool enable);
+    void HudAmmo();
+    void HudHitOverlay(engine::Transform* source);
+    void ShowReloadPage();
 
     engine::Ref<engine::PathAgent> m_PathAgent;
     engine::Ref<engine::Rigidbody> m_Rigidbody;

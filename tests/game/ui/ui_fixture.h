@@ -59,15 +59,15 @@ protected:
     }
     void TearDown() override { Core::ClearSlots(); }
 
-    cPage& AddPage(const PageSpec& spec, const std::string& name) {
+    cPage& AddPage(const PageSpec& description, const std::string& name) {
         engine::Object& root = engine::CreateObject(name, &m_Root->GetTransform());
         root.AddComponent<engine::RectTransform>();
         cPage& page = root.AddComponent<cPage>();
-        page.m_Page = spec.id;
-        page.m_SinglePageOnly = spec.single;
-        page.m_ReactToBackButton = spec.back;
-        page.m_PreInitialise = spec.preInitialise;
-        if (spec.animator) root.AddComponent<cPageAnimator>();
+        page.m_Page = description.id;
+        page.m_SinglePageOnly = description.single;
+        page.m_ReactToBackButton = description.back;
+        page.m_PreInitialise = description.preInitialise;
+        if (description.animator) root.AddComponent<cPageAnimator>();
         engine::Object& object = engine::CreateObject(name + "Page", &root.GetTransform());
         object.SetActive(false);
         object.AddComponent<engine::RectTransform>();

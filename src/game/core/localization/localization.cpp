@@ -1,5 +1,7 @@
 #include "game/core/localization/localization.h"
 
+#include "game/core/localization/translator.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -183,6 +185,7 @@ void Localization::SetForcedLanguage(std::string_view languageCode) {
 }
 
 void Localization::TranslateAll() {
+    Translator::TranslateActive();
     // Listeners may unsubscribe while being told.
     const auto listeners = S().listeners;
     for (const auto& [id, listener] : listeners) listener();

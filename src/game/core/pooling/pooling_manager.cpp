@@ -76,7 +76,7 @@ void cPoolingManager::Describe(engine::Fields<cPoolingManager>& fields) {
                            "BossAirFightHelicopter",
                            "EnemyMotorcycle",
                            "EnemyCar"};
-    for (size_t i = 0; i < std::size(kFieldOrder); ++i) fields.Add(names[i], kFieldOrder[i]).Required();
+    for (size_t i = 0; i < std::size(kFieldOrder); ++i) fields.Add(names[i], kFieldOrder[i]);
 }
 
 void cPoolingManager::OnCreate() { Core::Pooling = engine::Ref<cPoolingManager>(this); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/content/fields.h"
 
 namespace SaveData {
@@ -16,6 +17,8 @@ struct HeadshotEventMemberData {
     int lastClaimedLevelRewardBucks = 0;
     int curLevelMedals = 0;
 
+    void Reset();
+    void ApplyCachedMedals();
     static void Describe(engine::Fields<HeadshotEventMemberData>& fields);
 };
 
@@ -25,6 +28,10 @@ struct HeadshotEventBotData : HeadshotEventMemberData {
     float speed = 0;
     int recalculateTime = 0;
 
+    void Reset();
+    // Counts the medals earned from recalculateTime up to timestamp; an
+    // earlier timestamp changes nothing.
+    void Recalculate(int timestamp);
     static void Describe(engine::Fields<HeadshotEventBotData>& fields);
 };
 
@@ -42,6 +49,13 @@ struct HeadshotEventSaveData {
     std::vector<HeadshotEventBotData> bots;
     HeadshotEventMemberData player;
 
+    // No event: stamps -1, flags and bank cleared, no bots. Whether the
+    // player ever joined is kept.
+    void ResetEvent();
+    // Begins an event with fresh bots; portraits are dealt so that no two
+    // bots share one until every portrait has been used.
+    void StartNewEvent(int timestamp, int raceStartTimestamp, int endTimestamp, int botCount, engine::Vec2 botSpeed,
+                       int startPrize, bool raceIsActive, int availablePortraitsCount);
     static void Describe(engine::Fields<HeadshotEventSaveData>& fields);
 };
 

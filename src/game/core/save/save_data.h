@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/content/fields.h"
 #include "game/common/bool_value.h"
+#include "game/common/equip_type.h"
 #include "game/common/incremental_upgrade.h"
 #include "game/common/special_wave_type.h"
 #include "game/core/save/headshot_event_records.h"
@@ -36,6 +38,21 @@ public:
     void IncreaseIncrementalLevel(Enums::eIncrementalUpgrade upgrade);
     Enums::eSpecialWaveType GetNextSpecialType() const;
     void AddHeadshotEventCompleteData(int64_t endTime, int medals, int place);
+
+    // Per-item upgrades by equipment kind, kept in memory only: they start
+    // empty with every record and are never written.
+    struct cUpgradeSaveData {
+        int level = 0;
+        int cardsCount = 0;
+    };
+    using EquipUpgradeDict = std::map<int, cUpgradeSaveData>;
+    EquipUpgradeDict* GetEquipUpgradeDict(Enums::eEquipType type);
+    int GetEquipUpgradeLevel(Enums::eEquipType type, int subtype);
+    int GetEquipUpgradeCardsCount(Enums::eEquipType type, int subtype);
+    void IncreaseEquipUpgradeLevel(Enums::eEquipType type, int subtype);
+    void AddEquipUpgradeCards(Enums::eEquipType type, int subtype, int cards);
+    // An item without an entry is logged and left alone.
+    void SpendEquipUpgradeCards(Enums::eEquipType type, int subtype, int cards);
 
     std::string m_TimeStamp;
     int m_CurrencyCoins = 0;
@@ -105,6 +122,8 @@ public:
 protected:
     void ToJson(engine::Json& json) const override;
     bool FromJson(const engine::Json& json, const std::string& origin) override;
+
+    EquipUpgradeDict weaponUpgrades, secondaryWeaponUpgrades, soldierUpgrades, droneUpgrades, meleeUpgrades;
 };
 
 }  // namespace SaveData

@@ -14,6 +14,8 @@
 #include "engine/scene/transform.h"
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
+#include "game/meta/meta.h"
+#include "game/ui/pages/ui_manager.h"
 
 namespace SaveData {
 
@@ -168,12 +170,40 @@ void cSaveDataManager::AddCurrency(Enums::eCurrency type, int amount) {
 }
 
 void cSaveDataManager::AddExperience(int amount) {
+    // Experience rises at most one level per addition and stops at the last.
+    cMeta* meta = Core::Meta.Get();
+    const int levels = meta ? meta->m_ExpSystem.m_ExpLevelsCount : INT_MAX;
+    if (m_SaveData.m_ExperienceLevel >= levels) return;
     m_SaveData.m_ExperienceEarned = SaturatingAdd(m_SaveData.m_ExperienceEarned, amount);
+    if (meta) {
+        const int required = meta->m_ExpSystem.GetRequiredExperience(m_SaveData.m_ExperienceLevel);
+        if (m_SaveData.m_ExperienceEarned >= required) {
+            m_SaveData.m_ExperienceEarned -= required;
+            ++m_SaveData.m_ExperienceLevel;
+        }
+    }
     TriggerDelayedAutoSave();
 }
 
 void cSaveDataManager::AddLeagueExperience(int amount) {
+    cMeta* meta = Core::Meta.Get();
+    const int level = m_SaveData.m_LeagueLevel;
     m_SaveData.m_LeagueExpEarned = SaturatingAdd(m_SaveData.m_LeagueExpEarned, amount);
+    if (meta) {
+        cSettingsLeagueSystem& league = meta->m_LeagueSystem;
+        const int required = league.GetRequiredExperience(m_SaveData.m_LeagueIndex, level);
+        if (!league.IsMaxLevel() && level <= 4 && m_SaveData.m_LeagueExpEarned >= required) {
+            m_SaveData.m_LeagueExpEarned -= required;
+            ++m_SaveData.m_LeagueLevel;
+            if (m_SaveData.m_LeagueLevel == cSettingsLeagueSystem::REWARDS_PER_LEAGUE) {
+                m_SaveData.m_LeagueKillsBase = m_SaveData.m_OverallKills;
+                m_SaveData.m_LeagueHeadshotsBase = m_SaveData.m_OverallHeadshots;
+                league.ForceLeagueScreen();
+            }
+        }
+    }
+    if (cUIManager* ui = Core::UIManager.Get())
+        if (ui->IsPageActive(cPage::ePage::LEAGUE_SCREEN)) ui->RefreshPage(cPage::ePage::LEAGUE_SCREEN);
     TriggerDelayedAutoSave();
 }
 

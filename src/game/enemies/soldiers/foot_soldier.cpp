@@ -19,6 +19,7 @@
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
+#include "game/player/player.h"
 
 ENGINE_REGISTER_COMPONENT(cFootSoldier)
 
@@ -27,6 +28,7 @@ constexpr int kAttackTargetLayer = 19;
 constexpr float kEaseRate = 5;       // direction x units per second once level with the target
 constexpr float kTurnRate = 120;     // degrees per second
 constexpr float kTargetLead = 0.1f;  // the target lies at least this far toward the player
+constexpr float kDespawnBehindPlayer = 5;
 
 engine::Vec3 NormalisedOrZero(const engine::Vec3& v) {
     float length = glm::length(v);
@@ -137,8 +139,8 @@ void cFootSoldier::TurnTowardHeading(float step) {
 bool cFootSoldier::PastDespawnLine() const {
     engine::Vec3 position = GetTransform().Position();
     if (m_Convoy) return position.x <= m_TargetPosition.x;
-    // SKELETON: the despawn line behind cPlayer (its z minus 5) once the player lands.
-    return false;
+    cPlayer* player = Core::Player.Get();
+    return player && position.z < player->GetTransform().Position().z - kDespawnBehindPlayer;
 }
 
 void cFootSoldier::OnFrame() {
@@ -171,7 +173,7 @@ void cFootSoldier::AttackTarget(float dt) {
 
 void cFootSoldier::MeleeAttack() {
     if (m_AttackingTarget) {
-        // SKELETON: cPlayer.Hit(m_DamageToTarget, this) once the player lands.
+        if (cPlayer* player = Core::Player.Get()) player->Hit(m_DamageToTarget, this);
         combat::PlaySound2D(cAudioManager::Sound::ENEMY_ATTACK);
     }
 }

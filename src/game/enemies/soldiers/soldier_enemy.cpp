@@ -12,8 +12,11 @@
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
 #include "game/flow/level/level.h"
+#include "game/flow/stages/stage.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
+#include "game/player/weapons/player_weapon.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cSoldierEnemy)
 
@@ -30,9 +33,15 @@ bool SlowmoAndDestruction() {
     return ab && ab->IsABActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION);
 }
 
+cPlayerWeapon* StageWeapon() {
+    cLevel* level = Core::Level.Get();
+    cStage* stage = level ? level->m_CurrentStage.Get() : nullptr;
+    return stage ? stage->m_PlayerWeapon.Get() : nullptr;
+}
+
 float HeadshotMultiplier() {
-    // SKELETON: the current stage's player weapon m_HeadshotMultiplier once the gun lands.
-    return kDefaultHeadshotMultiplier;
+    cPlayerWeapon* weapon = StageWeapon();
+    return weapon ? weapon->m_HeadshotMultiplier : kDefaultHeadshotMultiplier;
 }
 }  // namespace
 
@@ -43,7 +52,8 @@ void cSoldierEnemy::Describe(engine::Fields<cSoldierEnemy>& fields) {
 
 void cSoldierEnemy::Hit(int damage, bool headshot, bool playerInflicted) {
     if (!IsAlive()) return;
-    // SKELETON: cGameplayScreen.TargetHit() when playerInflicted, once the HUD lands.
+    if (playerInflicted)
+        if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->TargetHit();
     if (headshot) {
         if (playerInflicted) {
             if (cLevel* level = Core::Level.Get()) level->RegisterHeadshot();
@@ -96,7 +106,7 @@ void cSoldierEnemy::ShowDeathEffects() {
         if (!killShotRunning)
             combat::ShowEffect(eObjectType::ENEMY_DEATH_FX, GetTransform().Position(), kDeathBurstScale);
         combat::PlaySound2D(cAudioManager::Sound::ENEMY_DEATH);
-        // SKELETON: ShowPlus1() on the current stage's player weapon once the gun lands.
+        if (cPlayerWeapon* weapon = StageWeapon()) weapon->ShowPlus1();
     }
     m_IceTimer = 0;
 }

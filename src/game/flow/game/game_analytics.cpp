@@ -131,7 +131,7 @@ cGameManager::sAnalyticsEvent cGameManager::MakeLevelFinishedEvent(bool success)
     e.m_Level = MissionIndex() + 1;
     e.m_Success = success;
     if (auto* player = Core::Player.Get()) e.m_Revives = player->ReviveCount();
-    // SKELETON(cSpecialBulletsScreen): m_SpecialBullet of the chosen bullet; -1 (none) until it lands
+    // Pending(cSpecialBulletsScreen): m_SpecialBullet of the chosen bullet; -1 (none) until it lands
     return e;
 }
 

@@ -62,10 +62,10 @@ std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& sa
 
 // What one skipped mission pays: the league's average haul and the scrap.
 void PayMission(SaveData::cSaveDataManager& saves, const cSettings& settings, int dioramaLevel, int mission) {
-    // SKELETON(cSettingsLeagueSystem): the upper ends of m_AverageHeadshots and m_AverageKills
+    // Pending(cSettingsLeagueSystem): the upper ends of m_AverageHeadshots and m_AverageKills
     saves.AddCurrency(Enums::eCurrency::SCRAP, settings.GetScrapPerMission(dioramaLevel, true));
     if (mission % 2 == 0) {
-        // SKELETON(cMeta): the SCRAP card amount of the LEVEL_COMPLETE_V2 crate
+        // Pending(cMeta): the SCRAP card amount of the LEVEL_COMPLETE_V2 crate
     }
 }
 }  // namespace

@@ -1,4 +1,6 @@
 #include "game/flow/game/game_manager.h"
+
+#include "engine/base/log.h"
 #include "game/flow/game/page_calls.h"
 #include "game/ui/pages/ui_manager.h"
 #include "game/ui/startup/tap_to_play.h"
@@ -132,7 +134,7 @@ void cGameManager::EndTimerFired() {
 }
 
 void cGameManager::ShowResultsScreen() {
-    // SKELETON(cHelpersManager): Deactivate(true)
+    // Pending(cHelpersManager): Deactivate(true)
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
     if (auto* level = Core::Level.Get()) level->Despawn();
     flow::HidePage(ePage::GAMEPLAY_SCREEN);
@@ -144,6 +146,7 @@ void cGameManager::StartFirstLevel() {
     if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(false);
     ScheduleGameplayCamera();
     m_State = eState::GAMEPLAY;
+    engine::log::Debug("Game state GAMEPLAY (the first level)");
     flow::HidePage(ePage::SPECIAL_BULLETS_SCREEN);
     if (auto* level = Core::Level.Get()) level->LevelStart();
     if (auto* player = Core::Player.Get()) player->LevelStart(true);

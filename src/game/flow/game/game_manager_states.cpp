@@ -49,6 +49,7 @@ void StopMusic() {
 
 void cGameManager::SetState(eState newState) {
     m_State = newState;
+    engine::log::Debug("Game state {}", engine::EnumName(newState));
     switch (newState) {
         case eState::LOADING:
             break;
@@ -121,7 +122,7 @@ void cGameManager::EnterTitleScreen() {
     // the next level's wave manager.
     CancelInvoke(kStartSpawningCall);
     ShowTitleScreen();
-    // SKELETON(cEventManager): CheckHeadshotEventData, CheckPopups
+    // Pending(cEventManager): CheckHeadshotEventData, CheckPopups
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
 }
 
@@ -168,7 +169,7 @@ Enums::eCameraType cGameManager::FailureCamera() const {
 void cGameManager::EnterDead() {
     EndHud();
     if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
-    // SKELETON(cHelpersManager): Deactivate(false)
+    // Pending(cHelpersManager): Deactivate(false)
     ShowCamera(FailureCamera());
     flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
@@ -180,11 +181,11 @@ void cGameManager::EnterRevive() {
     if (auto* waves = Core::WaveManager.Get()) waves->Revive();
     if (auto* player = Core::Player.Get()) player->Revive();
     StopMusic();
-    // SKELETON(cHelpersManager): Activate
+    // Pending(cHelpersManager): Activate
     ShowTitleCamera();
     ScheduleGameplayCamera();
     StartSpawning();
-    // SKELETON(cPlayerVehicle): Respawn in a CAR_CHASE level
+    // Pending(cPlayerVehicle): Respawn in a CAR_CHASE level
     m_State = eState::GAMEPLAY;
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     if (auto* hud = Core::GameplayScreen.Get()) hud->Revive();
@@ -199,7 +200,7 @@ void cGameManager::EnterLevelComplete() {
     if (auto* save = Core::SaveDataManager.Get()) save->SaveGame();
     PlayMusic(cAudioManager::Music::RESULTS_COMPLETE);
     if (auto* stats = Core::GameStats.Get()) stats->LevelComplete();
-    // SKELETON(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
+    // Pending(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
     auto* ab = Core::ABManager.Get();
     auto* player = Core::Player.Get();
     if (ab && player && ab->IsABActive(cABManager::eABs::AMMO_LIMIT)) {
@@ -212,7 +213,7 @@ void cGameManager::EnterLevelComplete() {
 void cGameManager::EnterLevelFailed() {
     ShowResultsScreen();
     RegisterAnalyticsEvent(MakeLevelFinishedEvent(false), true);
-    // SKELETON(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
+    // Pending(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
 }
 
 void cGameManager::EnterLoadingLevel() {
@@ -228,7 +229,7 @@ void cGameManager::EnterOutOfAmmo() {
         hud->EnableScope(false);
         hud->SetAmbientActive(false);
     }
-    // SKELETON(cHelpersManager): Deactivate(false)
+    // Pending(cHelpersManager): Deactivate(false)
     ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
     flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
@@ -237,7 +238,7 @@ void cGameManager::EnterOutOfAmmo() {
 }
 
 void cGameManager::EnterAmmoRefill() {
-    // SKELETON(cHelpersManager): Activate
+    // Pending(cHelpersManager): Activate
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     m_State = eState::GAMEPLAY;
     if (auto* player = Core::Player.Get()) player->SetAmmoLimit();

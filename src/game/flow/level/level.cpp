@@ -59,7 +59,7 @@ void cLevel::StageEnds::Describe(engine::Fields<StageEnds>& fields) {
 void cLevel::Describe(engine::Fields<cLevel>& fields) {
     fields.Add("m_StageEnds", &cLevel::m_StageEnds);
     fields.Add("m_StageSplitter", &cLevel::m_StageSplitter);
-    // SKELETON(cPlayerHelicopter, cPlayerVehicle): m_PlayerHelicopter, m_PlayerVehicle once they land
+    // Pending(cPlayerHelicopter, cPlayerVehicle): m_PlayerHelicopter, m_PlayerVehicle once they land
 }
 
 int cLevel::SubscribeLoadingStateChanged(LoadingListener listener) {
@@ -184,7 +184,7 @@ bool cLevel::CanOfferRevive() const {
 
 void cLevel::RegisterHeadshot() {
     m_Headshots++;
-    // SKELETON(cEventManager): under HEADSHOT_EVENT, HeadshotEventIncrementPlayerCounter and
+    // Pending(cEventManager): under HEADSHOT_EVENT, HeadshotEventIncrementPlayerCounter and
     // cGameplayScreen.AddKillHeadshot(1) while the saved event runs and the player has joined
 }
 

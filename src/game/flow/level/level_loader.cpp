@@ -34,7 +34,7 @@ cGameManager::eState StateAfterLoad(int missionIndex, Enums::eLevelType type) {
     if (missionIndex == 0) return eState::FIRST_LEVEL_START;
     auto* ab = Core::ABManager.Get();
     if (!ab || !ab->IsABActive(cABManager::eABs::ANDROID_SPECIAL_BULLETS)) return eState::GAMEPLAY;
-    // SKELETON(cSpecialBulletsScreen): ResetSelection()
+    // Pending(cSpecialBulletsScreen): ResetSelection()
     auto* settings = Core::Settings.Get();
     int available = settings ? settings->m_SpecialBulletsAvailableLevel : 0;
     bool bulletLevel = type == Enums::eLevelType::NORMAL || type == Enums::eLevelType::BOSS;

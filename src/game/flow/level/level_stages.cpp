@@ -53,7 +53,7 @@ bool SlowMotionShots() {
 
 // The kill shot completes the level when it ends or cannot run.
 void TryKillShot() {
-    // SKELETON(cSlowMotionManager): TryActivateSlowMotion; it cannot run without the manager
+    // Pending(cSlowMotionManager): TryActivateSlowMotion; it cannot run without the manager
     SetGameState(cGameManager::eState::LEVEL_COMPLETE);
 }
 
@@ -174,7 +174,7 @@ void cLevel::PlaceCaps() {
         }
     }
     SetLoadingState(eLoadingState::COMPLETE);
-    // SKELETON(navigation grid): rescan around the stages for NORMAL and BOSS levels
+    // Pending(navigation grid): rescan around the stages for NORMAL and BOSS levels
     if (auto* player = Core::Player.Get()) player->LevelLoaded();
 }
 
@@ -229,10 +229,10 @@ void cLevel::LevelStart() {
         return;
     }
     m_CurrentStage = m_Stages[size_t(m_StageIndex)];
-    // SKELETON(cScrollingTerrain): AddExtraVisuals(levelVisuals) in a CAR_CHASE level
+    // Pending(cScrollingTerrain): AddExtraVisuals(levelVisuals) in a CAR_CHASE level
     m_CurrentStage->ActivateStage();
     m_RecordLevelTime = true;
-    // SKELETON(cPlayerVehicle): CanMove in a CAR_CHASE level
+    // Pending(cPlayerVehicle): CanMove in a CAR_CHASE level
 }
 
 void cLevel::StageComplete() {
@@ -261,7 +261,7 @@ void cLevel::StageComplete() {
             break;
         default:
             if (m_StageIndex + 1 < int(m_Stages.size())) {
-                // SKELETON(cHelpersManager): Deactivate(true) on the stage left
+                // Pending(cHelpersManager): Deactivate(true) on the stage left
                 m_StageIndex++;
                 m_CurrentStage = m_Stages[size_t(m_StageIndex)];
                 if (auto* stage = m_CurrentStage.Get()) stage->ActivateStage();

@@ -41,7 +41,7 @@ void cStage::Describe(engine::Fields<cStage>& fields) {
     fields.Add("m_CameraTargetAnchor_X", &cStage::m_CameraTargetAnchor_X);
     fields.Add("m_CameraTargetAnchor_Y", &cStage::m_CameraTargetAnchor_Y);
     fields.Add("m_CameraTarget", &cStage::m_CameraTarget);
-    // SKELETON: m_HelpersManager and m_ScrollingTerrain are authored once cHelpersManager and
+    // Pending: m_HelpersManager and m_ScrollingTerrain are authored once cHelpersManager and
     // cScrollingTerrain land
     fields.Add("m_FlattenPickupPositions", &cStage::m_FlattenPickupPositions);
     fields.Add("m_SpawnPointGroups", &cStage::m_SpawnPointGroups);
@@ -116,18 +116,18 @@ void cStage::HookCameraAnchor() {
     if (!anchor) return;
     if (Enums::IsHelicopterLevel(type)) {
         if (m_StageIndex == 0) {
-            // SKELETON: re-parented to cLevel.m_PlayerHelicopter's camera anchor once cPlayerHelicopter lands
+            // Pending: re-parented to cLevel.m_PlayerHelicopter's camera anchor once cPlayerHelicopter lands
         } else {
             anchor->GetObject().SetActive(false);
         }
     } else if (type == Enums::eLevelType::CAR_CHASE) {
-        // SKELETON: re-parented to the player vehicle's camera anchor once cPlayerVehicle lands
+        // Pending: re-parented to the player vehicle's camera anchor once cPlayerVehicle lands
     }
 }
 
 void cStage::ActivateStage() {
     Core::StageRandom = SeededRandom(m_StageIndex + 10 * wave_context::MissionIndex());
-    // SKELETON: cScrollingTerrain.StartScrolling and cHelpersManager.Activate once those classes land
+    // Pending: cScrollingTerrain.StartScrolling and cHelpersManager.Activate once those classes land
     if (cPlayer* player = Core::Player.Get()) player->SetStage(this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->SetStage(*this);
 }

@@ -131,7 +131,7 @@ void cWaveManager::AddWave(std::shared_ptr<cWaveData> waveData, const sStageDiff
     m_TotalEnemies += m_Waves.back()->m_TargetTotalSpawnCount;
     m_TotalHP += m_Waves.back()->m_TotalWaveHP;
     if (watchTower) {
-        // SKELETON: the watch tower (cLevelManager's templates, cBossWatchTower, cStructure) is built
+        // Pending: the watch tower (cLevelManager's templates, cBossWatchTower, cStructure) is built
         // under the stage's m_WatchtowerHolder once those classes land
     }
 }
@@ -337,7 +337,7 @@ void cWaveManager::ReinitialiseWaves() {
 }
 
 void cWaveManager::TryRespawnBossPlane(cBossPlane&) {
-    // SKELETON: boss plane passes (cBossPlane.Respawn, the escort waves reset) once cBossPlane lands
+    // Pending: boss plane passes (cBossPlane.Respawn, the escort waves reset) once cBossPlane lands
 }
 
 // ---- Progress bar and statistics -------------------------------------------
@@ -383,7 +383,7 @@ float cWaveManager::BossBarValue() const {
                 return hp ? hp->GetHPPercentage() : 0;
             }
             if (enemy->m_EnemyType == Enums::eEnemyType::BOSS_PLANE) {
-                // SKELETON: cBossPlane.GetEngineHPPercentage once the boss plane lands
+                // Pending: cBossPlane.GetEngineHPPercentage once the boss plane lands
                 const cHP* hp = enemy->m_HP.Get();
                 return hp ? hp->GetHPPercentage() : 0;
             }

@@ -67,7 +67,7 @@ engine::Vec3 cWaveManager::PickupPosition(engine::Vec3 playerPosition, engine::V
 
 void cWaveManager::SpawnPickup(Enums::eObjectType type, engine::Vec3) {
     if (m_LevelType == Enums::eLevelType::BASE_ASSAULT || m_LevelType == Enums::eLevelType::CAR_CHASE) return;
-    // SKELETON: pop a cPickup from the object pool, place it at PickupPosition(player position, player
+    // Pending: pop a cPickup from the object pool, place it at PickupPosition(player position, player
     // forward, the kill's position) and cPickup.Spawn it, once cPlayer and cPickup land
     const cLevelData* data = LevelData();
     if (type == Enums::eObjectType::PICKUP_FIRERATE || type == Enums::eObjectType::PICKUP_HP)
@@ -75,10 +75,10 @@ void cWaveManager::SpawnPickup(Enums::eObjectType type, engine::Vec3) {
 }
 
 void cWaveManager::DespawnAllPickups() {
-    // SKELETON: cPickup.Despawn on each, last first, once cPickup lands
+    // Pending: cPickup.Despawn on each, last first, once cPickup lands
     m_ActivePickups.clear();
 }
 
 void cWaveManager::PickupDespawned(cPickup&) {
-    // SKELETON: removed from m_ActivePickups once cPickup lands
+    // Pending: removed from m_ActivePickups once cPickup lands
 }

@@ -11,7 +11,7 @@
 
 namespace {
 // What the manager reads of a structure.
-// SKELETON: cStructure (m_HP, m_MaxHP, its z, its name, Revive, ReinitialiseHP) is not in yet; until
+// Pending: cStructure (m_HP, m_MaxHP, its z, its name, Revive, ReinitialiseHP) is not in yet; until
 // it lands no structure can register, so these are never reached with a live one.
 struct StructureView {
     int hp = 0;
@@ -34,7 +34,7 @@ bool IsBuilding(const std::string& name) {
 }  // namespace
 
 void cWaveManager::RegisterStructure(cStructure&) {
-    // SKELETON: appended to m_Structures unless listed, once cStructure lands
+    // Pending: appended to m_Structures unless listed, once cStructure lands
 }
 
 bool cWaveManager::AllStructuresDead() const {
@@ -76,7 +76,7 @@ void cWaveManager::ReviveStructures() {
     // behind the player, they would hold the current stage open.
     for (const auto& s : m_Structures)
         if (!IsFinishedStructure(s)) ReviveStructure(s);
-    // SKELETON: cBossWatchTower.Revive once the watch-tower boss lands
+    // Pending: cBossWatchTower.Revive once the watch-tower boss lands
 }
 
 void cWaveManager::ReinitialiseStructures() {

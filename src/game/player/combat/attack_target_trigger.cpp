@@ -1,6 +1,8 @@
 #include "game/player/combat/attack_target_trigger.h"
 
 #include "engine/content/templates.h"
+#include "game/core/core.h"
+#include "game/player/player.h"
 
 ENGINE_REGISTER_COMPONENT(cAttackTargetTrigger)
 
@@ -12,6 +14,6 @@ void cAttackTargetTrigger::OnCreate() { m_Melee = false; }
 
 engine::Transform* cAttackTargetTrigger::GetTarget() const {
     if (engine::Transform* target = m_Target.Get()) return target;
-    // SKELETON: the transform of Core::Player once the player lands.
-    return nullptr;
+    cPlayer* player = Core::Player.Get();
+    return player ? &player->GetTransform() : nullptr;
 }

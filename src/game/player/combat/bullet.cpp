@@ -16,6 +16,7 @@
 #include "game/player/combat/chain_lightning.h"
 #include "game/player/combat/explosion_trigger.h"
 #include "game/player/combat/pooled_objects.h"
+#include "game/player/player.h"
 
 ENGINE_REGISTER_COMPONENT(cBullet)
 
@@ -27,6 +28,9 @@ constexpr float kLifetime = 5;  // seconds of scaled time
 constexpr float kBombEffectScale = 6;
 constexpr float kDefaultEffectScale = 3;
 constexpr float kHeadshotEffectHeight = 3;
+constexpr float kHomingAimAhead = 2.5f;  // homing shots aim this far ahead of the player
+constexpr float kHomingTurnRate = 360;   // degrees per second, reached after a second of flight
+constexpr float kHomingReach = 2;        // a homing shot this close to the player ends
 
 enum eLayer : int {
     kPlayer = 9,
@@ -207,7 +211,10 @@ bool cBullet::ResolveHit(const engine::SceneHit& hit) {
 }
 
 void cBullet::HitPlayer() {
-    // SKELETON: cPlayer.Hit(m_BulletDamage, m_EnemySource) while the shooter lives, once the player lands.
+    // A shooter that died in flight, a crew member or a unit hurts nobody.
+    cEnemy* shooter = m_EnemySource.Get();
+    cPlayer* player = Core::Player.Get();
+    if (player && shooter && shooter->IsAlive()) player->Hit(m_BulletDamage, shooter);
     if (m_BulletType == eObjectType::ENEMY_HOMING_MISSILE || m_BulletType == eObjectType::ENEMY_ROCKET)
         combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
 }
@@ -239,9 +246,9 @@ bool cBullet::HitEnemy(const engine::SceneHit& hit) {
     engine::Transform* marker = enemy->m_HeadshotMarker.Get();
     bool headshot = marker && GetTransform().Position().y > marker->Position().y;
     if (headshot) {
-        // SKELETON: minus the player's forward once the player lands.
-        combat::ShowEffect(eObjectType::HEADSHOT_FX,
-                           hitObject.GetTransform().Position() + engine::Vec3(0, kHeadshotEffectHeight, 0));
+        engine::Vec3 at = hitObject.GetTransform().Position() + engine::Vec3(0, kHeadshotEffectHeight, 0);
+        if (cPlayer* player = Core::Player.Get()) at -= player->GetTransform().Forward();
+        combat::ShowEffect(eObjectType::HEADSHOT_FX, at);
     }
     if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
     enemy->Hit(m_BulletDamage, headshot, m_PlayerBullet);
@@ -275,9 +282,26 @@ void cBullet::Steer() {
         m_SecondaryShotHoming.Reset();
 }
 
-bool cBullet::Home(float) {
-    // SKELETON: turning toward cPlayer (and the near-player check) once the player lands;
-    // with no player a homing bullet leaves play.
+bool cBullet::Home(float step) {
+    cPlayer* player = Core::Player.Get();
+    if (!player) {
+        ReturnToPool();
+        return false;
+    }
+    m_HomingTimer += step;
+    engine::Vec3 position = GetTransform().Position();
+    engine::Vec3 aim = player->GetTransform().Position() + engine::Vec3(0, 0, kHomingAimAhead);
+    if (glm::dot(aim - position, aim - position) > 1e-8f) {
+        engine::Quat wanted = engine::math::LookRotation(aim - position);
+        engine::Quat current = GetTransform().Rotation();
+        float turn = kHomingTurnRate * std::min(m_HomingTimer, 1.0f) * step;
+        GetTransform().SetRotation(std::abs(glm::dot(current, wanted)) > 0.999999f
+                                       ? wanted
+                                       : engine::math::RotateTowards(current, wanted, turn));
+        m_RayDirection = GetTransform().Forward();
+    }
+    if (!m_CollisionEnabled || glm::length(player->GetTransform().Position() - position) >= kHomingReach) return true;
+    // Only a structure's missile hurts here; structures join with their own component.
     ReturnToPool();
     return false;
 }

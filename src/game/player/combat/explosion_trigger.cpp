@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "game/enemies/enemy.h"
 #include "game/player/combat/pooled_objects.h"
+#include "game/player/player.h"
 
 ENGINE_REGISTER_COMPONENT(cExplosionTrigger)
 
@@ -40,7 +41,8 @@ void cExplosionTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!own || !own->Enabled()) return;
     switch (other.GetObject().Layer()) {
         case kPlayerLayer:
-            // SKELETON: cPlayer.Hit(m_Damage, this) unless m_PlayerInflicted, once the player lands.
+            if (m_PlayerInflicted) break;  // the player's own blasts never hurt the player
+            if (cPlayer* player = other.GetObject().GetComponentInParent<cPlayer>()) player->Hit(m_Damage, this);
             break;
         case kEnemyLayer:
             if (cEnemy* enemy = other.GetObject().GetComponentInParent<cEnemy>())

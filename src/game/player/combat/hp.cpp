@@ -10,6 +10,8 @@
 #include "engine/scene/time.h"
 #include "game/core/core.h"
 #include "game/enemies/enemy.h"
+#include "game/player/player.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cHP)
 
@@ -82,8 +84,9 @@ void cHP::Die() {
         return;
     }
     // Obstacles, structures and engine weak points die through their own
-    // components; this build has none of them yet, so only the player is left.
-    // SKELETON: cPlayer.Death on Core::Player once the player lands.
+    // components, which join with those owners; no owner means the player.
+    if (m_Obstacle.RawId() || m_Structure.RawId() || m_Engine.RawId()) return;
+    if (cPlayer* player = Core::Player.Get()) player->Death();
 }
 
 void cHP::RefreshVisuals() {
@@ -92,7 +95,7 @@ void cHP::RefreshVisuals() {
     if (engine::MeshRenderer* renderer = m_Renderer.Get()) renderer->Overrides().SetFloat("_Fill", m_Fill);
     bool owned = m_Enemy.RawId() || m_Obstacle.RawId() || m_Structure.RawId() || m_Engine.RawId();
     if (!owned) {
-        // SKELETON: cGameplayScreen.SetHPBar(fraction) once the HUD lands.
+        if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetHPBar(fraction);
         return;
     }
     GetObject().SetActive(m_HP > 0 && m_HP < m_MaxHP && !m_HideHPBar);

@@ -11,8 +11,9 @@
 #include "engine/content/enum_info.h"
 #include "engine/content/fields.h"
 #include "engine/scene/component.h"
+#include "game/flow/input/receive_input.h"
 
-class cPlayerInput : public engine::Component {
+class cPlayerInput : public engine::Component, public IReceiveInput {
     ENGINE_COMPONENT(cPlayerInput)
 public:
     ENGINE_NESTED_ENUM(eInputType, NONE = 0, JOYSTICK = 1, MATCHED = 2, RELATIVE = 3)
@@ -20,9 +21,9 @@ public:
     static void Describe(engine::Fields<cPlayerInput>& fields);
 
     // Positions in screen pixels, y growing upward.
-    void OnPressDown(const engine::Vec2& position);
-    void OnPressStay(const engine::Vec2& position);
-    void OnPressUp(const engine::Vec2& position);
+    void OnPressDown(engine::Vec2 position) override;
+    void OnPressStay(engine::Vec2 position) override;
+    void OnPressUp(engine::Vec2 position) override;
 
     void StartGame();
     void EndGame();

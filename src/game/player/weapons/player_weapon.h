@@ -89,7 +89,8 @@ protected:
     void FireBullet(engine::Transform& spawn, Enums::eObjectType bulletType, int damage);
     // After all bullets of a shot: crosshair squash, sound, muzzle effects.
     void ShotDone();
-    // Moves each shake object between its origin and a random offset.
+    // Moves each shake object between its origin and a random offset while
+    // shaking; once shaking stops it goes back to its origin at the next tick.
     void ShakeStep(float dt, bool shaking);
     void EmitSmoke(const std::vector<engine::Ref<engine::ParticleSystem>>& emitters);
     static void EmitAll(const std::vector<engine::Ref<engine::ParticleSystem>>& emitters, int count);

@@ -1,7 +1,11 @@
 #include "game/player/weapons/player_weapon_manager.h"
 #include "engine/content/templates.h"
 
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
 #include "game/core/core.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/player/weapons/player_weapon.h"
 
 ENGINE_REGISTER_COMPONENT(cPlayerWeaponManager)
 
@@ -13,17 +17,53 @@ void cPlayerWeaponManager::Describe(engine::Fields<cPlayerWeaponManager>& fields
 }
 
 void cPlayerWeaponManager::OnCreate() { Core::PlayerWeaponManager = this; }
-int cPlayerWeaponManager::EquippedWeaponType() const { return 0; }                                    // SKELETON
-cPlayerWeapon* cPlayerWeaponManager::GetEquippedPlayerWeapon() const { return nullptr; }              // SKELETON
-cPlayerWeapon* cPlayerWeaponManager::GetPlayerWeapon(Enums::ePlayerWeapon) const { return nullptr; }  // SKELETON
-engine::TemplateRef cPlayerWeaponManager::GetPlayerWeaponTemplate(Enums::ePlayerWeapon) const {
+namespace {
+int Equipped(Enums::eUpgradeType type, int none) {
+    const SaveData::cSaveDataManager* save = Core::SaveDataManager.Get();
+    return save ? save->GetEquippedUpgradeId(type) : none;
+}
+}  // namespace
+
+int cPlayerWeaponManager::EquippedWeaponType() const { return Equipped(Enums::eUpgradeType::WEAPON, 0); }
+
+cPlayerWeapon* cPlayerWeaponManager::GetEquippedPlayerWeapon() const {
+    const int equipped = EquippedWeaponType();
+    cPlayerWeapon* weapon = GetPlayerWeapon(Enums::ePlayerWeapon(equipped));
+    if (!weapon) engine::log::Error("the equipped gun {} has no template in the weapon catalogue", equipped);
+    return weapon;
+}
+
+engine::TemplateRef cPlayerWeaponManager::GetPlayerWeaponTemplate(Enums::ePlayerWeapon playerWeapon) const {
+    for (const engine::TemplateRef& ref : m_PlayerWeapons) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        const cPlayerWeapon* weapon = prototype ? prototype->GetComponent<cPlayerWeapon>() : nullptr;
+        if (weapon && weapon->Weapon == playerWeapon) return ref;
+    }
     return {};
-}  // SKELETON
-int cPlayerWeaponManager::EquippedSecondaryWeaponType() const { return -1; }  // SKELETON
+}
+
+cPlayerWeapon* cPlayerWeaponManager::GetPlayerWeapon(Enums::ePlayerWeapon playerWeapon) const {
+    const engine::TemplateRef ref = GetPlayerWeaponTemplate(playerWeapon);
+    engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+    return prototype ? prototype->GetComponent<cPlayerWeapon>() : nullptr;
+}
+
+int cPlayerWeaponManager::EquippedSecondaryWeaponType() const {
+    return Equipped(Enums::eUpgradeType::SECONDARY_WEAPON, -1);
+}
+
 cPlayerSecondaryWeapon* cPlayerWeaponManager::GetSecondaryWeapon(Enums::eSecondaryWeapon) const {
-    return nullptr;
-}  // SKELETON
-int cPlayerWeaponManager::GetEquippedCrewMemberType() const { return -1; }                       // SKELETON
-cHelper* cPlayerWeaponManager::GetCrewMember(Enums::eCrewMembers) const { return nullptr; }      // SKELETON
-int cPlayerWeaponManager::GetEquippedDroneHelperType() const { return -1; }                      // SKELETON
-cDroneHelper* cPlayerWeaponManager::GetDroneHelper(Enums::eDroneType) const { return nullptr; }  // SKELETON
+    return nullptr;  // Pending(cPlayerSecondaryWeapon): first template keyed m_SecondaryWeapon
+}
+
+int cPlayerWeaponManager::GetEquippedCrewMemberType() const { return Equipped(Enums::eUpgradeType::CREW_MEMBER, -1); }
+
+cHelper* cPlayerWeaponManager::GetCrewMember(Enums::eCrewMembers) const {
+    return nullptr;  // Pending(cHelper): first template keyed m_CrewMemberType
+}
+
+int cPlayerWeaponManager::GetEquippedDroneHelperType() const { return Equipped(Enums::eUpgradeType::DRONE, -1); }
+
+cDroneHelper* cPlayerWeaponManager::GetDroneHelper(Enums::eDroneType) const {
+    return nullptr;  // Pending(cDroneHelper): first template keyed DroneType
+}

@@ -1,33 +1,196 @@
 #include "game/ui/animators/ui_auto_tweens.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/content/templates.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "game/common/curve_field.h"
+#include "game/core/core.h"
+#include "game/core/time_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cUIAutoCanvasGroup)
 ENGINE_REGISTER_COMPONENT(cUIAutoColor)
 ENGINE_REGISTER_COMPONENT(cUIAutoSprite)
 
-void cUIAutoCanvasGroup::Describe(engine::Fields<cUIAutoCanvasGroup>&) {}  // SKELETON
-float cUIAutoCanvasGroup::RestartAnimation() { return m_Duration; }        // SKELETON
-void cUIAutoCanvasGroup::ProcessUpdate(float) {}                           // SKELETON
-void cUIAutoCanvasGroup::OnActivate() {}                                   // SKELETON
-void cUIAutoCanvasGroup::OnDeactivate() {}                                 // SKELETON
-void cUIAutoCanvasGroup::Apply() {}                                        // SKELETON
-void cUIAutoColor::Describe(engine::Fields<cUIAutoColor>&) {}              // SKELETON
-float cUIAutoColor::RestartAnimation() { return m_Duration; }              // SKELETON
-void cUIAutoColor::ProcessUpdate(float) {}                                 // SKELETON
-void cUIAutoColor::OnCreate() {}                                           // SKELETON
-void cUIAutoColor::OnActivate() {}                                         // SKELETON
-void cUIAutoColor::OnDeactivate() {}                                       // SKELETON
-void cUIAutoColor::Apply() {}                                              // SKELETON
-void cUIAutoColor::Paint(const engine::Color&) {}                          // SKELETON
-void cUIAutoSprite::Describe(engine::Fields<cUIAutoSprite>&) {}            // SKELETON
-float cUIAutoSprite::RestartAnimation() { return m_Duration; }             // SKELETON
-void cUIAutoSprite::Step(float) {}                                         // SKELETON
-void cUIAutoSprite::OnCreate() {}                                          // SKELETON
-void cUIAutoSprite::OnActivate() {}                                        // SKELETON
-void cUIAutoSprite::OnDeactivate() {}                                      // SKELETON
-void cUIAutoSprite::OnFrame() {}                                           // SKELETON
-void cUIAutoSprite::Apply() {}                                             // SKELETON
+namespace {
+template <typename T>
+void DescribeRun(engine::Fields<T>& fields) {
+    fields.Add("m_Animation", &T::m_Animation);
+    fields.Add("m_Duration", &T::m_Duration);
+    fields.Add("m_Delay", &T::m_Delay);
+    fields.Add("m_Loop", &T::m_Loop);
+    fields.Add("m_UseOnEnable", &T::m_UseOnEnable);
+}
+
+// One step of a run: the delay first, then time; true when it should apply.
+template <typename T>
+bool Advance(T& tween, float timePassed) {
+    if (tween.m_DelayTimer > 0) {
+        tween.m_DelayTimer -= timePassed;
+        return false;
+    }
+    tween.m_Timer += timePassed;
+    return true;
+}
+
+// Wraps or ends the run; true at a non-looping end.
+template <typename T>
+bool PassEnd(T& tween) {
+    if (tween.m_Timer <= tween.m_Duration) return false;
+    if (tween.m_Loop) {
+        tween.m_Timer -= tween.m_Duration;
+        return false;
+    }
+    tween.m_Timer = tween.m_Duration;
+    return true;
+}
+
+template <typename T>
+float Value(const T& tween) {
+    return tween.m_Animation.Evaluate(tween.m_Duration > 0 ? tween.m_Timer / tween.m_Duration : 1);
+}
+
+}  // namespace
+
+// Canvas group.
+
+void cUIAutoCanvasGroup::Describe(engine::Fields<cUIAutoCanvasGroup>& fields) {
+    DescribeRun(fields);
+    fields.Add("m_CanvasGroup", &cUIAutoCanvasGroup::m_CanvasGroup);
+    fields.Add("m_DisableObjectOnFinish", &cUIAutoCanvasGroup::m_DisableObjectOnFinish);
+}
+
+float cUIAutoCanvasGroup::RestartAnimation() {
+    if (Enabled())
+        OnActivate();
+    else
+        SetEnabled(true);
+    return m_Duration;
+}
+
+void cUIAutoCanvasGroup::OnActivate() {
+    if (!m_CanvasGroup) m_CanvasGroup = GetComponent<engine::CanvasGroup>();
+    if (auto* group = m_CanvasGroup.Get()) group->m_Alpha = m_Animation.Evaluate(0);
+    m_Timer = 0;
+    m_DelayTimer = m_Delay;
+    if (cTimeManager* hub = Core::TimeManager.Get()) hub->RegisterForUpdate(this);
+    Apply();
+}
+
+void cUIAutoCanvasGroup::OnDeactivate() {
+    if (cTimeManager* hub = Core::TimeManager.Get()) hub->RemoveFromUpdate(this);
+}
+
+void cUIAutoCanvasGroup::ProcessUpdate(float timePassed) {
+    if (Advance(*this, timePassed)) Apply();
+}
+
+void cUIAutoCanvasGroup::Apply() {
+    const bool ended = PassEnd(*this);
+    if (auto* group = m_CanvasGroup.Get()) group->m_Alpha = Value(*this);
+    if (!ended) return;
+    if (!m_UseOnEnable) SetEnabled(false);
+    if (m_DisableObjectOnFinish) GetObject().SetActive(false);
+    if (m_OnFinished) m_OnFinished();
+}
+
+// Colour.
+
+void cUIAutoColor::Describe(engine::Fields<cUIAutoColor>& fields) {
+    DescribeRun(fields);
+    fields.Add("m_Image", &cUIAutoColor::m_Image);
+    fields.Add("m_Text", &cUIAutoColor::m_Text);
+    fields.Add("m_StartColor", &cUIAutoColor::m_StartColor);
+    fields.Add("m_EndColor", &cUIAutoColor::m_EndColor);
+    fields.Add("m_ResetColorOnDisable", &cUIAutoColor::m_ResetColorOnDisable);
+}
+
+float cUIAutoColor::RestartAnimation() {
+    if (Enabled())
+        OnActivate();
+    else
+        SetEnabled(true);
+    return m_Duration;
+}
+
+void cUIAutoColor::OnCreate() {
+    if (!m_Image) m_Image = GetComponent<engine::Image>();
+    if (!m_Text) m_Text = GetComponent<engine::Text>();
+}
+
+void cUIAutoColor::Paint(const engine::Color& color) {
+    if (auto* image = m_Image.Get()) image->SetColor(color);
+    if (auto* text = m_Text.Get()) text->SetColor(color);
+}
+
+void cUIAutoColor::OnActivate() {
+    Paint(m_StartColor);
+    m_Timer = 0;
+    m_DelayTimer = m_Delay;
+    if (cTimeManager* hub = Core::TimeManager.Get()) hub->RegisterForUpdate(this);
+    Apply();
+}
+
+void cUIAutoColor::OnDeactivate() {
+    if (cTimeManager* hub = Core::TimeManager.Get()) hub->RemoveFromUpdate(this);
+    Paint(m_ResetColorOnDisable ? m_StartColor : m_EndColor);
+}
+
+void cUIAutoColor::ProcessUpdate(float timePassed) {
+    if (Advance(*this, timePassed)) Apply();
+}
+
+void cUIAutoColor::Apply() {
+    const bool ended = PassEnd(*this);
+    const float v = std::clamp(Value(*this), 0.f, 1.f);
+    const engine::Color& a = m_StartColor;
+    const engine::Color& b = m_EndColor;
+    Paint({a.r + (b.r - a.r) * v, a.g + (b.g - a.g) * v, a.b + (b.b - a.b) * v, a.a + (b.a - a.a) * v});
+    if (ended && !m_UseOnEnable) SetEnabled(false);
+}
+
+// Sprite.
+
+void cUIAutoSprite::Describe(engine::Fields<cUIAutoSprite>& fields) {
+    DescribeRun(fields);
+    fields.Add("m_Image", &cUIAutoSprite::m_Image);
+    fields.Add("m_OverrideSprite", &cUIAutoSprite::m_OverrideSprite);
+}
+
+float cUIAutoSprite::RestartAnimation() {
+    if (Enabled())
+        OnActivate();
+    else
+        SetEnabled(true);
+    return m_Duration;
+}
+
+void cUIAutoSprite::OnCreate() {
+    if (!m_Image) m_Image = GetComponent<engine::Image>();
+}
+
+void cUIAutoSprite::OnActivate() {
+    m_Timer = 0;
+    m_DelayTimer = m_Delay;
+    Apply();
+}
+
+void cUIAutoSprite::OnDeactivate() {
+    if (auto* image = m_Image.Get()) image->SetOverrideSprite({});
+}
+
+void cUIAutoSprite::OnFrame() { Step(engine::Time::Delta()); }
+
+void cUIAutoSprite::Step(float dt) {
+    if (Advance(*this, dt)) Apply();
+}
+
+void cUIAutoSprite::Apply() {
+    const bool ended = PassEnd(*this);
+    if (auto* image = m_Image.Get()) image->SetOverrideSprite(Value(*this) > 0.5f ? m_OverrideSprite : std::string());
+    if (ended && !m_UseOnEnable) SetEnabled(false);
+}

@@ -9,12 +9,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/common/currency.h"
+#include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
 class RectTransform;
 }
 
-class cCollectedCurrencyTarget : public engine::Component {
+class cCollectedCurrencyTarget : public engine::Component, public IAwake {
     ENGINE_COMPONENT(cCollectedCurrencyTarget)
 public:
     ENGINE_NESTED_ENUM(eTarget, XP_BUTTON_MAP = 0, XP_BUTTON_BOTTOM_MENU = 1, LEAGUE_BUTTON_MAP = 2,
@@ -48,7 +49,7 @@ public:
 
     static void Describe(engine::Fields<cCollectedCurrencyTarget>& fields);
 
-    void OnAwake();  // registers with the icon pool
+    void OnAwake() override;  // registers with the icon pool
     cData m_Data;
 
 private:

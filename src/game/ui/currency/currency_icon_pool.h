@@ -13,10 +13,11 @@
 #include "engine/scene/ref.h"
 #include "game/common/currency.h"
 #include "game/ui/currency/collected_currency_target.h"
+#include "game/ui/pages/page_interfaces.h"
 
 class cCollectedCurrency;
 
-class cCurrencyIconPool : public engine::Component {
+class cCurrencyIconPool : public engine::Component, public IAwake {
     ENGINE_COMPONENT(cCurrencyIconPool)
 public:
     static constexpr int INITIAL_POOL_SIZE = 30;
@@ -29,7 +30,7 @@ public:
 
     static void Describe(engine::Fields<cCurrencyIconPool>& fields);
 
-    void OnAwake();
+    void OnAwake() override;
 
     using eTarget = cCollectedCurrencyTarget::eTarget;
     void SpawnCollectables(Enums::eCurrency type, eTarget targetType, int value, engine::Vec3 position,
@@ -46,7 +47,8 @@ public:
     void ReturnToPool(cCollectedCurrency* icon);
     // Lands every icon in flight at once (before a save on going to the
     // background or closing), so no share is lost.
-    void ArriveAll();
+    // Returns whether any icon was in flight.
+    bool ArriveAll();
 
     int PoolSize() const { return m_PoolSize; }
     int FreeCount() const { return int(m_Pool.size()); }
@@ -55,6 +57,10 @@ public:
     std::vector<cCurrencyDefinition> m_CurrencyData;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    int m_LifecycleListener = 0;
     std::vector<engine::Ref<cCollectedCurrency>> m_Pool;
     std::vector<engine::Ref<cCollectedCurrency>> m_All;
     int m_PoolSize = 0;

@@ -6,18 +6,19 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/core/time_receivers.h"
+#include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
 class Text;
 }
 class cTransformAutoScale;
 
-class cCurrencyScreen : public engine::Component, public IUpdateIntervals {
+class cCurrencyScreen : public engine::Component, public IAwake, public IUpdateIntervals {
     ENGINE_COMPONENT(cCurrencyScreen)
 public:
     static void Describe(engine::Fields<cCurrencyScreen>& fields);
 
-    void OnAwake();
+    void OnAwake() override;
     void Refresh() { m_UpdateText = true; }
 
     float GetInterval() override { return 0.2f; }

@@ -15,6 +15,7 @@
 #include "engine/scene/ref.h"
 #include "game/common/level_type.h"
 #include "game/common/special_wave_type.h"
+#include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
 class Object;
@@ -33,7 +34,7 @@ class cUIAutoSprite;
 class cUIAutoColor;
 class cHeadshotEventGameCounter;
 
-class cGameplayScreen : public engine::Component {
+class cGameplayScreen : public engine::Component, public IAwake, public IShowUI {
     ENGINE_COMPONENT(cGameplayScreen)
 public:
     static void Describe(engine::Fields<cGameplayScreen>& fields);
@@ -53,8 +54,9 @@ public:
     };
 
     // Page life (called by the page framework).
-    void OnAwake();
-    void OnStartShowing();
+    void OnAwake() override;
+    void OnStartShowing() override;
+    void OnHide() override {}
 
     void LevelStart();
     void Revive();
@@ -152,6 +154,7 @@ private:
     void UpdateRefill(float dt);
     void ShowLevelBars();
     void ClearHitFeedback();
+    void ShowAmmoWidgets(int magazine);
 
     Enums::eLevelType m_LevelType = Enums::eLevelType::NORMAL;
     float m_HPBarTrailDelay = 0;

@@ -7,9 +7,12 @@
 #include "game/core/ads/ads_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
+#include "game/flow/game/game_manager.h"
+#include "game/player/player.h"
 #include "game/ui/pages/gdpr_popup_marker.h"
 #include "game/ui/pages/page_input.h"
 #include "game/ui/pages/ui_manager.h"
+#include "game/ui/results/results_screen.h"
 #include "quenlo/quenlo.h"
 
 ENGINE_REGISTER_COMPONENT(cButton)
@@ -51,14 +54,17 @@ void cButton::ButtonPressed() {
             break;
         case eButton::RESULTS_CONTINUE:
             PlayPress();
-            // SKELETON cResultsScreen: Core::ResultsScreen->Continue() once the results page lands.
+            if (Core::ResultsScreen) Core::ResultsScreen->Continue();
             break;
         case eButton::SETTINGS_ENTER:
             PlayPress();
             if (Core::UIManager) Core::UIManager->ShowPage(cPage::ePage::SETTINGS_SCREEN, true);
             break;
         case eButton::PAUSE_ENTER:
-            // SKELETON cPlayer: Core::Player->PauseMenuActive(true) once the player lands.
+            // The kill shot restores time and completes the level by itself;
+            // a pause opened under it would be overrun.
+            if (Core::GameManager && Core::GameManager->GetState() == cGameManager::eState::SLOW_MOTION) break;
+            if (Core::Player) Core::Player->PauseMenuActive(true);
             PlayPress();
             if (Core::UIManager) Core::UIManager->ShowPage(cPage::ePage::PAUSE_SCREEN, true);
             break;

@@ -4,19 +4,21 @@
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "game/core/core.h"
+#include "game/flow/input/input_manager.h"
 
 namespace pages {
 
 bool IsPressed(engine::Vec2& position) {
-    // SKELETON cInputManager: read through Core::InputManager once it lands.
     position = {0, 0};
+    if (cInputManager* input = Core::InputManager.Get()) return input->IsPressed(position);
+    // Pages made without the game's managers (tools, tests) read the device.
     if (engine::input::TouchCount() == 0) return false;
     position = engine::input::GetTouch(0).position;
     return true;
 }
 
 void ResetInput() {
-    // SKELETON cInputManager: Core::InputManager->ResetInput() once it lands.
+    if (cInputManager* input = Core::InputManager.Get()) input->ResetInput();
 }
 
 int ScreenHeight() {

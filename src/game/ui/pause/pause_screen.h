@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
 class Button;
@@ -16,13 +17,14 @@ namespace engine {
 class AudioSource;
 }
 
-class cPauseScreen : public engine::Component {
+class cPauseScreen : public engine::Component, public IAwake, public IShowUI {
     ENGINE_COMPONENT(cPauseScreen)
 public:
     static void Describe(engine::Fields<cPauseScreen>& fields);
 
-    void OnAwake();
-    void OnStartShowing();
+    void OnAwake() override;
+    void OnStartShowing() override;
+    void OnHide() override {}
 
     void MapButtonPressed();
     void RestartButtonPressed();

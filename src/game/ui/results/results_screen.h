@@ -5,6 +5,7 @@
 // tap, routing to the crate, the item unlock, the diorama or the map.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/core/time_receivers.h"
+#include "game/ui/pages/page.h"
+#include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
 class Object;
@@ -29,7 +32,7 @@ class cTransformAutoScale;
 class cPerformanceCratePopupText;
 class cResultsRvMinigame;
 
-class cResultsScreen : public engine::Component, public IUpdateIntervals {
+class cResultsScreen : public engine::Component, public IAwake, public IShowUI, public IUpdateIntervals {
     ENGINE_COMPONENT(cResultsScreen)
 public:
     ENGINE_NESTED_ENUM(eContinueMethod, CONTINUE_BUTTON = 0, TAP_TO_CONTINUE = 1)
@@ -37,8 +40,9 @@ public:
     static void Describe(engine::Fields<cResultsScreen>& fields);
 
     // Page life (called by the page framework).
-    void OnAwake();
-    void OnStartShowing();
+    void OnAwake() override;
+    void OnStartShowing() override;
+    void OnHide() override {}
 
     bool IsHeadshotEventActive() const;
     bool NeedToShowHeadshotEvent() const { return IsHeadshotEventActive() && headshotOnComplete > 0; }
@@ -63,7 +67,7 @@ public:
     void ProcessInterval() override;
     void RemovedFromIntervals() override {}
 
-    int PageId() const { return m_Page; }
+    cPage::ePage PageId() const { return m_Page; }
     eContinueMethod ContinueMethod() const { return m_ContinueMethod; }
     bool ContinuePressed() const { return m_ContinuePressed; }
     int CashOnComplete() const { return m_CashOnComplete; }
@@ -71,9 +75,11 @@ public:
     int HeadshotOnComplete() const { return headshotOnComplete; }
     float PerformanceCrateTargetFill() const { return m_PerformanceCrateTargetFill; }
     bool PollRegistered() const { return m_PollRegistered; }
+    // The texts of the four stat lines along the crate bar.
+    std::array<std::string, 4> PerformanceStatLines() const;
 
     // Scene data; the page id is a cPage::ePage value.
-    int m_Page = 0;
+    cPage::ePage m_Page = cPage::ePage::RESULTS_SCREEN;
     engine::Ref<engine::Button> m_RewardedAdsButton;
     engine::Ref<engine::Object> m_LevelCompleteHolder, m_LevelFailedHolder;
     std::vector<engine::Ref<engine::Object>> m_SecondaryStatDividers;
@@ -100,14 +106,12 @@ public:
     engine::Ref<engine::Object> m_PerformanceCrateHolder, m_PerformanceTextHolder;
     engine::Ref<engine::Slider> m_PerformanceCrateBar;
     engine::Ref<engine::Image> m_PerformanceCrateBarImage, m_PerformanceCrateImage;
-    std::vector<engine::Ref<cPerformanceCratePopupText>> m_PerformanceCrateText;
     engine::Curve m_PerformanceCrateBarFillCurve;
     engine::Ref<engine::ParticleSystem> lootCrateOpenFX;
     engine::Ref<engine::Object> m_SplitPathsRewardHolder;
     engine::Ref<engine::Text> m_SplitPathsRewardTitleText, m_SplitPathsRewardText;
     engine::Ref<engine::Text> m_FailedKillsExpText, m_FailedHeadshotsExpText, m_CompleteKillsExpText,
         m_CompleteHeadshotsExpText;
-    engine::Ref<cResultsRvMinigame> m_MinigameHolder;
     engine::Ref<engine::Button> m_TapTimingRvButton;
     engine::Ref<engine::Object> m_DefaultRVHolder;
     engine::Ref<engine::Button> m_TapTimingContinueButton;
@@ -143,6 +147,10 @@ private:
     void RegisterPoll();
     void RemovePoll();
     void SetContinueButtonsActive(bool active);
+    void ShowTallies(engine::Text* kills, engine::Text* headshots);
+    void ShowSplitPathReward();
+    void OfferVideo(bool diorama);
+    void ShowMinigame();
 
     engine::Ref<engine::Button> _currentAdsButton;
     eContinueMethod m_ContinueMethod = eContinueMethod::CONTINUE_BUTTON;
@@ -150,8 +158,7 @@ private:
     int m_PerformanceCrateFillSFXID = -1;
     float m_PerformanceCrateTargetFill = 0;
     float m_PerformanceCrateTimer = 0;
-    std::vector<engine::Vec4> m_ButtonRect;  // cached button rectangles (min x, min y, max x, max y)
-    std::vector<engine::Ref<engine::Object>> m_ButtonRectObjects;
+    std::vector<engine::Ref<engine::RectTransform>> m_ButtonRect;  // the page's button rectangles, kept
     bool m_ButtonRectsTaken = false;
     float m_Timer = 0;
     int m_CashOnComplete = 0;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -32,6 +34,8 @@ public:
         int qualityLevel = -1;  // -1: keep the authored level
     };
     static sFramePolicy FramePolicyFor(int systemMemoryMegabytes);
+    // The runtime applies the policy to its loop and renderer.
+    static inline std::function<void(const sFramePolicy&)> OnFramePolicy;
 
     // Advances the sequence by one frame of dt seconds.
     void Step(float dt);
@@ -44,6 +48,7 @@ public:
     float m_Alpha = 0;
     float m_Timer = 0;
     float m_FadeOutDelay = 0.5f;  // s
+    std::string m_ConsentPopup;   // template of the first start's consent popup
 
 private:
     void OnCreate() override;
@@ -51,5 +56,4 @@ private:
     void InitFinished();
 
     uint64_t m_Loading = 0;  // the scene load in progress, 0 for none
-    bool m_InitFinished = false;
 };

@@ -30,6 +30,7 @@ public:
     float m_Timer = 0;  // s; never reset
 
 private:
+    void OnCreate() override { SetEnabled(false); }  // the game manager switches it on
     void OnFrame() override;
 };
 

@@ -2,6 +2,7 @@
 #include "game/player/combat/chain_lightning.h"
 #include "game/player/combat/combat_world.h"
 #include "game/player/combat/explosion_trigger.h"
+#include "game/player/combat/flame_trigger.h"
 #include "game/player/combat/grenade.h"
 
 namespace {
@@ -93,6 +94,28 @@ TEST_F(VolumesTest, ChainStrikesEachEnemyOnceInRingsAndStops) {
     EXPECT_EQ(ring1.m_HP->GetHP(), 93);
     EXPECT_EQ(ring3.m_HP->GetHP(), 100);  // two hops, then the chain is done
     EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(VolumesTest, FlamesBurnTenPointsASecondWhileOn) {
+    m_Settings->m_FireDamage = 0;  // only the volume's own damage
+    cEnemyBasic& inside = SpawnSoldier({0, 1.75f, 20}, {0, 1.75f, 20});
+    cEnemyBasic& outside = SpawnSoldier({20, 1.75f, 20}, {20, 1.75f, 20});
+    inside.m_HP->SetMaxHP(100);
+    outside.m_HP->SetMaxHP(100);
+    engine::Object* object = engine::Instantiate("flame");
+    object->GetTransform().SetPosition({0, 1.75f, 20});
+    auto& flame = *object->GetComponent<cFlameTrigger>();
+    flame.Activate();
+    Run(0.1f);
+    ASSERT_EQ(flame.EnemiesInside(), 1u);
+    EXPECT_GT(inside.OnFireTimer(), 0);
+    int before = inside.m_HP->GetHP();
+    Run(1);
+    EXPECT_EQ(inside.m_HP->GetHP(), before - 10);
+    EXPECT_EQ(outside.m_HP->GetHP(), 100);
+    flame.Deactivate();
+    Run(1);
+    EXPECT_EQ(inside.m_HP->GetHP(), before - 10);
 }
 
 }  // namespace

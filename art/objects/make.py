@@ -1,0 +1,11 @@
+#!/usr/bin/python3
+"""Makes the objects of a fight and the base: projectiles, pickups, crates, structures."""
+
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+
+from kit import build  # noqa: E402
+
+sys.exit(build.main(__file__))

@@ -1,0 +1,102 @@
+// Rules on the authored effects: a ground or wall collider that bullets hit
+// needs a decal (else every hit logs and leaves nothing), grass needs what
+// it burns with, a gun tint must rise (the default curve fades out as the
+// player fires), and a transform animation needs a length.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/content/assets.h"
+#include "engine/content/checks.h"
+#include "engine/content/scenes.h"
+#include "engine/content/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/core/effects/burned_grass.h"
+#include "game/core/effects/decal.h"
+#include "game/core/effects/gun_tint_controller.h"
+#include "game/core/effects/transform_animation.h"
+
+namespace {
+
+// The layers whose hits place the surface's decal: the ground and walls.
+constexpr int kDecalLayers[] = {11, 28};
+
+// Whether a reference points at a living component; the component's type
+// need not be complete here.
+template <typename T>
+bool Points(const engine::Ref<T>& ref) {
+    return ref.RawId() && engine::World::Current().Resolve(ref.RawId()) != nullptr;
+}
+
+using Visit = std::function<void(const std::string& where, const engine::Object& object)>;
+
+// Every object of every template and scene, with the file it comes from.
+void ForEachAuthoredObject(const Visit& visit) {
+    for (const std::string& name : engine::content::ListContent("templates"))
+        if (const engine::Object* root = engine::TemplatePrototype(name))
+            root->VisitTree([&](engine::Object& object) { visit("templates/" + name, object); });
+    engine::World& world = engine::World::Current();
+    for (const std::string& name : engine::content::ListContent("scenes")) {
+        const engine::SceneId scene = engine::scenes::LoadNow(name);
+        if (!scene) continue;
+        std::vector<engine::Object*> roots;
+        world.RootsOf(scene, roots);
+        for (engine::Object* root : roots)
+            root->VisitTree([&](engine::Object& object) { visit("scenes/" + name, object); });
+        for (engine::Object* root : roots) world.DestroyImmediate(*root);
+    }
+}
+
+void CheckDecals(const std::string& where, const engine::Object& object, engine::content::CheckReport& report) {
+    if (const cDecal* decal = object.GetComponent<cDecal>(); decal && decal->m_DecalScale == engine::Vec3(0))
+        report.Fail(fmt::format("{}: {}: cDecal has a decal scale of 0", where, object.Name()));
+    if (!object.GetComponent<engine::Collider>()) return;
+    const bool decalLayer =
+        std::find(std::begin(kDecalLayers), std::end(kDecalLayers), object.Layer()) != std::end(kDecalLayers);
+    if (decalLayer && !object.GetComponentInParent<cDecal>())
+        report.Fail(fmt::format("{}: {}: a collider on layer {} needs a cDecal on it or above it", where, object.Name(),
+                                object.Layer()));
+}
+
+void CheckGrass(const std::string& where, const engine::Object& object, engine::content::CheckReport& report) {
+    const cBurnedGrass* grass = object.GetComponent<cBurnedGrass>();
+    if (!grass) return;
+    if (!Points(grass->m_MeshRenderer) || !grass->m_BurnedGrass || !Points(grass->m_BurnEffect))
+        report.Fail(fmt::format("{}: {}: cBurnedGrass needs its renderer, burned texture and fire effect", where,
+                                object.Name()));
+}
+
+void CheckGunTint(const std::string& where, const engine::Object& object, engine::content::CheckReport& report) {
+    const auto* tint = object.GetComponent<MachineGunPowerupEffectController>();
+    if (!tint) return;
+    if (!Points(tint->affectedRenderer) || !tint->m_FrostEffect.Get() || !tint->m_ElectricEffect.Get())
+        report.Fail(fmt::format("{}: {}: the gun tint needs its renderer and its frost and electric effects", where,
+                                object.Name()));
+    if (!(tint->blendCurve.Evaluate(1) > tint->blendCurve.Evaluate(0)))
+        report.Fail(fmt::format("{}: {}: the gun tint's blendCurve must rise from 0 to 1", where, object.Name()));
+}
+
+[[maybe_unused]] const bool kEffects = engine::content::AddCheck("effects", [](engine::content::CheckReport& report) {
+    ForEachAuthoredObject([&](const std::string& where, const engine::Object& object) {
+        CheckDecals(where, object, report);
+        CheckGrass(where, object, report);
+        CheckGunTint(where, object, report);
+    });
+});
+
+[[maybe_unused]] const bool kAnimations =
+    engine::content::AddCheck("transform animations", [](engine::content::CheckReport& report) {
+        for (const std::string& name : engine::content::ListContent("data")) {
+            std::string error;
+            const auto asset = engine::LoadDataAsset(name, &error);
+            const auto* animation = dynamic_cast<const cScriptableTransformAnimation*>(asset.get());
+            if (animation && !(animation->m_Length > 0))
+                report.Fail(fmt::format("data/{}: a transform animation needs a length above 0", name));
+        }
+    });
+
+}  // namespace

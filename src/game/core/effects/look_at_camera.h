@@ -1,0 +1,33 @@
+// Keeps an object (a health bar, a sprite) turned toward the game camera.
+#pragma once
+
+#include "engine/content/fields.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+class cLookAtCamera : public engine::Component {
+    ENGINE_COMPONENT(cLookAtCamera)
+public:
+    static void Describe(engine::Fields<cLookAtCamera>& fields);
+
+    engine::Ref<engine::Transform> m_Target;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+// Plays a particle effect where an event's sender is. Wired to events.
+namespace engine {
+class ParticleSystem;
+}
+
+class ParticleSystemTrigger : public engine::Component {
+    ENGINE_COMPONENT(ParticleSystemTrigger)
+public:
+    static void Describe(engine::Fields<ParticleSystemTrigger>& fields);
+
+    void PlayAtPosition(engine::Transform& sender);
+
+    engine::Ref<engine::ParticleSystem> ps;
+};

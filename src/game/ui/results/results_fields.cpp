@@ -1,0 +1,76 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
+#include "engine/particles/particle_system.h"
+#include "game/common/curve_field.h"
+#include "game/ui/animators/transform_auto_scale.h"
+#include "game/ui/results/results_screen.h"
+
+void cResultsScreen::Describe(engine::Fields<cResultsScreen>& fields) {
+    fields.Add("m_Page", &cResultsScreen::m_Page);
+    fields.Add("m_RewardedAdsButton", &cResultsScreen::m_RewardedAdsButton).Required();
+    fields.Add("m_LevelCompleteHolder", &cResultsScreen::m_LevelCompleteHolder).Required();
+    fields.Add("m_LevelFailedHolder", &cResultsScreen::m_LevelFailedHolder).Required();
+    fields.Add("m_SecondaryStatDividers", &cResultsScreen::m_SecondaryStatDividers);
+    fields.Add("m_ContinueButtons", &cResultsScreen::m_ContinueButtons);
+    fields.Add("m_ContinueText", &cResultsScreen::m_ContinueText).Required();
+    fields.Add("m_SuccessStatsHolder", &cResultsScreen::m_SuccessStatsHolder);
+    fields.Add("m_SuccessKillsText", &cResultsScreen::m_SuccessKillsText);
+    fields.Add("m_SuccessHeadshotsText", &cResultsScreen::m_SuccessHeadshotsText);
+    fields.Add("m_SuccessCashText", &cResultsScreen::m_SuccessCashText);
+    fields.Add("m_FailKillsText", &cResultsScreen::m_FailKillsText);
+    fields.Add("m_FailHeadshotsText", &cResultsScreen::m_FailHeadshotsText);
+    fields.Add("m_FailCashText", &cResultsScreen::m_FailCashText);
+    fields.Add("m_AdsButtonText", &cResultsScreen::m_AdsButtonText);
+    fields.Add("m_CashScaleAnim", &cResultsScreen::m_CashScaleAnim);
+    fields.Add("m_ContinueButton", &cResultsScreen::m_ContinueButton);
+    fields.Add("m_ContinueButtonText", &cResultsScreen::m_ContinueButtonText);
+    fields.Add("m_AdRewardFX", &cResultsScreen::m_AdRewardFX);
+    fields.Add("successPanelRect", &cResultsScreen::successPanelRect);
+    fields.Add("failPanelRect", &cResultsScreen::failPanelRect);
+    fields.Add("noHeadshotEventHeight", &cResultsScreen::noHeadshotEventHeight);
+    fields.Add("headshotEventHeight", &cResultsScreen::headshotEventHeight);
+    fields.Add("successHeadshotEventCounterContainer", &cResultsScreen::successHeadshotEventCounterContainer);
+    fields.Add("failHeadshotEventCounterContainer", &cResultsScreen::failHeadshotEventCounterContainer);
+    fields.Add("m_successHeadshotText", &cResultsScreen::m_successHeadshotText);
+    fields.Add("m_failHeadshotText", &cResultsScreen::m_failHeadshotText);
+    fields.Add("m_HeadshotRewardedAdsButton", &cResultsScreen::m_HeadshotRewardedAdsButton);
+    fields.Add("m_HeadshotAdsButtonText", &cResultsScreen::m_HeadshotAdsButtonText);
+    fields.Add("m_headshotAppliedMultiplier", &cResultsScreen::m_headshotAppliedMultiplier);
+    fields.Add("m_AmmoLimitHolder", &cResultsScreen::m_AmmoLimitHolder);
+    fields.Add("m_AmmoLimitText", &cResultsScreen::m_AmmoLimitText);
+    fields.Add("m_PerformanceCrateHolder", &cResultsScreen::m_PerformanceCrateHolder);
+    fields.Add("m_PerformanceTextHolder", &cResultsScreen::m_PerformanceTextHolder);
+    fields.Add("m_PerformanceCrateBar", &cResultsScreen::m_PerformanceCrateBar);
+    fields.Add("m_PerformanceCrateBarImage", &cResultsScreen::m_PerformanceCrateBarImage);
+    fields.Add("m_PerformanceCrateImage", &cResultsScreen::m_PerformanceCrateImage);
+    fields.Add("m_PerformanceCrateBarFillCurve", &cResultsScreen::m_PerformanceCrateBarFillCurve);
+    fields.Add("lootCrateOpenFX", &cResultsScreen::lootCrateOpenFX);
+    fields.Add("m_SplitPathsRewardHolder", &cResultsScreen::m_SplitPathsRewardHolder);
+    fields.Add("m_SplitPathsRewardTitleText", &cResultsScreen::m_SplitPathsRewardTitleText);
+    fields.Add("m_SplitPathsRewardText", &cResultsScreen::m_SplitPathsRewardText);
+    fields.Add("m_FailedKillsExpText", &cResultsScreen::m_FailedKillsExpText);
+    fields.Add("m_FailedHeadshotsExpText", &cResultsScreen::m_FailedHeadshotsExpText);
+    fields.Add("m_CompleteKillsExpText", &cResultsScreen::m_CompleteKillsExpText);
+    fields.Add("m_TapTimingRvButton", &cResultsScreen::m_TapTimingRvButton);
+    fields.Add("m_DefaultRVHolder", &cResultsScreen::m_DefaultRVHolder);
+    fields.Add("m_TapTimingContinueButton", &cResultsScreen::m_TapTimingContinueButton);
+    fields.Add("m_BulletRewardFX", &cResultsScreen::m_BulletRewardFX);
+    fields.Add("m_AppliedMultiplierText", &cResultsScreen::m_AppliedMultiplierText);
+    fields.Add("m_SuccessScrapHolder", &cResultsScreen::m_SuccessScrapHolder);
+    fields.Add("m_SuccessScrapAmountText", &cResultsScreen::m_SuccessScrapAmountText);
+    fields.Add("m_FailScrapHolder", &cResultsScreen::m_FailScrapHolder);
+    fields.Add("m_FailScrapAmountText", &cResultsScreen::m_FailScrapAmountText);
+    fields.Add("m_ScrapMultiplierText", &cResultsScreen::m_ScrapMultiplierText);
+    fields.Add("m_DioramaRewardedAdsButton", &cResultsScreen::m_DioramaRewardedAdsButton);
+    fields.Add("m_ScrapScaleAnim", &cResultsScreen::m_ScrapScaleAnim);
+    fields.Add("m_DioramaCashRVText", &cResultsScreen::m_DioramaCashRVText);
+    fields.Add("m_DioramaScrapRVText", &cResultsScreen::m_DioramaScrapRVText);
+    fields.Add("m_PerformanceCrateDuration", &cResultsScreen::m_PerformanceCrateDuration);
+    fields.Add("m_PerformanceCrateTextTriggers", &cResultsScreen::m_PerformanceCrateTextTriggers);
+    fields.Add("m_PerformanceCrateStartDelay", &cResultsScreen::m_PerformanceCrateStartDelay);
+    // Pending: m_PerformanceCrateText (cPerformanceCratePopupText) and m_MinigameHolder (cResultsRvMinigame)
+    // are authored once their classes are in main
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A new player in the real window under Xvfb: xdotool answers the consent
+# popup, taps to start the first mission and fights a moment; closing the
+# window saves the game.
+set -euo pipefail
+holdfire=$1
+work=$(mktemp -d)
+display=":$((100 + RANDOM % 800))"
+Xvfb "$display" -screen 0 720x1400x24 >/dev/null 2>&1 &
+xvfb=$!
+game=0
+trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep 1
+DISPLAY=$display "$holdfire" --data-dir "$work/data" --size 540x1170 >/dev/null 2>&1 &
+game=$!
+window=$(DISPLAY=$display timeout 20 xdotool search --sync --name '^Holdfire$' | head -n 1)
+click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 1; }
+sleep 4
+click 270 655   # "Accept" on the consent popup
+sleep 4
+click 270 700   # tap to play
+sleep 2
+# Drag to aim and hold to fire for a second.
+DISPLAY=$display xdotool mousemove --window "$window" 270 600 mousedown 1 sleep 0.3 \
+    mousemove --window "$window" 320 560 sleep 1 mouseup 1
+sleep 1
+DISPLAY=$display xdotool windowclose "$window" 2>/dev/null || kill -TERM $game
+wait $game || true
+grep -q "Pressed Accept" "$work/data/holdfire.log"
+grep -q "Game state GAMEPLAY" "$work/data/holdfire.log"
+test -s "$work/data/savedata.sav"
+test -s "$work/data/preferences.json"
+echo "first start test: passed"

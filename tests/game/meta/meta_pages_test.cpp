@@ -1,0 +1,54 @@
+// The meta bar's free-position test and the map page's progression button.
+#include <gtest/gtest.h>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/rect_transform.h"
+#include "game/meta/map/meta_menu_map.h"
+#include "game/meta/menu/meta_menu_screen.h"
+#include "game/meta/meta_fixture.h"
+#include "game/ui/pages/ui_manager.h"
+
+class MetaPagesTest : public MetaFixture {
+protected:
+    // A page root with cPage and an inactive page object, no animator.
+    cPage& AddPage(engine::Object& ui, cPage::ePage id) {
+        engine::Object& root = engine::CreateObject("Root", &ui.GetTransform());
+        root.AddComponent<engine::RectTransform>();
+        cPage& page = root.AddComponent<cPage>();
+        page.m_Page = id;
+        page.m_SinglePageOnly = false;
+        engine::Object& object = engine::CreateObject("Page", &root.GetTransform());
+        object.SetActive(false);
+        object.AddComponent<engine::RectTransform>();
+        return page;
+    }
+};
+
+TEST_F(MetaPagesTest, WithLeagueAndExperienceOnTheMapButtonOpensTheLeague) {
+    StartAB(R"({"ABConfig": {"leagueSystem": true, "xpPromotionSystem": true}})");
+    engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
+    engine::Object& ui = engine::CreateObject("UI");
+    ui.SetActive(false);
+    ui.AddComponent<engine::RectTransform>();
+    ui.AddComponent<engine::Canvas>();
+    cPage& league = AddPage(ui, cPage::ePage::LEAGUE_SCREEN);
+    cPage& experience = AddPage(ui, cPage::ePage::EXPERIENCE_SCREEN);
+    ui.AddComponent<cUIManager>();
+    ui.SetActive(true);
+    for (int i = 0; i < 5; ++i) m_World.Frame(0.02f);
+
+    auto& map = engine::CreateObject("Map").AddComponent<cMetaMenuMap>();
+    map.ExpSystemButtonPressed();
+    EXPECT_TRUE(league.IsPageActive());
+    EXPECT_FALSE(experience.IsPageActive());
+}
+
+TEST_F(MetaPagesTest, BarRefusesTheTopAndBottomSixteenths) {
+    engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
+    auto& bar = engine::CreateObject("Bar").AddComponent<cMetaMenuScreen>();
+    EXPECT_FALSE(bar.CheckInput({500, 119}));
+    EXPECT_TRUE(bar.CheckInput({500, 120}));
+    EXPECT_TRUE(bar.CheckInput({500, 1799}));
+    EXPECT_FALSE(bar.CheckInput({500, 1800}));
+}

@@ -1,0 +1,96 @@
+// The gatling as the player sees it: the real template under a first-person
+// camera, firing, drawn at phone size. Set HOLDFIRE_GUN_PNG to a file name to
+// keep the pictures (held, then just after a shot).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/content/templates.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/core/core.h"
+#include "game/player/weapons/player_weapon_gatling.h"
+
+namespace {
+
+class GatlingLook : public engine::testing::RenderTest {
+protected:
+    void SetUp() override { Open(270, 585); }
+
+    engine::Image DrawWorld(engine::World& world) {
+        engine::RenderSystem& render = engine::RenderSystem::Of(world);
+        render.SetTarget(nullptr, m_Size);
+        return Draw(render.BuildList());
+    }
+};
+
+// Pixels lit like a flash: near white with a warm cast.
+int FlashPixels(const engine::Image& image) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const engine::Color c = image.Pixel(x, y);
+            if (c.r > 0.97f && c.g > 0.9f && c.b < c.g) ++count;
+        }
+    return count;
+}
+
+TEST_F(GatlingLook, HeldGunShowsItsFlashAndShells) {
+    Core::ClearSlots();
+    engine::World world;
+    engine::log::Capture capture;
+    engine::CreateObject("Sun").AddComponent<engine::Light>().GetTransform().SetEulerAngles({50, -30, 0});
+    engine::CreateObject("Sky").AddComponent<engine::Atmosphere>();
+    engine::Object& ground = engine::CreateObject("Ground");
+    ground.AddComponent<engine::MeshRenderer>().SetMesh(std::make_shared<engine::Mesh>(
+        "ground", engine::meshes::Plane({200, 200}, engine::Color(0.85f, 0.66f, 0.36f, 1))));
+
+    engine::Object& view = engine::CreateObject("Camera");
+    view.GetTransform().SetPosition({0, 3, 0});
+    view.GetTransform().SetEulerAngles({0, 0, 0});
+    view.AddComponent<engine::Camera>().SetFieldOfView(55);
+    engine::Object* gunObject = engine::Instantiate("player/weapons/gatling", &view.GetTransform());
+    ASSERT_NE(gunObject, nullptr);
+    auto* gun = gunObject->GetComponent<cPlayerWeapon_Gatling>();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->BulletSpawn.size(), 1u);
+    ASSERT_EQ(gun->m_MuzzleFlashFX.size(), 3u);
+    ASSERT_TRUE(gun->m_MuzzleFlashFX[0] && gun->m_BulletShellFX[0] && gun->m_GunSmokeFX[0]);
+    EXPECT_EQ(capture.Count(engine::log::Level::Error), 0u);
+
+    for (int i = 0; i < 30; ++i) {
+        world.Frame(1.0f / 60);
+        gun->WeaponUpdate(true);
+    }
+    const engine::Image held = DrawWorld(world);
+    gun->m_BulletDamage = 1;
+    for (int shot = 0; shot < 3; ++shot) {
+        gun->Fire(gun->BulletSpawn[0]->Position() + engine::Vec3(0, 0, 60), Enums::eObjectType::PLAYER_BULLET);
+        for (int i = 0; i < 8; ++i) {
+            world.Frame(1.0f / 60);
+            gun->WeaponUpdate(true);
+        }
+    }
+    gun->Fire(gun->BulletSpawn[0]->Position() + engine::Vec3(0, 0, 60), Enums::eObjectType::PLAYER_BULLET);
+    world.Frame(1.0f / 60);
+    gun->WeaponUpdate(true);
+    const engine::Image fired = DrawWorld(world);
+
+    // The flash lights up a patch of the screen that was not lit before.
+    EXPECT_GT(FlashPixels(fired), FlashPixels(held) + 50);
+    if (const char* path = std::getenv("HOLDFIRE_GUN_PNG")) {
+        EXPECT_TRUE(engine::WritePng(held, std::string(path) + ".held.png"));
+        EXPECT_TRUE(engine::WritePng(fired, path));
+    }
+}
+
+}  // namespace
