@@ -21,8 +21,8 @@ SETTINGS = {
     "night": {
         "Atmosphere": {"m_SkyTop": "#12142A", "m_SkyHorizon": "#4A3A4E", "m_SkyBottom": "#2C2630",
                        "m_FogColor": "#4A3A4E", "m_FogStart": 35, "m_FogEnd": 380,
-                       "m_AmbientSky": "#5A6090", "m_AmbientGround": "#3E343A"},
-        "Light": {"m_Color": "#B8C0FF", "m_Intensity": 0.55, "rotation": [40, -30, 0]},
+                       "m_AmbientSky": "#4A62AE", "m_AmbientGround": "#363452"},
+        "Light": {"m_Color": "#A4B8FF", "m_Intensity": 0.7, "rotation": [40, -30, 0]},
     },
 }
 

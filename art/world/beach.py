@@ -23,8 +23,8 @@ SETTINGS = {
     "night": {
         "Atmosphere": {"m_SkyTop": "#081A38", "m_SkyHorizon": "#28507E", "m_SkyBottom": "#1C3A54",
                        "m_FogColor": "#28507E", "m_FogStart": 50, "m_FogEnd": 460,
-                       "m_AmbientSky": "#5274A8", "m_AmbientGround": "#33404C"},
-        "Light": {"m_Color": "#B0C8FF", "m_Intensity": 0.55, "rotation": [45, -30, 0]},
+                       "m_AmbientSky": "#4872B4", "m_AmbientGround": "#2E3E58"},
+        "Light": {"m_Color": "#A0BEFF", "m_Intensity": 0.65, "rotation": [45, -30, 0]},
     },
 }
 

@@ -21,8 +21,8 @@ SETTINGS = {
     "night": {
         "Atmosphere": {"m_SkyTop": "#0C1A2A", "m_SkyHorizon": "#2D4A5A", "m_SkyBottom": "#233A34",
                        "m_FogColor": "#2D4A5A", "m_FogStart": 35, "m_FogEnd": 360,
-                       "m_AmbientSky": "#4E6E86", "m_AmbientGround": "#2F3E34"},
-        "Light": {"m_Color": "#A8C4FF", "m_Intensity": 0.55, "rotation": [45, -35, 0]},
+                       "m_AmbientSky": "#4470B0", "m_AmbientGround": "#2A3C4C"},
+        "Light": {"m_Color": "#9CBAFF", "m_Intensity": 0.75, "rotation": [45, -35, 0]},
     },
 }
 

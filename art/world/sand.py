@@ -22,8 +22,8 @@ SETTINGS = {
     "night": {
         "Atmosphere": {"m_SkyTop": "#0D1A36", "m_SkyHorizon": "#2F4C72", "m_SkyBottom": "#243149",
                        "m_FogColor": "#2F4C72", "m_FogStart": 50, "m_FogEnd": 460,
-                       "m_AmbientSky": "#51699A", "m_AmbientGround": "#3A3A48"},
-        "Light": {"m_Color": "#A8C0FF", "m_Intensity": 0.55, "rotation": [40, -30, 0]},
+                       "m_AmbientSky": "#4268B4", "m_AmbientGround": "#323A5C"},
+        "Light": {"m_Color": "#9AB6FF", "m_Intensity": 0.7, "rotation": [40, -30, 0]},
     },
 }
 
