@@ -3,7 +3,8 @@ red on charcoal, the player and allies blue and olive, pickups gold or green,
 and scenery stays softer than all of them. Pick from here rather than
 writing new numbers in a script.
 
-Values are linear-ish RGB in 0..1 as stored in the vertex colours.
+Values are RGB in 0..1 as seen on the screen (sRGB); the .glb writer
+stores them linear, as glTF wants, and the game shows them as written here.
 """
 
 

@@ -9,6 +9,22 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Light)
 ENGINE_REGISTER_COMPONENT(Atmosphere)
 
+namespace {
+
+template <typename T>
+bool ReadInto(T& component, const Json& fields, const std::string& origin) {
+    ReadContext context;
+    context.origin = origin;
+    ReadStruct(fields, component, context);
+    return context.errors == 0;
+}
+
+Color Scaled(const Color& color, float factor) {
+    return Color(color.r * factor, color.g * factor, color.b * factor, color.a);
+}
+
+}  // namespace
+
 void Light::Describe(Fields<Light>& fields) {
     fields.Add("m_Color", &Light::m_Color);
     fields.Add("m_Intensity", &Light::m_Intensity);
@@ -23,12 +39,15 @@ void Light::Apply(Environment& environment) const {
     environment.shadowStrength = m_Shadows ? m_ShadowStrength : 0.0f;
 }
 
+bool Light::ReadSettings(const Json& fields, const std::string& origin) { return ReadInto(*this, fields, origin); }
+
 void Light::OnActivate() { RenderSystem::Of(World::Current()).Add(*this); }
 void Light::OnDeactivate() { RenderSystem::Of(World::Current()).Remove(*this); }
 
 void Atmosphere::Describe(Fields<Atmosphere>& fields) {
     fields.Add("m_AmbientSky", &Atmosphere::m_AmbientSky);
     fields.Add("m_AmbientGround", &Atmosphere::m_AmbientGround);
+    fields.Add("m_AmbientIntensity", &Atmosphere::m_AmbientIntensity);
     fields.Add("m_Fog", &Atmosphere::m_Fog);
     fields.Add("m_FogColor", &Atmosphere::m_FogColor);
     fields.Add("m_FogStart", &Atmosphere::m_FogStart);
@@ -37,18 +56,20 @@ void Atmosphere::Describe(Fields<Atmosphere>& fields) {
     fields.Add("m_SkyHorizon", &Atmosphere::m_SkyHorizon);
     fields.Add("m_SkyBottom", &Atmosphere::m_SkyBottom);
     fields.Add("m_ShadowDistance", &Atmosphere::m_ShadowDistance);
+    fields.Add("m_Overlay", &Atmosphere::m_Overlay);
+    fields.Add("m_OverlayBlend", &Atmosphere::m_OverlayBlend);
 }
 
 void Atmosphere::Apply(Environment& environment) const {
-    environment.ambientSky = m_AmbientSky;
-    environment.ambientGround = m_AmbientGround;
+    environment.ambientSky = Scaled(m_AmbientSky, m_AmbientIntensity);
+    environment.ambientGround = Scaled(m_AmbientGround, m_AmbientIntensity);
     environment.fog = m_Fog;
-    environment.fogColor = m_FogColor;
+    environment.fogColor = Lerp(m_FogColor, m_Overlay, m_OverlayBlend);
     environment.fogStart = m_FogStart;
     environment.fogEnd = m_FogEnd;
-    environment.skyTop = m_SkyTop;
-    environment.skyHorizon = m_SkyHorizon;
-    environment.skyBottom = m_SkyBottom;
+    environment.skyTop = Lerp(m_SkyTop, m_Overlay, m_OverlayBlend);
+    environment.skyHorizon = Lerp(m_SkyHorizon, m_Overlay, m_OverlayBlend);
+    environment.skyBottom = Lerp(m_SkyBottom, m_Overlay, m_OverlayBlend);
     environment.shadowDistance = m_ShadowDistance;
 }
 
@@ -56,6 +77,13 @@ void Atmosphere::SetFog(const Color& color, float start, float end) {
     m_FogColor = color;
     m_FogStart = start;
     m_FogEnd = end;
+}
+
+bool Atmosphere::ReadSettings(const Json& fields, const std::string& origin) { return ReadInto(*this, fields, origin); }
+
+void Atmosphere::SetOverlay(const Color& color, float blend) {
+    m_Overlay = color;
+    m_OverlayBlend = blend;
 }
 
 void Atmosphere::OnActivate() { RenderSystem::Of(World::Current()).Add(*this); }

@@ -127,8 +127,10 @@ void main() {
     vec3 ambient = mix(u_AmbientGround, u_AmbientSky, normal.y * 0.5 + 0.5);
     color.rgb *= ambient + u_SunColor * facing * SunVisibility();
     // A soft shoulder instead of a hard clip where sun and sky add past white.
-    vec3 over = max(color.rgb - 0.8, 0.0);
-    color.rgb = min(color.rgb, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
+    // It bends the brightest channel and scales the others with it, so a lit
+    // colour keeps its hue and saturation instead of fading toward white.
+    float peak = max(color.r, max(color.g, color.b));
+    if (peak > 0.8) color.rgb *= (0.8 + 0.2 * (1.0 - exp(-(peak - 0.8) * 5.0))) / peak;
 #endif
     color.rgb += v_Emission.rgb + glow;
     if (u_FogParams.x > 0.5) {

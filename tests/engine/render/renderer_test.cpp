@@ -73,6 +73,30 @@ TEST_F(RenderTest, SunLightsTheBoxAndItsShadowIsCool) {
     EXPECT_EQ(m_Renderer->Stats().shadowDrawCalls, 0u);
 }
 
+TEST_F(RenderTest, OverlitColoursKeepTheirHueUnderTheShoulder) {
+    // Sand under a strong sun and sky adds up past white; it must stay
+    // ochre, not turn cream.
+    Color sand(0.85f, 0.72f, 0.49f);
+    Mesh ground{"ground", meshes::Plane({40, 40}, sand)};
+    Material lit{"lit", Shading::Lit};
+    DrawList list;
+    list.camera.position = {0, 10, -10};
+    list.camera.rotation = math::Euler(45, 0, 0);
+    list.environment.sunDirection = Vec3(0, -1, 0);
+    list.environment.sunColor = Color(1, 1, 1);
+    list.environment.ambientSky = Color(0.8f, 0.8f, 0.8f);
+    list.environment.ambientGround = Color(0.8f, 0.8f, 0.8f);
+    list.environment.fog = false;
+    list.meshes.push_back({&ground, 0, &lit});
+    for (float intensity : {1.0f, 2.0f}) {
+        list.environment.sunIntensity = intensity;
+        Color seen = Draw(list).Pixel(kWidth / 2, kHeight / 2);
+        EXPECT_GT(seen.r, 0.9f) << intensity;
+        EXPECT_NEAR(seen.g / seen.r, sand.g / sand.r, 0.02f) << intensity;
+        EXPECT_NEAR(seen.b / seen.r, sand.b / sand.r, 0.02f) << intensity;
+    }
+}
+
 TEST_F(RenderTest, RepeatedDrawsShareOneCallAndHiddenOnesAreCulled) {
     Mesh box("box", meshes::Box({1, 1, 1}));
     Material lit("lit");

@@ -18,6 +18,7 @@
 #include "game/flow/game/page_calls.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/level/zone_lighting.h"
 
 void cLevelManager::TrySpawnLevel() {
     m_LoadingState = eLoadingState::SHOW_UI;
@@ -119,14 +120,24 @@ void cLevelManager::SpawnLevel() {
     } else if (NarrativeZoneInUse()) {
         night = Core::SaveDataManager->SaveData().m_LightNarrativeNight;
     }
+    // The zone's own light first, then the catalogue's day or night grading on top.
+    Enums::eZone lit =
+        NarrativeZoneInUse() ? Enums::eZone(Core::SaveDataManager->SaveData().m_LightNarrativeZone) : zone.Zone;
+    m_ZoneSun = ApplyZoneLighting(lit, night, m_MainLightSource.Get(), m_SkyBox.Get()).value_or(sZoneSun{});
     ApplyLightingSetting(night ? m_NightLighting : m_DayLighting);
 }
 
 void cLevelManager::ApplyLightingSetting(const sLightingSettings& settings) {
     if (auto* light = m_MainLightSource.Get()) {
-        light->SetColor(settings.MainLightColor);
-        light->SetIntensity(settings.MainLightIntensity);
+        // The record tints and scales the zone's sun (white and 1 leave it).
+        const engine::Color& sun = m_ZoneSun.Color;
+        const engine::Color& tint = settings.MainLightColor;
+        light->SetColor(engine::Color(sun.r * tint.r, sun.g * tint.g, sun.b * tint.b, sun.a * tint.a));
+        light->SetIntensity(m_ZoneSun.Intensity * settings.MainLightIntensity);
     }
-    // The sky and fog tint follow the stage's own atmosphere; the engine's
-    // atmosphere takes its colours from the stage scene.
+    if (auto* air = m_SkyBox.Get()) {
+        air->SetAmbientIntensity(settings.AmbientIntensity);
+        // Sky and fog are tinted together, so the fog keeps the horizon's colour.
+        air->SetOverlay(settings.BackgroundTint, settings.BackgroundBlend);
+    }
 }

@@ -18,6 +18,7 @@
 #include "game/common/level_type.h"
 #include "game/common/zone.h"
 #include "game/flow/level/level_data.h"
+#include "game/flow/level/zone_lighting.h"
 
 namespace engine {
 class Light;
@@ -125,6 +126,7 @@ public:
     eLoadingState m_LoadingState = eLoadingState::NONE;
 
 private:
+    sZoneSun m_ZoneSun;  // the sun of the zone being played, before the day or night record
     void OnCreate() override;
     void OnFrame() override;
     void ChooseLists();
