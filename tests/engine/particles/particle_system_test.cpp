@@ -14,17 +14,26 @@
 #include "engine/scene/world.h"
 
 // Counts heap allocations while a test asks for it. The compiler cannot see
-// that this new and delete are a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// that this new and delete are a pair. AddressSanitizer brings its own
+// allocator and checks every pair, so there nothing is counted.
 static std::atomic<bool> g_CountAllocations{false};
 static std::atomic<int> g_Allocations{0};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (g_CountAllocations) ++g_Allocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace engine {
 namespace {
@@ -103,6 +112,7 @@ TEST_F(ParticleSystemTest, StopLetsParticlesRunOutAndAShotEndsByItself) {
 }
 
 TEST_F(ParticleSystemTest, ThePoolIsReusedWithoutAllocating) {
+    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     ParticleSystem& system = MakeSystem();
     system.SetRate(400);
     system.GetObject().SetActive(true);
