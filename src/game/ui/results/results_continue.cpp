@@ -56,13 +56,9 @@ int cResultsScreen::VideoMultiplier() const {
 }
 
 void cResultsScreen::RewardedAdsButtonPressed() {
-    auto* ui = Core::UIManager.Get();
-    auto* ads = Core::AdsManager.Get();
-    if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed) return;
+    cAdsManager* ads = PrepareDoubleReward();
+    if (!ads) return;
     // Pending: disable the tap-timing widget's component (cResultsRvMinigame not in main)
-    SetActive(m_BulletRewardFX, false);
-    SetActive(m_BulletRewardFX, true);
-    SetActive(m_AdRewardFX, false);
     engine::Ref<cResultsScreen> self(this);
     ads->ShowRewardedVideo(eRewardedAd::RESULTS_DOUBLE_CASH, [self](bool success) {
         if (auto* page = self.Get()) page->OnDoubleCashVideo(success);
@@ -70,16 +66,22 @@ void cResultsScreen::RewardedAdsButtonPressed() {
 }
 
 void cResultsScreen::DioramaRewardedAdsButtonPressed() {
-    auto* ui = Core::UIManager.Get();
-    auto* ads = Core::AdsManager.Get();
-    if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed) return;
-    SetActive(m_BulletRewardFX, false);
-    SetActive(m_BulletRewardFX, true);
-    SetActive(m_AdRewardFX, false);
+    cAdsManager* ads = PrepareDoubleReward();
+    if (!ads) return;
     engine::Ref<cResultsScreen> self(this);
     ads->ShowRewardedVideo(eRewardedAd::RESULTS_DOUBLE_CASH_AND_SCRAP, [self](bool success) {
         if (auto* page = self.Get()) page->OnDoubleCashAndScrapVideo(success);
     });
+}
+
+cAdsManager* cResultsScreen::PrepareDoubleReward() {
+    auto* ui = Core::UIManager.Get();
+    auto* ads = Core::AdsManager.Get();
+    if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed) return nullptr;
+    SetActive(m_BulletRewardFX, false);
+    SetActive(m_BulletRewardFX, true);
+    SetActive(m_AdRewardFX, false);
+    return ads;
 }
 
 // A granted video ends the offer for this showing: the poll stops, so it can

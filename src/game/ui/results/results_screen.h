@@ -32,6 +32,8 @@ class cTransformAutoScale;
 class cPerformanceCratePopupText;
 class cResultsRvMinigame;
 
+class cAdsManager;
+
 class cResultsScreen : public engine::Component, public IAwake, public IShowUI, public IUpdateIntervals {
     ENGINE_COMPONENT(cResultsScreen)
 public:
@@ -140,6 +142,8 @@ private:
     void SetUpPerformanceCrate();
     void UpdatePerformanceCrate(float dt);
     void UpdateTapToContinue(float dt);
+    // The gates and effects both double-reward buttons share; the ads entry point when the offer may go on.
+    cAdsManager* PrepareDoubleReward();
     void OnDoubleCashVideo(bool success);
     void OnDoubleCashAndScrapVideo(bool success);
     int VideoMultiplier() const;
