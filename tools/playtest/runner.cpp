@@ -251,6 +251,14 @@ void Runner::Step() {
     ++m_Frames;
 }
 
+// A finger down for `frames` frames, then up for one.
+void Runner::Touch(engine::Vec2 at, int frames) {
+    engine::input::TouchDown(0, at);
+    Frames(frames);
+    engine::input::TouchUp(0, at);
+    Frames(1);
+}
+
 void Runner::Frames(int count) {
     for (int i = 0; i < count && !m_Runtime.QuitRequested(); ++i) {
         Step();
@@ -303,11 +311,7 @@ bool Runner::Execute(const Command& command) {
         float x, y, seconds = 0;
         if (!number(0, &x) || !number(1, &y) || (name == "hold" && !number(2, &seconds)))
             return Fail(command, "expected: tap X Y, or hold X Y SECONDS");
-        engine::Vec2 at = ToPixels(x, y);
-        engine::input::TouchDown(0, at);
-        Frames(std::max(1, int(std::lround(seconds * 60.0f))));
-        engine::input::TouchUp(0, at);
-        Frames(1);
+        Touch(ToPixels(x, y), std::max(1, int(std::lround(seconds * 60.0f))));
         return true;
     }
     if (name == "drag") {
@@ -333,10 +337,7 @@ bool Runner::Execute(const Command& command) {
         if (!buttons) return Fail(command, "no buttons are on screen");
         for (const auto& button : buttons()) {
             if (button.name != wanted) continue;
-            engine::input::TouchDown(0, button.center);
-            Frames(1);
-            engine::input::TouchUp(0, button.center);
-            Frames(1);
+            Touch(button.center, 1);
             return true;
         }
         return Fail(command, "no visible button \"" + wanted + "\"");

@@ -28,6 +28,7 @@ public:
 private:
     bool Execute(const Command& command);
     void Frames(int count);
+    void Touch(engine::Vec2 at, int frames);
     void Step();
     void AnswerConsent();
     engine::Vec2 ToPixels(float x, float y) const;
