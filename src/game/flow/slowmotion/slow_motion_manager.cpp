@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
 #include "engine/physics/rigidbody.h"
@@ -15,7 +16,6 @@
 #include "game/core/time_manager.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/cameras/camera_manager.h"
-#include "engine/camera/virtual_camera.h"
 #include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
