@@ -3,6 +3,7 @@
 // notices hand back. Nothing here knows how the world is simulated.
 #pragma once
 
+#include "engine/base/bounds.h"
 #include "engine/base/math.h"
 
 #include <cstdint>
@@ -80,13 +81,6 @@ struct ColliderDesc {
     bool trigger = false;
     bool enabled = true;
     uint64_t userData = 0;  // the collider's own object
-};
-
-struct Bounds {
-    Vec3 min{0, 0, 0};
-    Vec3 max{0, 0, 0};
-    Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Size() const { return max - min; }
 };
 
 struct RaycastHit {
