@@ -26,6 +26,7 @@
 #include "game/flow/stages/stage_end.h"
 #include "game/flow/stages/stage_splitter.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/player.h"
 
 // A scene load or unload in flight; its callback may come after the level
@@ -232,7 +233,8 @@ void cLevel::LevelStart() {
     // Pending(cScrollingTerrain): AddExtraVisuals(levelVisuals) in a CAR_CHASE level
     m_CurrentStage->ActivateStage();
     m_RecordLevelTime = true;
-    // Pending(cPlayerVehicle): CanMove in a CAR_CHASE level
+    if (GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (cPlayerVehicle* vehicle = m_PlayerVehicle.Get()) vehicle->CanMove();
 }
 
 void cLevel::StageComplete() {
