@@ -10,6 +10,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/time.h"
 #include "game/core/core.h"
+#include "game/core/pooling/object_data_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/player/combat/pooled_objects.h"
 
@@ -89,9 +90,9 @@ void cPlayerVehicle::Explode() {
         blast->GetTransform().SetLocalScale(engine::Vec3(kExplosionScale));
     }
     GetObject().SetActive(false);
-    // The car is inactive now, so the wait runs on the blast itself, on real
-    // time: the blast comes back to its pool 5 s later, however play went on
-    // meanwhile, and a blast already gone takes its wait with it.
-    if (!blast || blast->Components().empty()) return;
-    blast->Components().front()->StartRoutine(PoolBlastLater(blast));
+    // The car is inactive now, so the pool keeps the wait, on real time: the
+    // blast comes back 5 s later however play went on meanwhile, and a blast
+    // destroyed in between is skipped.
+    cObjectDataManager* pool = Core::ObjectDataManager.Get();
+    if (blast && pool) pool->StartRoutine(PoolBlastLater(blast));
 }

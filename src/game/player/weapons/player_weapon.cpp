@@ -112,8 +112,11 @@ void cPlayerWeapon::RefreshSecondaryAttackProgress(float progress) {
     const float fill = progress < 0 ? 0.0f : std::min(progress, 1.0f);
     renderer->Overrides().SetColor("_BaseColor",
                                    fill == 1.0f ? m_SecondaryWeaponActiveColor : m_SecondaryWeaponProgressColor);
-    // The bar's texture slides from offset 1 (empty) to 0 (full).
+    // The bar's texture slides from offset 1 (empty) to 0 (full); an untextured
+    // bar is darkened past the same share of its length instead.
     renderer->Overrides().SetVector("_BaseMap_ST", engine::Vec4(1, 1, 1 - fill, 0));
+    const engine::Bounds bounds = renderer->LocalBounds();
+    renderer->Overrides().SetFloat("_Fill", bounds.min.x + fill * (bounds.max.x - bounds.min.x));
 }
 
 void cPlayerWeapon::ShowPlus1() {
