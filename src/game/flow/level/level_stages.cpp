@@ -26,6 +26,7 @@
 #include "game/flow/stages/stage_end.h"
 #include "game/flow/stages/stage_splitter.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 
 // A scene load or unload in flight; its callback may come after the level
@@ -261,7 +262,8 @@ void cLevel::StageComplete() {
             break;
         default:
             if (m_StageIndex + 1 < int(m_Stages.size())) {
-                // Pending(cHelpersManager): Deactivate(true) on the stage left
+                if (auto* left = m_CurrentStage.Get())
+                    if (auto* helpers = left->m_HelpersManager.Get()) helpers->Deactivate(true);
                 m_StageIndex++;
                 m_CurrentStage = m_Stages[size_t(m_StageIndex)];
                 if (auto* stage = m_CurrentStage.Get()) stage->ActivateStage();

@@ -1,4 +1,5 @@
 #include "game/flow/stages/stage.h"
+#include "game/player/helpers/helpers_manager.h"
 
 #include <algorithm>
 
@@ -41,8 +42,8 @@ void cStage::Describe(engine::Fields<cStage>& fields) {
     fields.Add("m_CameraTargetAnchor_X", &cStage::m_CameraTargetAnchor_X);
     fields.Add("m_CameraTargetAnchor_Y", &cStage::m_CameraTargetAnchor_Y);
     fields.Add("m_CameraTarget", &cStage::m_CameraTarget);
-    // Pending: m_HelpersManager and m_ScrollingTerrain are authored once cHelpersManager and
-    // cScrollingTerrain land
+    fields.Add("m_HelpersManager", &cStage::m_HelpersManager);
+    // Pending(cScrollingTerrain): m_ScrollingTerrain is authored once the class lands
     fields.Add("m_FlattenPickupPositions", &cStage::m_FlattenPickupPositions);
     fields.Add("m_SpawnPointGroups", &cStage::m_SpawnPointGroups);
     fields.Add("m_ObstacleSetHolder", &cStage::m_ObstacleSetHolder);
@@ -127,7 +128,8 @@ void cStage::HookCameraAnchor() {
 
 void cStage::ActivateStage() {
     Core::StageRandom = SeededRandom(m_StageIndex + 10 * wave_context::MissionIndex());
-    // Pending: cScrollingTerrain.StartScrolling and cHelpersManager.Activate once those classes land
+    // Pending(cScrollingTerrain): StartScrolling once the class lands
+    if (cHelpersManager* helpers = m_HelpersManager.Get()) helpers->Activate();
     if (cPlayer* player = Core::Player.Get()) player->SetStage(this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->SetStage(*this);
 }
