@@ -90,6 +90,10 @@ void Bot::FightFrame(float dt) {
     }
     engine::Vec2 crosshair(float(size.x) * 0.5f, float(size.y) * 0.5f);
     engine::Vec2 error = screen - crosshair;
+    // A new target moves the error by itself: that jump says nothing of how
+    // the view answers the thumb.
+    bool sameTarget = m_Target == m_LastTarget;
+    m_LastTarget = m_Target;
     if (!m_Down) {
         m_Finger = center;
         engine::input::TouchDown(0, m_Finger);
@@ -99,12 +103,14 @@ void Bot::FightFrame(float dt) {
         return;
     }
     // Learn how the view answers the thumb, one axis at a time.
-    for (int axis = 0; axis < 2; ++axis) {
+    // A player knows which way to drag; only how far is learnt, so an
+    // observation against the known sign (the view held at its limit, a
+    // target that moved) is ignored.
+    for (int axis = 0; axis < 2 && sameTarget; ++axis) {
         float moved = m_LastMove[axis];
         if (std::fabs(moved) > 2.0f) {
             float observed = (error[axis] - m_LastError[axis]) / moved;
-            if (std::fabs(observed) > 0.05f && std::fabs(observed) < 20.0f)
-                m_Gain[axis] = m_Gain[axis] * 0.7f + observed * 0.3f;
+            if (observed < -0.05f && observed > -20.0f) m_Gain[axis] = m_Gain[axis] * 0.7f + observed * 0.3f;
         }
     }
     engine::Vec2 move{0};

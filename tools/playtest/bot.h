@@ -39,6 +39,7 @@ private:
     bool m_Down = false;
     engine::Vec2 m_Finger{0};
     uint64_t m_Target = 0;
+    uint64_t m_LastTarget = 0;
     std::unordered_map<uint64_t, float> m_FirstSeen;  // game seconds
     float m_Now = 0;
     engine::Vec2 m_AimError{0};

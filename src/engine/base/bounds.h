@@ -1,5 +1,5 @@
-// An axis-aligned box, shared by the renderer (mesh and culling bounds) and
-// physics (collider bounds), so that a file may use both.
+// An axis-aligned box, shared by the meshes and the physics so that code
+// that meets both speaks of one kind of box.
 #pragma once
 
 #include "engine/base/math.h"
@@ -11,8 +11,8 @@ struct Bounds {
     Vec3 max{0, 0, 0};
 
     Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Size() const { return max - min; }
     Vec3 Extents() const { return (max - min) * 0.5f; }
+    Vec3 Size() const { return max - min; }
     void Encapsulate(const Vec3& point);
     // The box that holds this one after the matrix is applied.
     Bounds Transformed(const Mat4& matrix) const;

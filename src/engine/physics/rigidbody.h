@@ -34,6 +34,7 @@ public:
     void SetUseGravity(bool useGravity);
     void SetDrag(float drag);
     void SetAngularDrag(float angularDrag);
+    float Mass() const { return m_Mass; }
     void SetMass(float mass);
     void SetFreezeRotation(bool freeze);
     void SetFreezePositionY(bool freeze);

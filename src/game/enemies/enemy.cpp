@@ -195,14 +195,14 @@ void cEnemy::StartHitPulse() {
 
 void cEnemy::StartDeathFlash() { m_EmissionValue = 1; }
 
-void cEnemy::StepHitPulse(float dt) {
+void cEnemy::StepHitPulse(float dt, bool holdDeathGlow) {
     if (m_MeshHolderScale.x != 1) {
         m_MeshHolderScale.x = MoveToward(m_MeshHolderScale.x, 1, kPulseFade * dt);
         float x = m_MeshHolderScale.x;
         if (engine::Transform* holder = m_MeshHolder.Get()) holder->SetLocalScale({x, x, x});
     }
     if (m_EmissionValue != 0) {
-        bool held = m_Dead && m_DeadDuration < kDeathGlowHold;
+        bool held = holdDeathGlow && m_Dead && m_DeadDuration < kDeathGlowHold;
         if (!held) m_EmissionValue = MoveToward(m_EmissionValue, 0, kPulseFade * dt);
         SetEmission(m_EmissionValue);
     }

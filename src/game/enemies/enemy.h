@@ -90,7 +90,8 @@ protected:
     // model to 110 %; the killing hit may light it fully (death flash).
     void StartHitPulse();
     void StartDeathFlash();
-    void StepHitPulse(float dt);
+    // holdDeathGlow: a fresh corpse keeps its glow 0.15 s before it fades.
+    void StepHitPulse(float dt, bool holdDeathGlow = true);
     void SetEmission(float value);
     void SetBaseColor(const engine::Color& color);
     // Gives every renderer back its authored materials and clears its overrides.

@@ -21,6 +21,7 @@
 #include "game/player/player.h"
 #include "game/player/structures/structure.h"
 #include "game/player/weapons/player_weapon.h"
+#include "game/ui/bullets/special_bullets_screen.h"
 #include "quenlo/quenlo.h"
 
 namespace {
@@ -97,8 +98,13 @@ void cPlayer::FireStep(bool aiming) {
 }
 
 Enums::eObjectType cPlayer::GetBulletType() const {
-    // Pending(cSpecialBulletsScreen): under ANDROID_SPECIAL_BULLETS the
-    // special-bullets page's choice, unless NOT_SET.
+    // Under the special-bullets test the page's choice wins, when there is one.
+    const cABManager* ab = Core::ABManager.Get();
+    const cSpecialBulletsScreen* bullets = cSpecialBulletsScreen::Instance.Get();
+    if (ab && bullets && ab->IsABActive(cABManager::eABs::ANDROID_SPECIAL_BULLETS)) {
+        const int chosen = bullets->GetBulletType();
+        if (chosen != -1) return Enums::eObjectType(chosen);
+    }
     return m_BulletType;
 }
 

@@ -62,6 +62,8 @@ public:
     int GetScrapPerMission(int dioramaLevel, bool missionComplete) const;
     int ApplyScrapMultiplier(int scrap) const;
     int GetLightNarrativeStartChapter() const;
+    // The ammunition limit of the level about to be played.
+    int GetAmmoLimit() const;
     // Ahead of the player on the ground, m_PickupDistance away (three times as far in SNIPER levels).
     engine::Vec3 GetPickupSpawnPosition() const;
     void ProcessRemoteConfig() {}  // remote values are read once, at start-up

@@ -67,7 +67,8 @@ void cFootSoldier::Spawn(const engine::Vec3& position, const engine::Vec3& targe
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
     if (auto* body = m_Rigidbody.Get()) body->SetKinematic(false);
 
-    if (m_Convoy) {
+    bool convoy = m_Convoy && UsesConvoySpeed();
+    if (convoy) {
         m_Speed = m_ConvoySpeed;
     } else {
         const engine::Curve& curve = HarderDifficulty() ? m_HarderDifficulty_SpeedCurve : m_SpeedCurve;
@@ -77,7 +78,7 @@ void cFootSoldier::Spawn(const engine::Vec3& position, const engine::Vec3& targe
     m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
     m_Direction = NormalisedOrZero(Vector3Extension::Flattened(m_TargetPosition - position));
     m_Velocity = engine::Vec3(0);
-    m_Rotation = engine::math::LookRotation(m_Convoy ? engine::Vec3(-1, 0, 0) : engine::Vec3(0, 0, -1));
+    m_Rotation = engine::math::LookRotation(convoy ? engine::Vec3(-1, 0, 0) : engine::Vec3(0, 0, -1));
     GetTransform().SetRotation(m_Rotation);
 
     ResetMeshHolder();
@@ -102,6 +103,7 @@ void cFootSoldier::OnStep() {
     engine::Rigidbody* body = m_Rigidbody.Get();
     EasePastTarget(t);
     m_Velocity = {m_Direction.x * m_Speed, body ? body->Velocity().y : 0.0f, m_Direction.z * m_Speed};
+    AdjustVelocity(t);
     if (m_HitRecoilTimer > 0) {
         m_HitRecoilTimer -= t;
         m_Velocity = engine::Vec3(0);
@@ -138,7 +140,7 @@ void cFootSoldier::TurnTowardHeading(float step) {
 
 bool cFootSoldier::PastDespawnLine() const {
     engine::Vec3 position = GetTransform().Position();
-    if (m_Convoy) return position.x <= m_TargetPosition.x;
+    if (m_Convoy && UsesConvoyDespawn()) return position.x <= m_TargetPosition.x;
     cPlayer* player = Core::Player.Get();
     return player && position.z < player->GetTransform().Position().z - kDespawnBehindPlayer;
 }
@@ -168,6 +170,7 @@ void cFootSoldier::AttackTarget(float dt) {
         if (engine::Animator* animator = Animator()) animator->SetTrigger("Attack");
     } else if (cWeapon* weapon = m_Weapon.Get()) {
         weapon->Fire(target->Position(), m_DamageToTarget, 1);
+        OnRangedAttack();
     }
 }
 

@@ -37,6 +37,8 @@ public:
     float Speed() const { return m_Speed; }
     int DamageToTarget() const { return m_DamageToTarget; }
     engine::Transform* AttackingTarget() const { return m_AttackingTarget.Get(); }
+    // Pending(cObstacle): m_CollidingObstacle.Get() once obstacles exist.
+    bool HasCollidingObstacle() const { return bool(m_CollidingObstacle.RawId()); }
 
 protected:
     void OnCreate() override;
@@ -46,6 +48,14 @@ protected:
     virtual void ResetAnimator();
     // The heavy soldier's harder damage; the basic soldier keeps its own.
     virtual void ApplyHarderDifficulty() {}
+    // Whether a convoy level gives this kind its convoy speed and side-on
+    // facing, and whether it then leaves once level with its target's x.
+    virtual bool UsesConvoySpeed() const { return true; }
+    virtual bool UsesConvoyDespawn() const { return true; }
+    // Between the velocity from the heading and the recoil and ice.
+    virtual void AdjustVelocity(float) {}
+    // After a shot of the weapon at an attack target.
+    virtual void OnRangedAttack() {}
 
     void EasePastTarget(float step);
     void TurnTowardHeading(float step);

@@ -52,6 +52,17 @@ void cSoldierEnemy::Describe(engine::Fields<cSoldierEnemy>& fields) {
 
 void cSoldierEnemy::Hit(int damage, bool headshot, bool playerInflicted) {
     if (!IsAlive()) return;
+    TakeHit(damage, headshot, playerInflicted);
+    if (IsAlive()) {
+        if (engine::Animator* animator = Animator()) animator->SetTrigger("TakeDamage");
+        StartHitPulse();
+        m_HitRecoilTimer = kHitRecoilSeconds;
+    } else if (SlowmoAndDestruction()) {
+        StartDeathFlash();
+    }
+}
+
+void cSoldierEnemy::TakeHit(int damage, bool headshot, bool playerInflicted) {
     if (playerInflicted)
         if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->TargetHit();
     if (headshot) {
@@ -67,13 +78,6 @@ void cSoldierEnemy::Hit(int damage, bool headshot, bool playerInflicted) {
             engine::haptics::Play(SlowmoAndDestruction() ? Pattern::HeavyImpact : Pattern::MediumImpact);
     }
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
-    if (IsAlive()) {
-        if (engine::Animator* animator = Animator()) animator->SetTrigger("TakeDamage");
-        StartHitPulse();
-        m_HitRecoilTimer = kHitRecoilSeconds;
-    } else if (SlowmoAndDestruction()) {
-        StartDeathFlash();
-    }
 }
 
 void cSoldierEnemy::SetFrozen(bool freeze) {
@@ -105,7 +109,7 @@ void cSoldierEnemy::ShowDeathEffects() {
     if (SlowmoAndDestruction()) {
         if (!killShotRunning)
             combat::ShowEffect(eObjectType::ENEMY_DEATH_FX, GetTransform().Position(), kDeathBurstScale);
-        combat::PlaySound2D(cAudioManager::Sound::ENEMY_DEATH);
+        if (DeathBurstSound()) combat::PlaySound2D(cAudioManager::Sound::ENEMY_DEATH);
         if (cPlayerWeapon* weapon = StageWeapon()) weapon->ShowPlus1();
     }
     m_IceTimer = 0;

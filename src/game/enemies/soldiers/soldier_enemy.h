@@ -24,6 +24,11 @@ protected:
     virtual cAudioManager::Sound HitSound() const { return cAudioManager::Sound::ENEMY_HIT; }
     // Whether the scrap icon may show while the kill shot runs.
     virtual bool ScrapIconDuringKillShot() const { return false; }
+    // Whether the death burst comes with the death cry.
+    virtual bool DeathBurstSound() const { return true; }
+    // The hit marker, the headshot bonus, haptics, the sound and the damage;
+    // the reaction of the body is the caller's.
+    void TakeHit(int damage, bool headshot, bool playerInflicted);
     engine::Animator* Animator() const { return m_Animator.Get(); }
     void ShowDeathEffects();
 

@@ -16,6 +16,7 @@
 #include "game/flow/level/level.h"
 #include "game/player/player.h"
 #include "game/player/weapons/player_weapon_manager.h"
+#include "game/ui/bullets/special_bullets_screen.h"
 #include "quenlo/quenlo.h"
 
 namespace {
@@ -131,7 +132,8 @@ cGameManager::sAnalyticsEvent cGameManager::MakeLevelFinishedEvent(bool success)
     e.m_Level = MissionIndex() + 1;
     e.m_Success = success;
     if (auto* player = Core::Player.Get()) e.m_Revives = player->ReviveCount();
-    // Pending(cSpecialBulletsScreen): m_SpecialBullet of the chosen bullet; -1 (none) until it lands
+    if (auto* bullets = cSpecialBulletsScreen::Instance.Get())
+        e.m_SpecialBullet = Enums::eObjectType(bullets->GetBulletType());
     return e;
 }
 

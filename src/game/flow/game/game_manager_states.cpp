@@ -218,8 +218,11 @@ void cGameManager::EnterLevelComplete() {
 }
 
 void cGameManager::EnterLevelFailed() {
+    // The results page clears the special bullet as it opens, so the
+    // report reads it first.
+    const sAnalyticsEvent finished = MakeLevelFinishedEvent(false);
     ShowResultsScreen();
-    RegisterAnalyticsEvent(MakeLevelFinishedEvent(false), true);
+    RegisterAnalyticsEvent(finished, true);
     // Pending(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
 }
 

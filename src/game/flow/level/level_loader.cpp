@@ -19,6 +19,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/level/zone_lighting.h"
+#include "game/ui/bullets/special_bullets_screen.h"
 
 void cLevelManager::TrySpawnLevel() {
     m_LoadingState = eLoadingState::SHOW_UI;
@@ -34,7 +35,7 @@ cGameManager::eState StateAfterLoad(int missionIndex, Enums::eLevelType type) {
     if (missionIndex == 0) return eState::FIRST_LEVEL_START;
     auto* ab = Core::ABManager.Get();
     if (!ab || !ab->IsABActive(cABManager::eABs::ANDROID_SPECIAL_BULLETS)) return eState::GAMEPLAY;
-    // Pending(cSpecialBulletsScreen): ResetSelection()
+    if (auto* bullets = cSpecialBulletsScreen::Instance.Get()) bullets->ResetSelection();
     auto* settings = Core::Settings.Get();
     int available = settings ? settings->m_SpecialBulletsAvailableLevel : 0;
     bool bulletLevel = type == Enums::eLevelType::NORMAL || type == Enums::eLevelType::BOSS;

@@ -21,10 +21,12 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
 #include "game/flow/stages/stage_end.h"
 #include "game/flow/stages/stage_splitter.h"
+#include "game/flow/terrain/scrolling_terrain.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
@@ -54,8 +56,10 @@ bool SlowMotionShots() {
 
 // The kill shot completes the level when it ends or cannot run.
 void TryKillShot() {
-    // Pending(cSlowMotionManager): TryActivateSlowMotion; it cannot run without the manager
-    SetGameState(cGameManager::eState::LEVEL_COMPLETE);
+    if (auto* slowMotion = Core::SlowMotionManager.Get())
+        slowMotion->TryActivateSlowMotion();
+    else
+        SetGameState(cGameManager::eState::LEVEL_COMPLETE);
 }
 
 // Places a made object so that its attach point lies on a world position.
@@ -180,8 +184,10 @@ void cLevel::PlaceCaps() {
 }
 
 void cLevel::Despawn() {
-    // Pickups dropped in this level must not outlive it.
+    // Pickups dropped in this level must not outlive it, nor may the last
+    // hit, which points at its enemies and structures.
     if (auto* waves = Core::WaveManager.Get()) waves->DespawnAllPickups();
+    if (auto* slowMotion = Core::SlowMotionManager.Get()) slowMotion->ClearHitRecord();
     m_RecordLevelTime = false;
     SetLoadingState(eLoadingState::TRY_UNLOAD_STAGE);
 }
@@ -230,7 +236,8 @@ void cLevel::LevelStart() {
         return;
     }
     m_CurrentStage = m_Stages[size_t(m_StageIndex)];
-    // Pending(cScrollingTerrain): AddExtraVisuals(levelVisuals) in a CAR_CHASE level
+    if (GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (auto* terrain = m_CurrentStage->m_ScrollingTerrain.Get()) terrain->AddExtraVisuals(levelVisuals);
     m_CurrentStage->ActivateStage();
     m_RecordLevelTime = true;
     // Pending(cPlayerVehicle): CanMove in a CAR_CHASE level

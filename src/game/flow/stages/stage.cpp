@@ -14,6 +14,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/stages/stage_data.h"
+#include "game/flow/terrain/scrolling_terrain.h"
 #include "game/flow/waves/enemy_spawn_point.h"
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_data.h"
@@ -43,7 +44,7 @@ void cStage::Describe(engine::Fields<cStage>& fields) {
     fields.Add("m_CameraTargetAnchor_Y", &cStage::m_CameraTargetAnchor_Y);
     fields.Add("m_CameraTarget", &cStage::m_CameraTarget);
     fields.Add("m_HelpersManager", &cStage::m_HelpersManager);
-    // Pending(cScrollingTerrain): m_ScrollingTerrain is authored once the class lands
+    fields.Add("m_ScrollingTerrain", &cStage::m_ScrollingTerrain);
     fields.Add("m_FlattenPickupPositions", &cStage::m_FlattenPickupPositions);
     fields.Add("m_SpawnPointGroups", &cStage::m_SpawnPointGroups);
     fields.Add("m_ObstacleSetHolder", &cStage::m_ObstacleSetHolder);
@@ -128,7 +129,7 @@ void cStage::HookCameraAnchor() {
 
 void cStage::ActivateStage() {
     Core::StageRandom = SeededRandom(m_StageIndex + 10 * wave_context::MissionIndex());
-    // Pending(cScrollingTerrain): StartScrolling once the class lands
+    if (cScrollingTerrain* terrain = m_ScrollingTerrain.Get()) terrain->StartScrolling();
     if (cHelpersManager* helpers = m_HelpersManager.Get()) helpers->Activate();
     if (cPlayer* player = Core::Player.Get()) player->SetStage(this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->SetStage(*this);

@@ -13,6 +13,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/enemies/enemy.h"
+#include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/player/combat/bullet_lifetime.h"
 #include "game/player/combat/chain_lightning.h"
 #include "game/player/combat/explosion_trigger.h"
@@ -320,6 +321,8 @@ void cBullet::HitStructure(const engine::SceneHit& hit) {
         PopEffectAt(eObjectType::IMPACT_FIRE_BULLET, hit);
     }
     if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
+    if (cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get())
+        slowMotion->RegisterSlowMotionHitPoint(hit.point, nullptr, m_PlayerBullet ? structure : nullptr);
     structure->Hit(m_BulletDamage, !m_FromEnemy);
     PlayDecal(structure->GetDecal(), hit);
 }

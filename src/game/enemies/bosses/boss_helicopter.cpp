@@ -1,0 +1,334 @@
+#include "game/enemies/bosses/boss_helicopter.h"
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/content/templates.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "game/common/curve_field.h"
+#include "game/core/core.h"
+#include "game/core/effects/decal.h"
+#include "game/enemies/air/flight.h"
+#include "game/enemies/bosses/boss_revive.h"
+#include "game/enemies/enemy_context.h"
+#include "game/flow/waves/wave_manager.h"
+#include "game/player/combat/hp.h"
+#include "game/player/combat/pooled_objects.h"
+#include "game/player/combat/weapon.h"
+
+ENGINE_REGISTER_COMPONENT(cBossHelicopter)
+
+using Enums::eObjectType;
+using Sound = cAudioManager::Sound;
+
+namespace {
+constexpr float kTurnRate = 120;             // degrees per second
+constexpr float kMachineGunTurnRate = 45;    // degrees per second
+constexpr float kIntroClimb = 10;            // units gained once over the target depth
+constexpr float kMachineGunClimb = 5;        // units gained for the machine-gun phase
+constexpr float kDepthAcceleration = 12.5f;  // units per second per second
+constexpr float kVolleyPush = 12.5f;         // units per second away from the player
+constexpr int kVolleysPerCycle = 3;
+constexpr float kDespawnBehind = 50;
+constexpr float kWreckPush = 5;
+constexpr float kWreckSpin = 360;
+constexpr float kExplosionScale = 12;
+const engine::Vec3 kBack{0, 0, -1};
+const engine::Vec3 kLeft{-1, 0, 0};
+
+float RandomIn(const engine::Vec2& range) { return engine::random::Range(range.x, range.y); }
+}  // namespace
+
+void cBossHelicopter::Describe(engine::Fields<cBossHelicopter>& fields) {
+    fields.Extends<cEnemy>();
+    fields.Add("m_Rigidbody", &cBossHelicopter::m_Rigidbody);
+    fields.Add("m_SpeedCurve", &cBossHelicopter::m_SpeedCurve);
+    fields.Add("m_MainRenderer", &cBossHelicopter::m_MainRenderer);
+    fields.Add("m_Decal", &cBossHelicopter::m_Decal);
+    fields.Add("m_HelicopterIntroDamageDampening", &cBossHelicopter::m_HelicopterIntroDamageDampening);
+    fields.Add("m_ShootingHeight", &cBossHelicopter::m_ShootingHeight);
+    fields.Add("m_ShootingAttackSpeed", &cBossHelicopter::m_ShootingAttackSpeed);
+    fields.Add("m_ShootingWaitDuration", &cBossHelicopter::m_ShootingWaitDuration);
+    fields.Add("m_ShootingArenaHalfWidth", &cBossHelicopter::m_ShootingArenaHalfWidth);
+    fields.Add("m_Gun", &cBossHelicopter::m_Gun);
+    fields.Add("m_GunFireRate", &cBossHelicopter::m_GunFireRate);
+    fields.Add("m_GunDamage", &cBossHelicopter::m_GunDamage);
+    fields.Add("m_RocketsWaitDuration", &cBossHelicopter::m_RocketsWaitDuration);
+    fields.Add("m_Rockets", &cBossHelicopter::m_Rockets);
+    fields.Add("m_RocketsDamage", &cBossHelicopter::m_RocketsDamage);
+    fields.Add("m_RocketAttackAccuracy", &cBossHelicopter::m_RocketAttackAccuracy);
+    fields.Add("m_GunnerDuration", &cBossHelicopter::m_GunnerDuration);
+    fields.Add("m_GunnerParent", &cBossHelicopter::m_GunnerParent);
+    fields.Add("m_GunnerTarget", &cBossHelicopter::m_GunnerTarget);
+    fields.Add("m_MachineGunWaitDuration", &cBossHelicopter::m_MachineGunWaitDuration);
+    fields.Add("m_MachineGun", &cBossHelicopter::m_MachineGun);
+    fields.Add("m_MachineGunAttackAimArea", &cBossHelicopter::m_MachineGunAttackAimArea);
+    fields.Add("m_DisableOnDeath", &cBossHelicopter::m_DisableOnDeath);
+    fields.Add("m_EnableOnDeath", &cBossHelicopter::m_EnableOnDeath);
+    fields.Add("m_DeathExplosionObjects", &cBossHelicopter::m_DeathExplosionObjects);
+}
+
+void cBossHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
+    cEnemy::Spawn(position, target);
+    m_Phase = eHelicopterPhase::INTRO;
+    GetTransform().SetPosition(position);
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
+        body->SetKinematic(false);
+        body->SetUseGravity(false);
+        body->SetFreezeRotation(true);
+    }
+    m_Speed = m_SpeedCurve.Evaluate(0);
+    m_Velocity = engine::Vec3(0);
+    m_WaitTimer = 0;
+    m_TargetPosition = target;
+    m_Direction = Flight::UnitOrZero(engine::math::Flattened(target - position));
+    m_FaceForward = false;
+    m_Rotation = engine::math::LookRotation(m_Direction);
+    GetTransform().SetRotation(m_Rotation);
+
+    ResetMeshHolder();
+    RestoreMaterials();
+    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, true);
+    m_DeathExplosionPoses.Restore(m_DeathExplosionObjects);
+
+    m_Attacking = false;
+    m_Gunner.Clear(m_GunnerTarget.Get());
+    m_SoundEngine.Start2D(Sound::HELICOPTER_ENGINE_LOOP);
+    BossRevive::ApplyStored(*this);
+}
+
+std::vector<int> cBossHelicopter::GetReviveState() { return BossRevive::HitPoints(m_HP.Get()); }
+
+void cBossHelicopter::SetReviveState(const std::vector<int>& reviveState) {
+    BossRevive::RestoreHitPoints(m_HP.Get(), reviveState);
+}
+
+void cBossHelicopter::OnStep() {
+    if (m_Dead) return;
+    float dt = engine::Time::Delta();
+    switch (m_Phase) {
+        case eHelicopterPhase::INTRO:
+            StepIntro(dt);
+            break;
+        case eHelicopterPhase::SHOOTING:
+            StepShooting(dt);
+            break;
+        case eHelicopterPhase::ROCKETS:
+            StepRockets(dt);
+            break;
+        case eHelicopterPhase::MACHINEGUN:
+            StepMachineGun(dt);
+            break;
+        default:
+            break;
+    }
+
+    if (m_WaitTimer > 0 && m_Phase != eHelicopterPhase::MACHINEGUN) m_Velocity.x = m_Velocity.y = 0;
+    engine::Vec3 position = GetTransform().Position();
+    m_Velocity.y = 2 * (m_TargetPosition.y - position.y);
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
+    if (engine::Transform* holder = m_MeshHolder.Get())
+        Flight::Tilt(*holder, m_Velocity, m_Speed, m_ShootingAttackSpeed, dt);
+    if (position.z < Enemies::PlayerPosition().z - kDespawnBehind) Despawn();
+}
+
+void cBossHelicopter::StepIntro(float dt) {
+    engine::Vec3 position = GetTransform().Position();
+    if ((m_Direction.z > 0 && position.z >= m_TargetPosition.z) ||
+        (m_Direction.z < 0 && position.z <= m_TargetPosition.z)) {
+        m_TargetPosition.y += kIntroClimb;
+        m_Direction.z = 0;
+        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_FaceForward = true;
+    }
+    if (m_Direction.x == 0 && m_Direction.z == 0 && glm::dot(kBack, GetTransform().Forward()) > 0.99f) {
+        m_Phase = eHelicopterPhase::ROCKETS;
+        m_WaitTimer = RandomIn(m_RocketsWaitDuration);
+    }
+    engine::Rigidbody* body = m_Rigidbody.Get();
+    m_Velocity = {m_Direction.x * m_Speed, body ? body->Velocity().y : 0, m_Direction.z * m_Speed};
+    engine::Vec3 facing = m_FaceForward ? kBack : m_Direction;
+    m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(facing), kTurnRate, dt);
+    GetTransform().SetRotation(m_Rotation);
+}
+
+void cBossHelicopter::StepShooting(float dt) {
+    engine::Vec3 position = GetTransform().Position();
+    if ((m_WaitTimer <= 0 && m_Direction.z == 0 && m_Direction.x > 0 && position.x >= m_TargetPosition.x) ||
+        (m_Direction.x < 0 && position.x <= m_TargetPosition.x)) {
+        m_Direction.x = 0;
+        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Attacking = false;
+        m_Phase = eHelicopterPhase::ROCKETS;
+        m_WaitTimer = RandomIn(m_RocketsWaitDuration);
+    } else if (m_WaitTimer > 0) {
+        m_WaitTimer -= dt;
+        if (m_WaitTimer <= 0) {
+            m_Direction.x = m_TargetPosition.x - position.x >= 0 ? 1.0f : -1.0f;
+            m_Attacking = true;
+        }
+    }
+    HoldDepth(dt);
+    m_Rotation =
+        Flight::TurnToward(m_Rotation, engine::math::LookRotation(Enemies::PlayerPosition() - position), kTurnRate, dt);
+    GetTransform().SetRotation(m_Rotation);
+}
+
+void cBossHelicopter::HoldDepth(float dt) {
+    m_Velocity.x = m_Direction.x * m_ShootingAttackSpeed;
+    engine::Rigidbody* body = m_Rigidbody.Get();
+    float z = body ? body->Velocity().z : 0;
+    float wanted = m_ShootingAttackSpeed * (m_TargetPosition.z - GetTransform().Position().z);
+    m_Velocity.z = engine::math::MoveTowards(z, wanted, kDepthAcceleration * dt);
+}
+
+void cBossHelicopter::StepRockets(float dt) {
+    engine::Vec3 position = GetTransform().Position();
+    m_Rotation =
+        Flight::TurnToward(m_Rotation, engine::math::LookRotation(Enemies::PlayerPosition() - position), kTurnRate, dt);
+    GetTransform().SetRotation(m_Rotation);
+    if (m_WaitTimer > 0) m_WaitTimer -= dt;
+    if (m_WaitTimer > 0) return;
+    FireVolley();
+    if (m_RocketsCounter >= kVolleysPerCycle) {
+        m_RocketsCounter = 0;
+        StartMachineGun();
+        return;
+    }
+    m_WaitTimer = RandomIn(m_ShootingWaitDuration);
+    m_TargetPosition.y = m_TargetPosition.y == m_ShootingHeight.x ? m_ShootingHeight.y : m_ShootingHeight.x;
+    m_Velocity.z = kVolleyPush;
+    m_Phase = eHelicopterPhase::SHOOTING;
+    // The far side of the arena; from the middle, the left.
+    bool goLeft = std::abs(position.x) < 1 || position.x > 0;
+    m_TargetPosition.x = goLeft ? -m_ShootingArenaHalfWidth : m_ShootingArenaHalfWidth;
+}
+
+void cBossHelicopter::FireVolley() {
+    engine::Vec3 player = Enemies::PlayerPosition();
+    for (const auto& ref : m_Rockets) {
+        cWeapon* launcher = ref.Get();
+        if (!launcher) continue;
+        engine::Vec3 aim = player;
+        if (engine::random::Value() > m_RocketAttackAccuracy) {
+            float side = engine::random::Range(2.0f, 4.0f) * float(Core::RandomSign());
+            aim += engine::Vec3(side, engine::random::Range(0.5f, 2.0f), 0);
+        }
+        launcher->Fire(aim, m_RocketsDamage, 1);
+    }
+    combat::PlaySound2D(Sound::TANK_FIRE);
+    m_RocketsCounter += 1;
+}
+
+void cBossHelicopter::StartMachineGun() {
+    m_Phase = eHelicopterPhase::MACHINEGUN;
+    m_GunnerTimer = m_GunnerDuration;
+    m_Gunner.Man(m_GunnerParent.Get(), m_GunnerTarget.Get());
+    m_WaitTimer = RandomIn(m_MachineGunWaitDuration);
+    m_TargetPosition.y += kMachineGunClimb;
+}
+
+void cBossHelicopter::StepMachineGun(float dt) {
+    m_Direction.x = GetTransform().Position().x <= 0 ? 1.0f : -1.0f;
+    HoldDepth(dt);
+    m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(kLeft), kMachineGunTurnRate, dt);
+    GetTransform().SetRotation(m_Rotation);
+}
+
+void cBossHelicopter::EndMachineGun() {
+    m_TargetPosition.y -= kMachineGunClimb;
+    m_Phase = eHelicopterPhase::ROCKETS;
+    m_WaitTimer = RandomIn(m_RocketsWaitDuration);
+}
+
+void cBossHelicopter::OnFrame() {
+    cEnemy::OnFrame();
+    float dt = engine::Time::Delta();
+    StepHitPulse(dt);
+    if (m_Dead) return;
+    if (m_Phase == eHelicopterPhase::MACHINEGUN)
+        FrameMachineGun(dt);
+    else if (m_Phase == eHelicopterPhase::SHOOTING)
+        FrameGun(dt);
+}
+
+void cBossHelicopter::FrameMachineGun(float dt) {
+    if (!m_Gunner.GunnerAlive()) {
+        m_Gunner.Clear(m_GunnerTarget.Get());
+        EndMachineGun();
+        return;
+    }
+    cWeapon* gun = m_MachineGun.Get();
+    if (gun) cGunnerMount::PointAtPlayer(*gun);
+    if (m_WaitTimer > 0) m_WaitTimer -= dt;
+    m_AttackTimer -= dt;
+    if (m_AttackTimer <= 0 && m_WaitTimer <= 0) {
+        if (gun) cGunnerMount::FireAtPlayer(*gun, m_MachineGunAttackAimArea, m_GunDamage);
+        m_AttackTimer = 1 / RandomIn(m_GunFireRate);
+    }
+    m_GunnerTimer -= dt;
+    if (m_GunnerTimer <= 0) {
+        m_Gunner.StandDown(m_GunnerTarget.Get());
+        EndMachineGun();
+    }
+}
+
+void cBossHelicopter::FrameGun(float dt) {
+    if (!m_Attacking || !m_Gun) return;
+    m_AttackTimer -= dt;
+    if (m_AttackTimer > 0) return;
+    engine::Vec3 player = Enemies::PlayerPosition();
+    m_Gun->Fire({GetTransform().Position().x, player.y, player.z}, m_GunDamage, 1);
+    combat::PlaySound2D(Sound::DRONE_FIRE);
+    m_AttackTimer = 1 / RandomIn(m_GunFireRate);
+}
+
+void cBossHelicopter::OnDeactivate() { m_SoundEngine.Stop(); }
+
+void cBossHelicopter::Hit(int damage, bool, bool playerInflicted) {
+    if (!BossRevive::TakesHits(*this)) return;
+    Enemies::PlayerHitFeedback(playerInflicted);
+    combat::PlaySound2D(Sound::DRONE_HIT);
+    if (m_Phase == eHelicopterPhase::INTRO) damage = int(std::trunc(float(damage) * m_HelicopterIntroDamageDampening));
+    if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
+    if (!IsAlive()) return;
+    Enemies::RefreshBossBar();
+    StartHitPulse();
+}
+
+void cBossHelicopter::Death() {
+    if (cWaveManager* waves = Core::WaveManager.Get()) {
+        waves->DisableUnlimitedWaves();
+        waves->KillAllEnemies();
+    }
+    cEnemy::Death();
+    m_SoundEngine.Stop();
+    if (IsAlive() || m_Despawned || !m_Dead) return;
+
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
+        body->SetKinematic(false);
+        body->SetUseGravity(true);
+        body->AddForce(engine::random::OnUnitSphere() * kWreckPush, engine::ForceMode::Impulse);
+        body->SetFreezeRotation(false);
+        body->AddTorque(engine::random::OnUnitSphere() * kWreckSpin, engine::ForceMode::Impulse);
+    }
+    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
+    m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
+    PutOnDeathMaterial();
+    combat::ShowEffect(eObjectType::HELICOPTER_EXPLOSION, GetTransform().Position(), kExplosionScale);
+    combat::PlaySound2D(Sound::EXPLOSION_TANK);
+}
+
+void cBossHelicopter::ShowElectricShockFX() {
+    if (!m_MainRenderer) {
+        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
+        return;
+    }
+    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
+}
+
+cDecal* cBossHelicopter::GetDecal() { return m_Decal.Get(); }

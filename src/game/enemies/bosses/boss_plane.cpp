@@ -1,0 +1,208 @@
+#include "game/enemies/bosses/boss_plane.h"
+
+#include "engine/base/random.h"
+#include "engine/content/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "game/common/curve_field.h"
+#include "game/core/core.h"
+#include "game/enemies/air/flight.h"
+#include "game/enemies/enemy_context.h"
+#include "game/flow/waves/wave_manager.h"
+#include "game/player/combat/hp.h"
+#include "game/player/combat/pooled_objects.h"
+#include "game/player/combat/weapon.h"
+
+ENGINE_REGISTER_COMPONENT(cBossPlane)
+
+using Enums::eObjectType;
+using Sound = cAudioManager::Sound;
+
+namespace {
+constexpr float kTurnRate = 60;      // degrees per second
+constexpr float kTargetLead = 0.1f;  // the target lies at least this far toward the player
+constexpr float kOverrun = 100;      // the pass aims this far beyond its target
+constexpr float kBombCeiling = 10;   // above the swoop height no bombs fall
+constexpr float kAimLead = 0.25f;    // seconds of swoop flight ahead of the nose
+constexpr float kVeerTurn = 0.5f;    // direction change per second while veering
+const engine::Vec3 kVeerHeading{0.5f, 1.5f, -1};
+constexpr float kVeerSpeedFactor = 2;
+constexpr float kWreckPush = 5;
+constexpr float kWreckSpin = 360;
+constexpr float kExplosionScale = 10;
+const engine::Vec3 kBack{0, 0, -1};
+}  // namespace
+
+void cBossPlane::Describe(engine::Fields<cBossPlane>& fields) {
+    fields.Extends<cEnemy>();
+    fields.Add("m_Rigidbody", &cBossPlane::m_Rigidbody);
+    fields.Add("m_SpeedCurve", &cBossPlane::m_SpeedCurve);
+    fields.Add("m_Colliders", &cBossPlane::m_Colliders);
+    fields.Add("m_Weapon", &cBossPlane::m_Weapon);
+    fields.Add("m_FireRate", &cBossPlane::m_FireRate);
+    fields.Add("m_Damage", &cBossPlane::m_Damage);
+    fields.Add("m_SwoopDistance", &cBossPlane::m_SwoopDistance);
+    fields.Add("m_SwoopHeight", &cBossPlane::m_SwoopHeight);
+    fields.Add("m_SwoopVelocityCurve", &cBossPlane::m_SwoopVelocityCurve);
+    fields.Add("m_SwoopSpeed", &cBossPlane::m_SwoopSpeed);
+    // Pending(cEngine): "m_Engines" once its class lands
+    fields.Add("m_DisableOnDeath", &cBossPlane::m_DisableOnDeath);
+    fields.Add("m_EnableOnDeath", &cBossPlane::m_EnableOnDeath);
+    fields.Add("m_DeathExplosionObjects", &cBossPlane::m_DeathExplosionObjects);
+}
+
+void cBossPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
+    cEnemy::Spawn(position, target);
+    m_SpawnPosition = {0, position.y, position.z};
+    m_SpawnTargetPosition = target;
+    GetTransform().SetPosition(m_SpawnPosition);
+    for (const auto& ref : m_Colliders)
+        if (engine::Collider* collider = ref.Get()) collider->SetEnabled(true);
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetKinematic(false);
+    StartPass(m_SpawnPosition, target);
+
+    ResetMeshHolder();
+    RestoreMaterials();
+    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, true);
+    m_DeathExplosionPoses.Restore(m_DeathExplosionObjects);
+
+    m_Attacking = m_Veering = false;
+    m_EnginesDestroyedCount = 0;
+    m_SoundEngine.StartFollowing(Sound::PLANE_ENGINE_LOOP, GetTransform());
+    // Pending(cEngine): Spawn() on every engine.
+    cWaveManager* waves = Core::WaveManager.Get();
+    if (waves && !waves->GetReviveState().empty()) SetReviveState(waves->GetReviveState());
+}
+
+void cBossPlane::StartPass(const engine::Vec3& start, const engine::Vec3& target) {
+    m_Speed = m_SpeedCurve.Evaluate(Enemies::DifficultyLevel());
+    m_TargetPosition = {target.x, target.y, std::min(target.z, start.z - kTargetLead) - kOverrun};
+    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - start));
+    m_Velocity = engine::Vec3(0);
+    m_Rotation = engine::math::LookRotation(kBack);
+    GetTransform().SetRotation(m_Rotation);
+}
+
+void cBossPlane::Respawn() {
+    GetTransform().SetPosition(m_SpawnPosition);
+    StartPass(m_SpawnPosition, m_SpawnTargetPosition);
+    m_Attacking = m_Veering = false;
+}
+
+void cBossPlane::OnStep() {
+    if (m_Dead) return;
+    float dt = engine::Time::Delta();
+    engine::Vec3 position = GetTransform().Position();
+    engine::Vec3 player = Enemies::PlayerPosition();
+    float swoopHeight = float(m_SwoopHeight);
+    if (m_TargetPosition.y != swoopHeight &&
+        engine::math::Distance(engine::math::Flattened(player), engine::math::Flattened(position)) <=
+            float(m_SwoopDistance)) {
+        m_TargetPosition.x = 0;
+        m_TargetPosition.y = swoopHeight;
+        m_Attacking = true;
+    }
+
+    engine::Vec3 toTarget = Flight::UnitOrZero(m_TargetPosition - position);
+    for (int axis = 0; axis < 3; ++axis) {
+        m_Direction[axis] = m_Veering ? engine::math::MoveTowards(m_Direction[axis], kVeerHeading[axis], kVeerTurn * dt)
+                                      : engine::math::MoveTowards(m_Direction[axis], toTarget[axis], dt);
+    }
+    m_Direction = Flight::UnitOrZero(m_Direction);
+
+    if (m_Veering) {
+        m_Velocity = kVeerSpeedFactor * m_Speed * m_Direction;
+    } else {
+        float speed = m_TargetPosition.y == swoopHeight ? m_SwoopSpeed : m_Speed;
+        float t = Flight::Progress(m_SpawnHeight, swoopHeight, position.y);
+        m_Velocity = {m_Direction.x * speed, m_SwoopVelocityCurve.Evaluate(t) * (m_TargetPosition.y - position.y) * 2,
+                      m_Direction.z * speed};
+    }
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
+    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f) {
+        m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(m_Velocity), kTurnRate, dt);
+        GetTransform().SetRotation(m_Rotation);
+    }
+}
+
+void cBossPlane::OnFrame() {
+    cEnemy::OnFrame();
+    float dt = engine::Time::Delta();
+    StepHitPulse(dt);
+    if (m_Dead) return;
+    if (m_Attacking && m_Weapon) {
+        m_AttackTimer -= dt;
+        if (m_AttackTimer <= 0) {
+            engine::Vec3 position = GetTransform().Position();
+            if (position.y <= float(m_SwoopHeight) + kBombCeiling) {
+                engine::Vec3 aim =
+                    engine::math::Flattened(position) + GetTransform().Forward() * (m_SwoopSpeed * kAimLead);
+                m_Weapon->Fire(aim, m_Damage, 1);
+            }
+            m_AttackTimer = 1 / engine::random::Range(m_FireRate.x, m_FireRate.y);
+        }
+    }
+    if (cWaveManager* waves = Core::WaveManager.Get()) waves->TryRespawnBossPlane(*this);
+}
+
+void cBossPlane::OnDeactivate() { m_SoundEngine.Stop(); }
+
+void cBossPlane::Hit(int damage, bool, bool) {
+    // The body cannot be hurt; the engines report their hits with 0.
+    if (damage > 0 || m_Dead) return;
+    StartHitPulse();
+    int destroyed = CountDestroyedEngines();
+    if (destroyed != m_EnginesDestroyedCount) {
+        m_EnginesDestroyedCount = destroyed;
+        m_Veering = true;
+    }
+    Enemies::RefreshBossBar();
+    if (!m_Engines.empty() && destroyed >= int(m_Engines.size()))
+        if (cHP* hp = m_HP.Get()) hp->DecreaseHP(m_StartHP);
+}
+
+void cBossPlane::Death() {
+    cWaveManager* waves = Core::WaveManager.Get();
+    if (waves) {
+        waves->KillAllEnemies();
+        waves->CompleteAllWaves();
+    }
+    cEnemy::Death();
+    if (waves) waves->CheckLevelResolution(false);
+    m_SoundEngine.Stop();
+    if (IsAlive() || m_Despawned || !m_Dead) return;
+
+    for (const auto& ref : m_Colliders)
+        if (engine::Collider* collider = ref.Get()) collider->SetEnabled(false);
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetKinematic(true);
+    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
+    for (const auto& ref : m_DeathExplosionObjects)
+        if (engine::Rigidbody* piece = ref.Get()) piece->SetVelocity(engine::Vec3(0));
+    m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
+    PutOnDeathMaterial();
+    combat::ShowEffect(eObjectType::TANK_EXPLOSION, GetTransform().Position(), kExplosionScale);
+    combat::PlaySound2D(Sound::EXPLOSION_PLANE);
+}
+
+int cBossPlane::CountDestroyedEngines() const {
+    return 0;  // Pending(cEngine): the engines whose m_Destroyed is set
+}
+
+float cBossPlane::GetEngineHPPercentage() const {
+    if (m_Engines.empty()) return 0;
+    return 0;  // Pending(cEngine): the mean of the engines' hit-point fractions
+}
+
+std::vector<int> cBossPlane::GetReviveState() {
+    std::vector<int> state;
+    // Pending(cEngine): each engine's hit points, in order.
+    return state;
+}
+
+void cBossPlane::SetReviveState(const std::vector<int>& reviveState) {
+    (void)reviveState;  // Pending(cEngine): per engine SetHP, Destroy(false) at 0
+    Enemies::SetBossBar(GetEngineHPPercentage());
+}

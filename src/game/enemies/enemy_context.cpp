@@ -1,0 +1,103 @@
+#include "game/enemies/enemy_context.h"
+
+#include "engine/base/random.h"
+#include "engine/platform/haptics.h"
+#include "engine/scene/object.h"
+#include "game/core/core.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/core/settings/settings.h"
+#include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
+#include "game/flow/stages/stage.h"
+#include "game/flow/waves/wave_manager.h"
+#include "game/player/combat/pooled_objects.h"
+#include "game/player/player.h"
+#include "game/player/weapons/player_weapon.h"
+#include "game/ui/hud/gameplay_screen.h"
+
+namespace Enemies {
+namespace {
+cStage* CurrentStage() {
+    cLevel* level = Core::Level.Get();
+    return level ? level->m_CurrentStage.Get() : nullptr;
+}
+}  // namespace
+
+bool TestActive(cABManager::eABs test) {
+    cABManager* ab = Core::ABManager.Get();
+    return ab && ab->IsABActive(test);
+}
+
+bool SlowmoAndDestruction() { return TestActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION); }
+
+bool HarderDifficulty() { return TestActive(cABManager::eABs::HARDER_DIFFICULTY); }
+
+bool InGameplay() {
+    cGameManager* game = Core::GameManager.Get();
+    return game && game->GetState() == cGameManager::eState::GAMEPLAY;
+}
+
+Enums::eLevelType LevelType() {
+    cLevel* level = Core::Level.Get();
+    return level ? level->GetLevelType() : Enums::eLevelType::NORMAL;
+}
+
+bool HoverLevel() {
+    Enums::eLevelType type = LevelType();
+    return type == Enums::eLevelType::AIR_FIGHT || type == Enums::eLevelType::BASE_ASSAULT;
+}
+
+float DifficultyLevel() {
+    auto* saves = Core::SaveDataManager.Get();
+    return saves ? float(saves->SaveData().GetDifficultyLevel()) : 0;
+}
+
+float StageX() {
+    cStage* stage = CurrentStage();
+    return stage ? stage->GetTransform().Position().x : 0;
+}
+
+bool HardStage() {
+    cStage* stage = CurrentStage();
+    return stage && stage->HardStage();
+}
+
+engine::Transform* PlayerTransform() {
+    cPlayer* player = Core::Player.Get();
+    return player ? &player->GetTransform() : nullptr;
+}
+
+engine::Vec3 PlayerPosition() {
+    engine::Transform* player = PlayerTransform();
+    return player ? player->Position() : engine::Vec3(0);
+}
+
+void PlayerHitFeedback(bool playerInflicted) {
+    if (!playerInflicted) return;
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->TargetHit();
+    using engine::haptics::Pattern;
+    engine::haptics::Play(SlowmoAndDestruction() ? Pattern::HeavyImpact : Pattern::MediumImpact);
+}
+
+void MaybeShowScrap(const engine::Vec3& position, bool drawChance) {
+    const cSettings* settings = Core::Settings.Get();
+    if (!settings || !settings->IsDioramaUnlocked()) return;
+    if (!drawChance || engine::random::Value() < settings->GetDioramaData().m_ScrapIconChance)
+        combat::ShowEffect(Enums::eObjectType::SCRAP_FX, position);
+}
+
+void MaybeShowPlus1() {
+    if (!SlowmoAndDestruction()) return;
+    cStage* stage = CurrentStage();
+    if (cPlayerWeapon* weapon = stage ? stage->m_PlayerWeapon.Get() : nullptr) weapon->ShowPlus1();
+}
+
+void RefreshBossBar() {
+    if (cWaveManager* waves = Core::WaveManager.Get()) waves->RefreshProgressBar();
+}
+
+void SetBossBar(float fraction) {
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetProgressBar(fraction);
+}
+
+}  // namespace Enemies
