@@ -29,6 +29,7 @@
 #include "game/flow/terrain/scrolling_terrain.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/carriers/player_vehicle.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 
 // A scene load or unload in flight; its callback may come after the level
@@ -270,7 +271,8 @@ void cLevel::StageComplete() {
             break;
         default:
             if (m_StageIndex + 1 < int(m_Stages.size())) {
-                // Pending(cHelpersManager): Deactivate(true) on the stage left
+                if (auto* left = m_CurrentStage.Get())
+                    if (auto* helpers = left->m_HelpersManager.Get()) helpers->Deactivate(true);
                 m_StageIndex++;
                 m_CurrentStage = m_Stages[size_t(m_StageIndex)];
                 if (auto* stage = m_CurrentStage.Get()) stage->ActivateStage();

@@ -1,4 +1,5 @@
 #include "game/flow/stages/stage.h"
+#include "game/player/helpers/helpers_manager.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void cStage::Describe(engine::Fields<cStage>& fields) {
     fields.Add("m_CameraTargetAnchor_X", &cStage::m_CameraTargetAnchor_X);
     fields.Add("m_CameraTargetAnchor_Y", &cStage::m_CameraTargetAnchor_Y);
     fields.Add("m_CameraTarget", &cStage::m_CameraTarget);
-    // Pending(cHelpersManager): m_HelpersManager is authored once it lands
+    fields.Add("m_HelpersManager", &cStage::m_HelpersManager);
     fields.Add("m_ScrollingTerrain", &cStage::m_ScrollingTerrain);
     fields.Add("m_FlattenPickupPositions", &cStage::m_FlattenPickupPositions);
     fields.Add("m_SpawnPointGroups", &cStage::m_SpawnPointGroups);
@@ -139,7 +140,7 @@ void cStage::HookCameraAnchor() {
 void cStage::ActivateStage() {
     Core::StageRandom = SeededRandom(m_StageIndex + 10 * wave_context::MissionIndex());
     if (cScrollingTerrain* terrain = m_ScrollingTerrain.Get()) terrain->StartScrolling();
-    // Pending(cHelpersManager): Activate once it lands
+    if (cHelpersManager* helpers = m_HelpersManager.Get()) helpers->Activate();
     if (cPlayer* player = Core::Player.Get()) player->SetStage(this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->SetStage(*this);
 }
