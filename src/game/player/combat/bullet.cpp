@@ -12,6 +12,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/enemies/enemy.h"
+#include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/player/combat/bullet_lifetime.h"
 #include "game/player/combat/chain_lightning.h"
 #include "game/player/combat/explosion_trigger.h"
@@ -251,6 +252,8 @@ bool cBullet::HitEnemy(const engine::SceneHit& hit) {
         combat::ShowEffect(eObjectType::HEADSHOT_FX, at);
     }
     if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
+    if (cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get())
+        slowMotion->RegisterSlowMotionHitPoint(hit.point, m_PlayerBullet ? enemy : nullptr, nullptr);
     enemy->Hit(m_BulletDamage, headshot, m_PlayerBullet);
     bool killed = !enemy->IsAlive();
     if (killed && !FromHelper()) {
