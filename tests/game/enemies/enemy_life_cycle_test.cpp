@@ -98,6 +98,9 @@ TEST_F(EnemyLifeCycleTest, EveryKindLivesDiesAndComesBackAsNew) {
         EXPECT_TRUE(RunUntil(0.1f, [&] { return again.InPool(); }));
         EXPECT_TRUE(again.Despawned());
         EXPECT_FALSE(again.Dead());
+        again.Hit(100000, false, true);  // back in its pool, alive: a late hit must not kill it
+        EXPECT_FALSE(again.Dead());
+        EXPECT_EQ(again.m_HP->GetHP(), again.m_StartHP);
     }
 }
 
