@@ -16,23 +16,13 @@
 #include "game/core/settings/settings.h"
 #include "game/ui/bullets/special_bullets_spinner.h"
 #include "game/ui/choices/narrative_screen.h"
+#include "game/ui/pages/template_walk.h"
 #include "game/ui/results/results_rv_minigame.h"
 #include "game/ui/results/results_screen.h"
 
 namespace {
 
 using engine::content::CheckReport;
-
-template <typename T>
-void ForEachInTemplates(const std::function<void(const std::string&, T&)>& visit) {
-    for (const std::string& name : engine::content::ListContent("templates")) {
-        engine::Object* prototype = engine::TemplatePrototype(name);
-        if (!prototype) continue;
-        std::vector<T*> found;
-        prototype->GetComponentsInChildren(found, true);
-        for (T* component : found) visit(name, *component);
-    }
-}
 
 bool EndsAt(const engine::Curve& curve, float first, float last) {
     const auto& keys = curve.Keys();
@@ -89,15 +79,15 @@ void CheckNarrative(const std::string& where, const cNarrativeScreen& narrative,
 }
 
 const bool kPagesRule = engine::content::AddCheck("offer and choice pages", [](CheckReport& report) {
-    ForEachInTemplates<cSettings>(
+    pages::ForEachInTemplates<cSettings>(
         [&](const std::string& where, cSettings& settings) { CheckSettings(where, settings, report); });
-    ForEachInTemplates<cSpecialBulletsSpinner>(
+    pages::ForEachInTemplates<cSpecialBulletsSpinner>(
         [&](const std::string& where, cSpecialBulletsSpinner& spinner) { CheckSpinner(where, spinner, report); });
-    ForEachInTemplates<cResultsRvMinigame>(
+    pages::ForEachInTemplates<cResultsRvMinigame>(
         [&](const std::string& where, cResultsRvMinigame& minigame) { CheckMinigame(where, minigame, report); });
-    ForEachInTemplates<cResultsScreen>(
+    pages::ForEachInTemplates<cResultsScreen>(
         [&](const std::string& where, cResultsScreen& results) { CheckResults(where, results, report); });
-    ForEachInTemplates<cNarrativeScreen>(
+    pages::ForEachInTemplates<cNarrativeScreen>(
         [&](const std::string& where, cNarrativeScreen& narrative) { CheckNarrative(where, narrative, report); });
 });
 
