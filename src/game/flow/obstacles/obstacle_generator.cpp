@@ -1,5 +1,7 @@
 #include "game/flow/obstacles/obstacle_generator.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
@@ -12,6 +14,7 @@
 #include "game/flow/level/level_data.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
+#include "game/player/structures/structure.h"
 
 ENGINE_REGISTER_COMPONENT(cObstacleGenerator)
 
@@ -56,8 +59,16 @@ void cObstacleGenerator::GenerateObstacle() {
     if (!made) return;
     m_Obstacle = made;
     made->GetTransform().SetPosition(made->GetTransform().Position() - engine::Vec3{0, kSinkDepth, 0});
-    // Pending(cStructure): collect the set's structures into m_Structures and
-    // hear each one's OnDestroyed, which calls StructureDestroyed.
+    std::vector<cStructure*> structures;
+    made->GetComponentsInChildren(structures, true);
+    for (cStructure* structure : structures) {
+        m_Structures.emplace_back(structure);
+        // Held weakly: the set may outlive this generator, or the other way round.
+        engine::Ref<cObstacleGenerator> self = this;
+        structure->AddOnDestroyed([self] {
+            if (cObstacleGenerator* generator = self.Get()) generator->StructureDestroyed();
+        });
+    }
     m_IsObstacleDestroyed = CheckIfObstacleIsDestroyed();
 }
 
@@ -67,6 +78,8 @@ void cObstacleGenerator::DestroyExteriorWalls() {
 }
 
 bool cObstacleGenerator::CheckIfObstacleIsDestroyed() const {
-    // Pending(cStructure): false while any structure of m_Structures has hit points above 0.
-    return m_Structures.empty();
+    return std::none_of(m_Structures.begin(), m_Structures.end(), [](const engine::Ref<cStructure>& ref) {
+        const cStructure* structure = ref.Get();
+        return structure && structure->GetHP() > 0;
+    });
 }

@@ -1,4 +1,6 @@
 #include "game/flow/slowmotion/slow_motion_manager.h"
+#include "game/core/effects/decal.h"
+#include "game/player/structures/structure.h"
 
 #include <algorithm>
 
@@ -70,9 +72,7 @@ void cSlowMotionManager::Unregister() {
 void cSlowMotionManager::RegisterSlowMotionHitPoint(const engine::Vec3& point, cEnemy* enemy, cStructure* structure) {
     m_SlowMotionHitPoint = point;
     m_SlowMotionEnemy = enemy;
-    // Pending(cStructure): keep the structure as the target when a player bullet struck one.
-    (void)structure;
-    m_SlowMotionStructure.Reset();
+    m_SlowMotionStructure = structure;
 }
 
 void cSlowMotionManager::ClearHitRecord() {
@@ -88,7 +88,11 @@ void cSlowMotionManager::TryActivateSlowMotion() {
         SlowMotionShot();
         return;
     }
-    // Pending(cStructure): with no enemy but a structure, the structure is the target.
+    if (cStructure* structure = m_SlowMotionStructure.Get(); SlowMotionUsed() && !enemy && structure) {
+        m_TargetTransform = &structure->GetTransform();
+        SlowMotionShot();
+        return;
+    }
     SetGameState(cGameManager::eState::LEVEL_COMPLETE);
 }
 
@@ -228,7 +232,13 @@ void cSlowMotionManager::PlayHitSound() {
 void cSlowMotionManager::PlayDestructionSound() {
     const cEnemy* enemy = m_SlowMotionEnemy.Get();
     if (!enemy) {
-        // Pending(cStructure): by m_ExplodeOnDestroy and the decal's impact sound.
+        const cStructure* structure = m_SlowMotionStructure.Get();
+        if (!structure || !structure->m_ExplodeOnDestroy) return;
+        const cDecal* decal = structure->GetDecal();
+        const Sound impact = decal ? decal->m_SFX : Sound::NOT_SET;
+        PlaySound(impact == Sound::IMPACT_METAL_FX  ? Sound::EXPLOSION_TANK
+                  : impact == Sound::IMPACT_WOOD_FX ? Sound::TOWER_FALL
+                                                    : Sound::EXPLOSION_DRONE);
         return;
     }
     if (!enemy->IsVehicleUnit()) {
