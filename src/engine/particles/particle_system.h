@@ -68,6 +68,7 @@ public:
     void SetDuration(float seconds) { m_Duration = seconds; }
     bool Loop() const { return m_Loop; }
     void SetLoop(bool loop) { m_Loop = loop; }
+    const Vec2& StartSize() const { return m_Size; }
     void SetStartSize(float size) { m_Size = Vec2(size); }
     void SetStartSize(const Vec2& range) { m_Size = range; }
     void SetStartColor(const Color& color) { m_Color = m_ColorB = color; }

@@ -1,4 +1,5 @@
 #include "game/player/player.h"
+#include "game/player/helpers/helpers_manager.h"
 
 #include <cmath>
 
@@ -324,7 +325,8 @@ void cPlayer::PauseMenuActive(bool paused) {
 }
 
 cHelpersManager* cPlayer::GetHelpersManager() const {
-    return nullptr;  // Pending(cHelpersManager): the current stage's m_HelpersManager
+    const cStage* stage = m_Stage.Get();
+    return stage ? stage->m_HelpersManager.Get() : nullptr;
 }
 
 void cPlayer::OnPressDown() {

@@ -21,6 +21,7 @@
 #include "game/player/combat/hp.h"
 #include "game/player/input/player_input.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/bullets/special_bullets_screen.h"
 #include "quenlo/quenlo.h"
@@ -184,8 +185,7 @@ void cPlayer::Hit(int damage, engine::Transform* source) {
 }
 
 void cPlayer::Hit(int damage, cStructure* structure) {
-    (void)structure;  // Pending(cStructure): point the hit overlay at the structure
-    Hit(damage, static_cast<engine::Transform*>(nullptr));
+    Hit(damage, structure ? &structure->GetTransform() : nullptr);
     TrackKilledBy("STRUCTURE");
 }
 

@@ -64,6 +64,8 @@ public:
     int GetLightNarrativeStartChapter() const;
     // The ammunition limit of the level about to be played.
     int GetAmmoLimit() const;
+    // Ahead of the player on the ground, m_PickupDistance away (three times as far in SNIPER levels).
+    engine::Vec3 GetPickupSpawnPosition() const;
     void ProcessRemoteConfig() {}  // remote values are read once, at start-up
 
     // Development switches: authored, read by nothing.

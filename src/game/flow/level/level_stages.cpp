@@ -21,12 +21,15 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
 #include "game/flow/stages/stage_end.h"
 #include "game/flow/stages/stage_splitter.h"
+#include "game/flow/terrain/scrolling_terrain.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/carriers/player_vehicle.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 
 // A scene load or unload in flight; its callback may come after the level
@@ -54,8 +57,10 @@ bool SlowMotionShots() {
 
 // The kill shot completes the level when it ends or cannot run.
 void TryKillShot() {
-    // Pending(cSlowMotionManager): TryActivateSlowMotion; it cannot run without the manager
-    SetGameState(cGameManager::eState::LEVEL_COMPLETE);
+    if (auto* slowMotion = Core::SlowMotionManager.Get())
+        slowMotion->TryActivateSlowMotion();
+    else
+        SetGameState(cGameManager::eState::LEVEL_COMPLETE);
 }
 
 // Places a made object so that its attach point lies on a world position.
@@ -180,8 +185,10 @@ void cLevel::PlaceCaps() {
 }
 
 void cLevel::Despawn() {
-    // Pickups dropped in this level must not outlive it.
+    // Pickups dropped in this level must not outlive it, nor may the last
+    // hit, which points at its enemies and structures.
     if (auto* waves = Core::WaveManager.Get()) waves->DespawnAllPickups();
+    if (auto* slowMotion = Core::SlowMotionManager.Get()) slowMotion->ClearHitRecord();
     m_RecordLevelTime = false;
     SetLoadingState(eLoadingState::TRY_UNLOAD_STAGE);
 }
@@ -230,7 +237,8 @@ void cLevel::LevelStart() {
         return;
     }
     m_CurrentStage = m_Stages[size_t(m_StageIndex)];
-    // Pending(cScrollingTerrain): AddExtraVisuals(levelVisuals) in a CAR_CHASE level
+    if (GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (auto* terrain = m_CurrentStage->m_ScrollingTerrain.Get()) terrain->AddExtraVisuals(levelVisuals);
     m_CurrentStage->ActivateStage();
     m_RecordLevelTime = true;
     if (GetLevelType() == Enums::eLevelType::CAR_CHASE)
@@ -263,7 +271,8 @@ void cLevel::StageComplete() {
             break;
         default:
             if (m_StageIndex + 1 < int(m_Stages.size())) {
-                // Pending(cHelpersManager): Deactivate(true) on the stage left
+                if (auto* left = m_CurrentStage.Get())
+                    if (auto* helpers = left->m_HelpersManager.Get()) helpers->Deactivate(true);
                 m_StageIndex++;
                 m_CurrentStage = m_Stages[size_t(m_StageIndex)];
                 if (auto* stage = m_CurrentStage.Get()) stage->ActivateStage();

@@ -49,7 +49,9 @@ void cPathCircleGenerator::GenerateShape() {
     for (int i = 0; i < m_Resolution; i++) {
         const float a = 2 * engine::math::kPi / float(m_Resolution) * float(i);
         const engine::Vec3 offset = (plane.Right() * std::cos(a) + plane.Forward() * std::sin(a)) * m_Radius;
-        engine::Object* object = engine::Instantiate(path->m_PathWayPointTemplate, &GetTransform());
+        engine::Object* object = path->m_PathWayPointTemplate
+                                     ? engine::Instantiate(path->m_PathWayPointTemplate, &GetTransform())
+                                     : &engine::World::Current().CreateObject("path", &GetTransform());
         if (!object) continue;
         cPathWayPoint* point = object->GetComponent<cPathWayPoint>();
         if (!point) point = &object->AddComponent<cPathWayPoint>();

@@ -1,4 +1,5 @@
 #include "game/flow/stages/stage.h"
+#include "game/player/helpers/helpers_manager.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/stages/stage_data.h"
+#include "game/flow/terrain/scrolling_terrain.h"
 #include "game/flow/waves/enemy_spawn_point.h"
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_data.h"
@@ -43,8 +45,8 @@ void cStage::Describe(engine::Fields<cStage>& fields) {
     fields.Add("m_CameraTargetAnchor_X", &cStage::m_CameraTargetAnchor_X);
     fields.Add("m_CameraTargetAnchor_Y", &cStage::m_CameraTargetAnchor_Y);
     fields.Add("m_CameraTarget", &cStage::m_CameraTarget);
-    // Pending: m_HelpersManager and m_ScrollingTerrain are authored once cHelpersManager and
-    // cScrollingTerrain land
+    fields.Add("m_HelpersManager", &cStage::m_HelpersManager);
+    fields.Add("m_ScrollingTerrain", &cStage::m_ScrollingTerrain);
     fields.Add("m_FlattenPickupPositions", &cStage::m_FlattenPickupPositions);
     fields.Add("m_SpawnPointGroups", &cStage::m_SpawnPointGroups);
     fields.Add("m_ObstacleSetHolder", &cStage::m_ObstacleSetHolder);
@@ -137,7 +139,8 @@ void cStage::HookCameraAnchor() {
 
 void cStage::ActivateStage() {
     Core::StageRandom = SeededRandom(m_StageIndex + 10 * wave_context::MissionIndex());
-    // Pending: cScrollingTerrain.StartScrolling and cHelpersManager.Activate once those classes land
+    if (cScrollingTerrain* terrain = m_ScrollingTerrain.Get()) terrain->StartScrolling();
+    if (cHelpersManager* helpers = m_HelpersManager.Get()) helpers->Activate();
     if (cPlayer* player = Core::Player.Get()) player->SetStage(this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->SetStage(*this);
 }

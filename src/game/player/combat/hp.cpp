@@ -11,6 +11,9 @@
 #include "game/core/core.h"
 #include "game/enemies/enemy.h"
 #include "game/player/player.h"
+#include "game/player/structures/obstacle.h"
+#include "game/player/structures/structure.h"
+#include "game/player/structures/weak_point.h"
 #include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cHP)
@@ -83,8 +86,10 @@ void cHP::Die() {
         enemy->Death();
         return;
     }
-    // Obstacles, structures and engine weak points die through their own
-    // components, which join with those owners; no owner means the player.
+    if (cStructure* structure = m_Structure.Get()) return structure->Destroy();
+    if (cObstacle* obstacle = m_Obstacle.Get()) return obstacle->Destroy();
+    if (cEngine* weakPoint = m_Engine.Get()) return weakPoint->Destroy(true);
+    // An owner already gone takes nothing with it; no owner means the player.
     if (m_Obstacle.RawId() || m_Structure.RawId() || m_Engine.RawId()) return;
     if (cPlayer* player = Core::Player.Get()) player->Death();
 }

@@ -1,5 +1,8 @@
 #include "game/player/weapons/player_weapon_manager.h"
+
 #include "engine/content/templates.h"
+#include "game/player/helpers/crew_member.h"
+#include "game/player/helpers/drone_helper.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
@@ -64,12 +67,22 @@ cPlayerSecondaryWeapon* cPlayerWeaponManager::GetSecondaryWeapon(Enums::eSeconda
 
 int cPlayerWeaponManager::GetEquippedCrewMemberType() const { return Equipped(Enums::eUpgradeType::CREW_MEMBER, -1); }
 
-cHelper* cPlayerWeaponManager::GetCrewMember(Enums::eCrewMembers) const {
-    return nullptr;  // Pending(cHelper): first template keyed m_CrewMemberType
+cHelper* cPlayerWeaponManager::GetCrewMember(Enums::eCrewMembers crewMember) const {
+    for (const engine::TemplateRef& ref : m_CrewMembers) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        cHelper* helper = prototype ? prototype->GetComponentInChildren<cHelper>(true) : nullptr;
+        if (helper && helper->m_CrewMemberType == crewMember) return helper;
+    }
+    return nullptr;
 }
 
 int cPlayerWeaponManager::GetEquippedDroneHelperType() const { return Equipped(Enums::eUpgradeType::DRONE, -1); }
 
-cDroneHelper* cPlayerWeaponManager::GetDroneHelper(Enums::eDroneType) const {
-    return nullptr;  // Pending(cDroneHelper): first template keyed DroneType
+cDroneHelper* cPlayerWeaponManager::GetDroneHelper(Enums::eDroneType droneType) const {
+    for (const engine::TemplateRef& ref : m_DroneHelpers) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        cDroneHelper* drone = prototype ? prototype->GetComponentInChildren<cDroneHelper>(true) : nullptr;
+        if (drone && drone->DroneType == droneType) return drone;
+    }
+    return nullptr;
 }

@@ -65,7 +65,12 @@ cPage* cUIManager::TryGetPage(cPage::ePage page) const {
 
 bool cUIManager::ShowPage(cPage::ePage page, bool hidePreviousSingle) {
     cPage* target = TryGetPage(page);
-    if (!target) return false;
+    if (!target) {
+        // A route into a page the scenes do not hold would leave the player
+        // on an empty screen: say so loudly.
+        engine::log::Error("No page {} in the loaded scenes to show", engine::EnumName(page));
+        return false;
+    }
     if (target->IsPageActive()) {
         target->AlreadyOpen();
         return false;
