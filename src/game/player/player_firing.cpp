@@ -16,6 +16,8 @@
 #include "game/flow/cameras/camera_manager.h"
 #include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
+#include "game/player/carriers/player_helicopter.h"
 #include "game/player/combat/hp.h"
 #include "game/player/input/player_input.h"
 #include "game/player/player.h"
@@ -226,7 +228,9 @@ void cPlayer::Revive() {
     } else {
         SetCrosshair(true);
     }
-    // Pending(cPlayerHelicopter): revive the helicopter in HELICOPTER levels.
+    if (m_LevelType == Enums::eLevelType::HELICOPTER)
+        if (cLevel* level = Core::Level.Get())
+            if (cPlayerHelicopter* helicopter = level->m_PlayerHelicopter.Get()) helicopter->Revive();
 }
 
 void cPlayer::SetAmmoLimit() {
@@ -235,8 +239,7 @@ void cPlayer::SetAmmoLimit() {
         animator->SetUpdateMode(engine::eAnimatorUpdateMode::NORMAL);
     }
     m_OutOfAmmoClicks = 0;
-    // Pending(cSettings.GetAmmoLimit): the level's limit from the settings.
-    m_AmmoLimit = m_AmmoLimitMax = 0;
+    m_AmmoLimit = m_AmmoLimitMax = Settings().GetAmmoLimit();
     RefreshAmmoLimit();
     m_InputDown = false;
 }

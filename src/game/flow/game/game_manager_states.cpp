@@ -20,6 +20,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/combat/hp.h"
 #include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
@@ -192,7 +193,8 @@ void cGameManager::EnterRevive() {
     ShowTitleCamera();
     ScheduleGameplayCamera();
     StartSpawning();
-    // Pending(cPlayerVehicle): Respawn in a CAR_CHASE level
+    if (auto* level = Core::Level.Get(); level && level->GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (cPlayerVehicle* vehicle = level->m_PlayerVehicle.Get()) vehicle->Respawn();
     m_State = eState::GAMEPLAY;
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     if (auto* hud = Core::GameplayScreen.Get()) hud->Revive();

@@ -28,6 +28,7 @@
 #include "game/flow/stages/stage_splitter.h"
 #include "game/flow/terrain/scrolling_terrain.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 
@@ -240,7 +241,8 @@ void cLevel::LevelStart() {
         if (auto* terrain = m_CurrentStage->m_ScrollingTerrain.Get()) terrain->AddExtraVisuals(levelVisuals);
     m_CurrentStage->ActivateStage();
     m_RecordLevelTime = true;
-    // Pending(cPlayerVehicle): CanMove in a CAR_CHASE level
+    if (GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (cPlayerVehicle* vehicle = m_PlayerVehicle.Get()) vehicle->CanMove();
 }
 
 void cLevel::StageComplete() {

@@ -1,7 +1,5 @@
 #include "game/flow/obstacles/obstacle_generator.h"
 
-#include <algorithm>
-
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
@@ -61,14 +59,14 @@ void cObstacleGenerator::GenerateObstacle() {
     made->GetTransform().SetPosition(made->GetTransform().Position() - engine::Vec3{0, kSinkDepth, 0});
     std::vector<cStructure*> structures;
     made->GetComponentsInChildren(structures, true);
+    engine::Ref<cObstacleGenerator> self = this;
     for (cStructure* structure : structures) {
         m_Structures.emplace_back(structure);
-        // Held weakly: the set may outlive this generator, or the other way round.
-        engine::Ref<cObstacleGenerator> self = this;
         structure->AddOnDestroyed([self] {
-            if (cObstacleGenerator* generator = self.Get()) generator->StructureDestroyed();
+            if (cObstacleGenerator* floor = self.Get()) floor->StructureDestroyed();
         });
     }
+    // A set without structures has nothing to bring down: it counts as cleared.
     m_IsObstacleDestroyed = CheckIfObstacleIsDestroyed();
 }
 
@@ -78,8 +76,7 @@ void cObstacleGenerator::DestroyExteriorWalls() {
 }
 
 bool cObstacleGenerator::CheckIfObstacleIsDestroyed() const {
-    return std::none_of(m_Structures.begin(), m_Structures.end(), [](const engine::Ref<cStructure>& ref) {
-        const cStructure* structure = ref.Get();
-        return structure && structure->GetHP() > 0;
-    });
+    for (const auto& ref : m_Structures)
+        if (const cStructure* structure = ref.Get(); structure && structure->GetHP() > 0) return false;
+    return true;
 }

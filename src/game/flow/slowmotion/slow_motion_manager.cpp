@@ -1,6 +1,4 @@
 #include "game/flow/slowmotion/slow_motion_manager.h"
-#include "game/core/effects/decal.h"
-#include "game/player/structures/structure.h"
 
 #include <algorithm>
 
@@ -14,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
+#include "game/core/effects/decal.h"
 #include "game/core/settings/settings.h"
 #include "game/core/time_manager.h"
 #include "game/enemies/enemy.h"
@@ -25,6 +24,7 @@
 #include "game/player/combat/bullet.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/hud/gameplay_screen.h"
 
@@ -88,7 +88,8 @@ void cSlowMotionManager::TryActivateSlowMotion() {
         SlowMotionShot();
         return;
     }
-    if (cStructure* structure = m_SlowMotionStructure.Get(); SlowMotionUsed() && !enemy && structure) {
+    cStructure* structure = m_SlowMotionStructure.Get();
+    if (SlowMotionUsed() && !enemy && structure) {
         m_TargetTransform = &structure->GetTransform();
         SlowMotionShot();
         return;
@@ -236,9 +237,12 @@ void cSlowMotionManager::PlayDestructionSound() {
         if (!structure || !structure->m_ExplodeOnDestroy) return;
         const cDecal* decal = structure->GetDecal();
         const Sound impact = decal ? decal->m_SFX : Sound::NOT_SET;
-        PlaySound(impact == Sound::IMPACT_METAL_FX  ? Sound::EXPLOSION_TANK
-                  : impact == Sound::IMPACT_WOOD_FX ? Sound::TOWER_FALL
-                                                    : Sound::EXPLOSION_DRONE);
+        if (impact == Sound::IMPACT_METAL_FX)
+            PlaySound(Sound::EXPLOSION_TANK);
+        else if (impact == Sound::IMPACT_WOOD_FX)
+            PlaySound(Sound::TOWER_FALL);
+        else
+            PlaySound(Sound::EXPLOSION_DRONE);
         return;
     }
     if (!enemy->IsVehicleUnit()) {

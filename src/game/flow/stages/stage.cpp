@@ -19,6 +19,8 @@
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_data.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_helicopter.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/player.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/player/weapons/player_weapon_manager.h"
@@ -116,15 +118,23 @@ void cStage::HookCameraAnchor() {
     const Enums::eLevelType type = LevelType();
     engine::Transform* anchor = m_CameraTargetAnchor_Y.Get();
     if (!anchor) return;
+    const cLevel* level = Core::Level.Get();
+    engine::Transform* carrierAnchor = nullptr;
     if (Enums::IsHelicopterLevel(type)) {
-        if (m_StageIndex == 0) {
-            // Pending: re-parented to cLevel.m_PlayerHelicopter's camera anchor once cPlayerHelicopter lands
-        } else {
+        if (m_StageIndex != 0) {
             anchor->GetObject().SetActive(false);
+            return;
         }
+        const cPlayerHelicopter* helicopter = level ? level->m_PlayerHelicopter.Get() : nullptr;
+        carrierAnchor = helicopter ? helicopter->m_CameraTargetAnchor.Get() : nullptr;
     } else if (type == Enums::eLevelType::CAR_CHASE) {
-        // Pending: re-parented to the player vehicle's camera anchor once cPlayerVehicle lands
+        const cPlayerVehicle* vehicle = level ? level->m_PlayerVehicle.Get() : nullptr;
+        carrierAnchor = vehicle ? vehicle->m_CameraTargetAnchor.Get() : nullptr;
     }
+    if (!carrierAnchor) return;
+    anchor->SetParent(carrierAnchor, false);
+    anchor->SetLocalPosition(engine::Vec3(0));
+    anchor->SetLocalRotation(engine::math::Identity());
 }
 
 void cStage::ActivateStage() {

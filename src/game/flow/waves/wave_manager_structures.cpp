@@ -5,6 +5,7 @@
 
 #include "engine/scene/transform.h"
 #include "game/core/core.h"
+#include "game/enemies/bosses/boss_watch_tower.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/player.h"
@@ -85,7 +86,7 @@ void cWaveManager::ReviveStructures() {
     // behind the player, they would hold the current stage open.
     for (const auto& s : m_Structures)
         if (!IsFinishedStructure(s)) ReviveStructure(s);
-    // Pending: cBossWatchTower.Revive once the watch-tower boss lands
+    if (cBossWatchTower* tower = m_BossWatchTower.Get()) tower->Revive();
 }
 
 void cWaveManager::ReinitialiseStructures() {

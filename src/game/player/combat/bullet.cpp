@@ -279,6 +279,8 @@ bool cBullet::HitEnemy(const engine::SceneHit& hit) {
         combat::ShowEffect(eObjectType::HEADSHOT_FX, at);
     }
     if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
+    if (cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get())
+        slowMotion->RegisterSlowMotionHitPoint(hit.point, m_PlayerBullet ? enemy : nullptr, nullptr);
     enemy->Hit(m_BulletDamage, headshot, m_PlayerBullet);
     bool killed = !enemy->IsAlive();
     if (killed && !FromHelper()) {

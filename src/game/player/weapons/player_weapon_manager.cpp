@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/weapons/player_weapon.h"
 
 ENGINE_REGISTER_COMPONENT(cPlayerWeaponManager)
@@ -55,8 +56,13 @@ int cPlayerWeaponManager::EquippedSecondaryWeaponType() const {
     return Equipped(Enums::eUpgradeType::SECONDARY_WEAPON, -1);
 }
 
-cPlayerSecondaryWeapon* cPlayerWeaponManager::GetSecondaryWeapon(Enums::eSecondaryWeapon) const {
-    return nullptr;  // Pending(cPlayerSecondaryWeapon): first template keyed m_SecondaryWeapon
+cPlayerSecondaryWeapon* cPlayerWeaponManager::GetSecondaryWeapon(Enums::eSecondaryWeapon secondary) const {
+    for (const engine::TemplateRef& ref : m_SecondaryWeapons) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        cPlayerSecondaryWeapon* weapon = prototype ? prototype->GetComponent<cPlayerSecondaryWeapon>() : nullptr;
+        if (weapon && weapon->m_SecondaryWeapon == secondary) return weapon;
+    }
+    return nullptr;
 }
 
 int cPlayerWeaponManager::GetEquippedCrewMemberType() const { return Equipped(Enums::eUpgradeType::CREW_MEMBER, -1); }
