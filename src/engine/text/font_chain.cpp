@@ -21,7 +21,7 @@ struct DefaultFace {
 // regional forms from it.
 constexpr DefaultFace kDefaultChain[] = {
     {"Roboto-Black.ttf", 0},        {"NotoSans-Bold.ttf", 0},     {"NotoSansHebrew-Bold.ttf", 0},
-    {"NotoSansArabic-Bold.ttf", 0}, {"NotoSansThai-Bold.ttf", 0}, {"NotoSansCJK-Bold.ttc", 0},
+    {"NotoSansArabic-Bold.ttf", 0}, {"NotoSansThai-Bold.ttf", 0}, {"NotoSansCJK-Bold.otf", 0},
     {"DejaVuSans-Bold.ttf", 0},
 };
 

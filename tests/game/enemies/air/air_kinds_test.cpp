@@ -1,12 +1,12 @@
 #include "game/enemies/air/enemy_helicopter.h"
 #include "game/enemies/air/enemy_plane.h"
 #include "game/enemies/air/enemy_shooter_drone.h"
-#include "game/enemies/enemy_world.h"
+#include "game/enemies/machine_world.h"
 
 namespace {
 
 using Enums::eEnemyType;
-using AirKindsTest = EnemyWorld;
+using AirKindsTest = MachineWorld;
 
 TEST_F(AirKindsTest, HelicopterApproachHitsAreDampenedAndTruncated) {
     struct Case {

@@ -7,7 +7,7 @@
 #include "game/enemies/bosses/boss_tank.h"
 #include "game/enemies/bosses/boss_watch_tower.h"
 #include "game/enemies/bosses/enemy_gunner.h"
-#include "game/enemies/enemy_world.h"
+#include "game/enemies/machine_world.h"
 #include "game/flow/waves/enemy_spawn_point.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/structures/weak_point.h"
@@ -15,7 +15,7 @@
 namespace {
 
 using Enums::eEnemyType;
-using BossTest = EnemyWorld;
+using BossTest = MachineWorld;
 
 size_t GunnersOut() { return cPoolingManager::GetEnemyPool(eEnemyType::GUNNER)->Active(); }
 

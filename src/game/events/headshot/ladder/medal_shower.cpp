@@ -45,3 +45,5 @@ void cHeadshotEventMedalShower::ProcessShower(float now, float dt) {
     (void)now;
     (void)dt;  // SKELETON
 }
+
+engine::RectTransform* cHeadshotEventMedal::Trans() const { return mainTrans.Get(); }

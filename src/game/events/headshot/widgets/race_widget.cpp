@@ -37,3 +37,5 @@ void cHeadshotEventRaceWidget::UpdateTimer() {}                                 
 int cHeadshotEventRaceWidget::VisibleBotPortraits() const { return 0; }                 // SKELETON
 cHeadshotEventPortrait* cHeadshotEventRaceWidget::NewBotPortrait() { return nullptr; }  // SKELETON
 void cHeadshotEventRaceWidget::Slide(float, float, engine::Object*) {}                  // SKELETON
+
+cHeadshotEventPortrait* cHeadshotEventRaceWidget::PlayerPortrait() const { return _playerPortrait.Get(); }

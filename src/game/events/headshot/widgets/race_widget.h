@@ -44,7 +44,7 @@ public:
 
     int VisibleBotPortraits() const;
     int CreatedBotPortraits() const { return static_cast<int>(_botPortraits.size()); }
-    cHeadshotEventPortrait* PlayerPortrait() const { return _playerPortrait.Get(); }
+    cHeadshotEventPortrait* PlayerPortrait() const;
 
     engine::Ref<engine::Text> timerLabel;
     engine::Ref<engine::Button> showButton;
