@@ -13,6 +13,7 @@
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/sprite_atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -130,6 +131,12 @@ void CanvasSystem::DrawTree(Object& object, UiDraw draw) {
     object.GetComponents<Graphic>(graphics);
     for (Graphic* graphic : graphics)
         if (graphic->Enabled()) graphic->Emit(draw);
+    if (object.Layer() == kInterfaceLayer) {
+        std::vector<MeshRenderer*> renderers;
+        object.GetComponents<MeshRenderer>(renderers);
+        for (MeshRenderer* renderer : renderers)
+            if (renderer->Enabled()) renderer->CollectInterface(*draw.list, draw.Clip());
+    }
     ClipBelow(object, &draw.clipped, &draw.clipMin, &draw.clipMax);
     if (draw.clipped && draw.clipMax.x <= draw.clipMin.x) return;  // nothing below can show
     for (Transform* child : object.GetTransform().Children()) DrawTree(child->GetObject(), draw);

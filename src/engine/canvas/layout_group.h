@@ -38,6 +38,9 @@ public:
     // The size this group wants for its children, padding included.
     virtual Vec2 Preferred() const = 0;
 
+    const Vec4& Padding() const { return m_Padding; }  // left, right, top, bottom
+    void SetPadding(const Vec4& padding) { m_Padding = padding; }
+
 protected:
     // The children that take part, in sibling order. The list is this
     // group's own and is refilled by the next call: layout runs every frame,
@@ -97,6 +100,9 @@ public:
     static void Describe(Fields<GridLayoutGroup>& fields);
     void Arrange() override;
     Vec2 Preferred() const override;
+
+    int ConstraintCount() const { return m_ConstraintCount; }
+    void SetConstraintCount(int columns) { m_ConstraintCount = columns; }
 
 private:
     int Columns(int count) const;

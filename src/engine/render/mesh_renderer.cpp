@@ -115,6 +115,13 @@ void MeshRenderer::OnDeactivate() { RenderSystem::Of(World::Current()).Remove(*t
 
 void MeshRenderer::Collect(DrawList& list) { AddDraws(list, GetTransform().LocalToWorld(), nullptr, 0); }
 
+void MeshRenderer::CollectInterface(DrawList& list, const PixelRect& clip) {
+    const size_t first = list.meshes.size();
+    Collect(list);
+    for (size_t i = first; i < list.meshes.size(); ++i) list.AddUiMesh(list.meshes[i], clip);
+    list.meshes.resize(first);
+}
+
 void MeshRenderer::AddDraws(DrawList& list, const Mat4& objectToWorld, const Mat4* palette, uint32_t joints) {
     size_t slot = 0;
     for (const Part& part : Parts()) {

@@ -18,6 +18,11 @@
 namespace engine {
 
 struct DrawList;
+struct PixelRect;
+
+// Renderers on this layer belong to a page: the interface draws them in its
+// own order, and the world camera leaves them out.
+inline constexpr int kInterfaceLayer = 5;
 
 class MeshRenderer : public Component {
     ENGINE_COMPONENT(MeshRenderer)
@@ -50,6 +55,8 @@ public:
 
     // Adds this frame's draws; the list points into this renderer until drawn.
     virtual void Collect(DrawList& list);
+    // The same draws as interface elements, for a model shown inside a page.
+    void CollectInterface(DrawList& list, const PixelRect& clip);
 
 protected:
     struct Part {

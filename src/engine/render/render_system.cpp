@@ -81,7 +81,8 @@ const DrawList& RenderSystem::BuildList() {
         std::vector<ComponentId> renderers = m_Renderers;
         for (ComponentId id : renderers) {
             auto* renderer = static_cast<MeshRenderer*>(m_World.Resolve(id));
-            if (renderer && renderer->IsActiveAndEnabled()) renderer->Collect(m_List);
+            if (renderer && renderer->IsActiveAndEnabled() && renderer->GetObject().Layer() != kInterfaceLayer)
+                renderer->Collect(m_List);
         }
     } else {
         m_List.camera.drawSky = false;

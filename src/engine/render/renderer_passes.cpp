@@ -248,7 +248,9 @@ void Renderer::State::DrawInterface(IVec2 target) {
             const Batch& batch = batches.ui[element.index];
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            // A run of meshes (the parts of one model, a whole diorama) shares
+            // one depth buffer; 2D drawn between runs stays over what came before.
+            if (i == 0 || elements[i - 1].kind != UiElement::Kind::Mesh) glClear(GL_DEPTH_BUFFER_BIT);
             glDisable(GL_BLEND);
             bool isLit = batch.shading == Shading::Lit || batch.shading == Shading::Transparent;
             GpuProgram& program = (isLit ? lit : unlit).variants[batch.draw->skinPalette ? 1 : 0];

@@ -21,7 +21,9 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/combat/hp.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 #include "game/ui/hud/gameplay_screen.h"
 #include "game/ui/startup/tap_to_play.h"
@@ -29,6 +31,12 @@
 #include "quenlo/quenlo.h"
 
 namespace {
+// The allied helpers of the player's stage.
+cHelpersManager* StageHelpers() {
+    const cPlayer* player = Core::Player.Get();
+    return player ? player->GetHelpersManager() : nullptr;
+}
+
 constexpr float kAirFightSpawnDelay = 1.5f;  // s
 constexpr float kMusicFade = 0.5f;           // s
 
@@ -175,7 +183,7 @@ Enums::eCameraType cGameManager::FailureCamera() const {
 void cGameManager::EnterDead() {
     EndHud();
     if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
-    // Pending(cHelpersManager): Deactivate(false)
+    if (auto* helpers = StageHelpers()) helpers->Deactivate(false);
     ShowCamera(FailureCamera());
     flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
@@ -187,11 +195,12 @@ void cGameManager::EnterRevive() {
     if (auto* waves = Core::WaveManager.Get()) waves->Revive();
     if (auto* player = Core::Player.Get()) player->Revive();
     StopMusic();
-    // Pending(cHelpersManager): Activate
+    if (auto* helpers = StageHelpers()) helpers->Activate();
     ShowTitleCamera();
     ScheduleGameplayCamera();
     StartSpawning();
-    // Pending(cPlayerVehicle): Respawn in a CAR_CHASE level
+    if (auto* level = Core::Level.Get(); level && level->GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (cPlayerVehicle* vehicle = level->m_PlayerVehicle.Get()) vehicle->Respawn();
     m_State = eState::GAMEPLAY;
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     if (auto* hud = Core::GameplayScreen.Get()) hud->Revive();
@@ -240,7 +249,7 @@ void cGameManager::EnterOutOfAmmo() {
         hud->EnableScope(false);
         hud->SetAmbientActive(false);
     }
-    // Pending(cHelpersManager): Deactivate(false)
+    if (auto* helpers = StageHelpers()) helpers->Deactivate(false);
     ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
     flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
@@ -249,7 +258,7 @@ void cGameManager::EnterOutOfAmmo() {
 }
 
 void cGameManager::EnterAmmoRefill() {
-    // Pending(cHelpersManager): Activate
+    if (auto* helpers = StageHelpers()) helpers->Activate();
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     m_State = eState::GAMEPLAY;
     if (auto* player = Core::Player.Get()) player->SetAmmoLimit();

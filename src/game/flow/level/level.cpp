@@ -14,6 +14,8 @@
 #include "game/events/headshot/event_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level_data.h"
+#include "game/player/carriers/player_helicopter.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/stages/stage.h"
 #include "game/ui/hud/gameplay_screen.h"
@@ -61,7 +63,8 @@ void cLevel::StageEnds::Describe(engine::Fields<StageEnds>& fields) {
 void cLevel::Describe(engine::Fields<cLevel>& fields) {
     fields.Add("m_StageEnds", &cLevel::m_StageEnds);
     fields.Add("m_StageSplitter", &cLevel::m_StageSplitter);
-    // Pending(cPlayerHelicopter, cPlayerVehicle): m_PlayerHelicopter, m_PlayerVehicle once they land
+    fields.Add("m_PlayerHelicopter", &cLevel::m_PlayerHelicopter);
+    fields.Add("m_PlayerVehicle", &cLevel::m_PlayerVehicle);
 }
 
 int cLevel::SubscribeLoadingStateChanged(LoadingListener listener) {

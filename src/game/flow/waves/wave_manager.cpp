@@ -13,6 +13,7 @@
 #include "game/core/random/vector_extensions.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/enemies/bosses/boss_plane.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/level/level.h"
 #include "game/flow/stages/stage.h"
@@ -336,8 +337,24 @@ void cWaveManager::ReinitialiseWaves() {
     ReinitialiseStructures();
 }
 
-void cWaveManager::TryRespawnBossPlane(cBossPlane&) {
-    // Pending: boss plane passes (cBossPlane.Respawn, the escort waves reset) once cBossPlane lands
+namespace {
+bool HoldsInMainList(const cWave& wave, const cEnemy& enemy) {
+    return std::any_of(wave.m_Enemies.begin(), wave.m_Enemies.end(),
+                       [&](const engine::Ref<cEnemy>& ref) { return ref.Get() == &enemy; });
+}
+}  // namespace
+
+void cWaveManager::TryRespawnBossPlane(cBossPlane& enemy) {
+    // The plane's next pass waits for its escorts; then they come again.
+    for (const std::unique_ptr<cWave>& wave : m_Waves)
+        if (!HoldsInMainList(*wave, enemy) && !wave->m_IsComplete) return;
+    for (const std::unique_ptr<cWave>& wave : m_Waves) {
+        if (HoldsInMainList(*wave, enemy))
+            enemy.Respawn();
+        else
+            wave->Reset();
+    }
+    TryStartSpawning();
 }
 
 // ---- Progress bar and statistics -------------------------------------------
@@ -383,9 +400,8 @@ float cWaveManager::BossBarValue() const {
                 return hp ? hp->GetHPPercentage() : 0;
             }
             if (enemy->m_EnemyType == Enums::eEnemyType::BOSS_PLANE) {
-                // Pending: cBossPlane.GetEngineHPPercentage once the boss plane lands
-                const cHP* hp = enemy->m_HP.Get();
-                return hp ? hp->GetHPPercentage() : 0;
+                const auto* plane = dynamic_cast<const cBossPlane*>(enemy);
+                return plane ? plane->GetEngineHPPercentage() : 0;
             }
         }
     return 1;

@@ -1,54 +1,56 @@
 #include "game/meta/armory/armory_card_new_badge.h"
 
-#include "engine/animation/animator.h"
-#include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/layout_group.h"
+#include <algorithm>
+
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/scroll_rect.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/toggle.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/object.h"
-#include "engine/scene/transform.h"
-#include "game/core/effects/dissolve_shader_data.h"
-#include "game/meta/armory/armory_card_new_badge.h"
-#include "game/meta/armory/tabbed/armory_tab_widgets.h"
-#include "game/meta/crates/lootbox_card.h"
-#include "game/meta/diorama/diorama_item.h"
-#include "game/meta/experience/experience_tree_screen.h"
-#include "game/ui/animators/transform_auto_scale.h"
+#include "engine/scene/time.h"
+#include "game/core/effects/renderer_extensions.h"
+#include "game/meta/meta.h"
 
 ENGINE_REGISTER_COMPONENT(cArmoryCardNewBadge)
 
 void cArmoryCardNewBadge::Describe(engine::Fields<cArmoryCardNewBadge>& fields) {
-    using C = cArmoryCardNewBadge;
-    fields.Add("m_CardBackground", &C::m_CardBackground);
-    fields.Add("m_SeenAfterBeingVisibleFor", &C::m_SeenAfterBeingVisibleFor);
-    fields.Add("m_PrefsKey", &C::m_PrefsKey);
-    fields.Add("m_CheckTimer", &C::m_CheckTimer);
-    fields.Add("m_VisibiliyTimer", &C::m_VisibiliyTimer);
+    fields.Add("m_CardBackground", &cArmoryCardNewBadge::m_CardBackground);
+    fields.Add("m_SeenAfterBeingVisibleFor", &cArmoryCardNewBadge::m_SeenAfterBeingVisibleFor);
 }
 
 void cArmoryCardNewBadge::TryShow(Enums::eUpgradeType type, int itemId) {
-    // SKELETON
-    (void)type;
-    (void)itemId;
-}
-
-void cArmoryCardNewBadge::Advance(float deltaTime, bool visible) {
-    // SKELETON
-    (void)deltaTime;
-    (void)visible;
-}
-
-void cArmoryCardNewBadge::OnFrame() {
-    // SKELETON
+    if (m_PrefsKey.empty()) m_PrefsKey = cMeta::GetNewUpgradePrefsKey(type, itemId);
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    const bool show = prefs.HasKey(m_PrefsKey) && prefs.GetInt(m_PrefsKey) <= 0;
+    GetObject().SetActive(show);
+    if (show) m_CheckTimer = 0;
 }
 
 bool cArmoryCardNewBadge::IsCardFullyVisible() const {
-    // SKELETON
-    return false;
+    const engine::RectTransform* rect = m_CardBackground.Get();
+    return rect && RendererExtensions::IsFullyVisibleFrom(*rect);
+}
+
+void cArmoryCardNewBadge::OnFrame() {
+    m_CheckTimer += engine::Time::Delta();
+    if (m_CheckTimer < kCheckInterval || m_PrefsKey.empty()) return;
+    Advance(0, IsCardFullyVisible());
+}
+
+void cArmoryCardNewBadge::Advance(float deltaTime, bool visible) {
+    m_CheckTimer += deltaTime;
+    if (m_CheckTimer < kCheckInterval || m_PrefsKey.empty()) return;
+    if (visible) {
+        m_VisibiliyTimer += m_CheckTimer;
+        if (m_VisibiliyTimer >= m_SeenAfterBeingVisibleFor) {
+            engine::Preferences& prefs = engine::Preferences::Shared();
+            if (prefs.HasKey(m_PrefsKey)) {
+                const int count = prefs.GetInt(cMeta::PREFS_KEY_ARMORY_NEW_CTA, 0);
+                prefs.SetInt(cMeta::PREFS_KEY_ARMORY_NEW_CTA, std::max(0, count - 1));
+                prefs.SetInt(m_PrefsKey, 1);
+                prefs.Flush();
+            }
+            SetEnabled(false);
+        }
+    }
+    m_CheckTimer = 0;
 }

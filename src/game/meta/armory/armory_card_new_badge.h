@@ -22,7 +22,8 @@ public:
     static void Describe(engine::Fields<cArmoryCardNewBadge>& fields);
 
     void TryShow(Enums::eUpgradeType type, int itemId);
-    // One frame of the seen rule; visible says whether the card is fully on screen.
+    // The seen rule after deltaTime more seconds; visible says whether the
+    // card is fully on screen at this check.
     void Advance(float deltaTime, bool visible);
 
     engine::Ref<engine::RectTransform> m_CardBackground;

@@ -1,74 +1,108 @@
 #include "game/meta/armory/armory_screen.h"
 
-#include "engine/animation/animator.h"
+#include <algorithm>
+
 #include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_rect.h"
-#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
-#include "engine/canvas/toggle.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "game/core/effects/dissolve_shader_data.h"
-#include "game/meta/armory/armory_card_new_badge.h"
-#include "game/meta/armory/tabbed/armory_tab_widgets.h"
-#include "game/meta/crates/lootbox_card.h"
-#include "game/meta/diorama/diorama_item.h"
-#include "game/meta/experience/experience_tree_screen.h"
-#include "game/ui/animators/transform_auto_scale.h"
+#include "engine/scene/world.h"
+#include "game/core/ads/ads_manager.h"
+#include "game/core/core.h"
+#include "game/meta/crates/crate_card.h"
+#include "game/meta/menu/meta_menu_screen.h"
+#include "game/meta/meta.h"
+#include "game/meta/meta_pages.h"
 
 ENGINE_REGISTER_COMPONENT(cArmoryScreen)
 ENGINE_REGISTER_COMPONENT(cUpgradesSection)
 
+using P = cPage::ePage;
+
 void cArmoryScreen::Describe(engine::Fields<cArmoryScreen>& fields) {
-    using C = cArmoryScreen;
-    fields.Add("m_ScrollRect", &C::m_ScrollRect);
-    fields.Add("m_FreeCrateButton", &C::m_FreeCrateButton);
-    fields.Add("m_Contents", &C::m_Contents);
-}
-
-void cArmoryScreen::OnStartShowing() {
-    // SKELETON
-}
-
-void cArmoryScreen::FreeCrateButtonPressed() {
-    // SKELETON
+    fields.Add("m_ScrollRect", &cArmoryScreen::m_ScrollRect);
+    fields.Add("m_FreeCrateButton", &cArmoryScreen::m_FreeCrateButton);
+    fields.Add("m_Contents", &cArmoryScreen::m_Contents);
 }
 
 float cArmoryScreen::ContentScale(float aspect) {
-    // SKELETON
-    (void)aspect;
-    return 0;
+    const float t = std::clamp((aspect - 2.164f) / (1 - 2.164f), 0.0f, 1.0f);
+    return std::clamp(1 - 0.35f * t, 0.65f, 1.0f);
 }
 
 void cArmoryScreen::ScaleContents(engine::Transform* contents) {
-    // SKELETON
-    (void)contents;
+    if (!contents) return;
+    const engine::IVec2 screen = engine::CanvasSystem::Of(engine::World::Current()).ScreenSize();
+    const float scale = ContentScale(float(screen.y) / float(std::max(1, screen.x)));
+    contents->SetLocalScale({scale, scale, scale});
+    if (auto* layout = contents->GetObject().GetComponent<engine::LayoutGroup>()) {
+        engine::Vec4 padding = layout->Padding();
+        padding.z = float(int(padding.z / scale));
+        layout->SetPadding(padding);
+    }
 }
 
-void cArmoryScreen::OpenFreeCrate(cPage::ePage armoryPage) {
-    // SKELETON
-    (void)armoryPage;
+void cArmoryScreen::OpenFreeCrate(P armoryPage) {
+    meta_pages::PlaySound(cAudioManager::Sound::BUTTON_PRESS);
+    auto* ads = Core::AdsManager.Get();
+    if (!ads) return;
+    ads->ShowRewardedVideo(cAdsManager::eRewardedAd::FREE_CRATE, [armoryPage](bool success) {
+        if (auto* manager = Core::AdsManager.Get())
+            manager->RewardedVideoFinished(cAdsManager::eRewardedAd::FREE_CRATE);
+        if (!success) return;
+        meta_pages::sItemTransaction event;
+        event.m_ItemName = Enums::ItemNameType::crate;
+        event.m_ItemType = Enums::ItemType::consumable;
+        event.m_Cost = 1;
+        event.m_Currency = Enums::CurrencyUsedType::rv;
+        event.m_Balance = 1;
+        event.m_Placement = Enums::PlacementType::armory;
+        meta_pages::SendItemTransaction(event);
+        meta_pages::HidePage(armoryPage);
+        meta_pages::HidePage(P::META_MENU_SCREEN);
+        cCrateCard::SetSelectedCrate(Enums::eCrate::SHOP_RV, armoryPage);
+        meta_pages::ShowPage(P::LOOT_BOX_SCREEN, true);
+        meta_pages::PlaySuccessHaptic();
+    });
 }
 
 void cArmoryScreen::OnCreate() {
-    // SKELETON
+    if (m_Wired) return;
+    m_Wired = true;
+    if (auto* button = m_FreeCrateButton.Get()) button->OnClick().Add([this] { FreeCrateButtonPressed(); });
 }
 
 void cArmoryScreen::OnActivate() {
-    // SKELETON
+    if (m_Scaled) return;
+    m_Scaled = true;
+    ScaleContents(m_Contents.Get());
+}
+
+void cArmoryScreen::OnStartShowing() {
+    if (auto* scroll = m_ScrollRect.Get()) {
+        scroll->SetVerticalNormalizedPosition(m_ScrollPosition > -1 ? m_ScrollPosition : 1);
+    }
+    m_ScrollPosition = -1;
+    if (auto* menu = Core::MetaMenuScreen.Get()) menu->ClearNotifications(cMetaMenuButton::eTitleButton::ARMORY);
+}
+
+void cArmoryScreen::FreeCrateButtonPressed() {
+    if (meta_pages::CanPressButton()) OpenFreeCrate(P::META_ARMORY_SCREEN);
 }
 
 void cUpgradesSection::Describe(engine::Fields<cUpgradesSection>& fields) {
-    using C = cUpgradesSection;
-    fields.Add("m_Type", &C::m_Type);
-    fields.Add("m_Text", &C::m_Text);
+    fields.Add("m_Type", &cUpgradesSection::m_Type);
+    fields.Add("m_Text", &cUpgradesSection::m_Text);
 }
 
 void cUpgradesSection::OnRefresh() {
-    // SKELETON
+    cMeta* meta = Core::Meta.Get();
+    if (!meta) return;
+    meta_pages::SetText(
+        m_Text, meta_pages::Translate("Unlocked", meta->GetUpgradesUnlocked(m_Type), meta->GetUpgradesCount(m_Type)));
 }

@@ -107,8 +107,9 @@ private:
     void DealCard();
     void DealEverything();
     void ChooseCrateModel();
-    int m_DollarListener = 0;
-    int m_ScrapListener = 0;
-    bool m_ButtonRectsFetched = false;
-    std::vector<engine::Ref<engine::Object>> m_ButtonObjects;
+    void OfferDoubleReward(bool cashGiven, bool scrapGiven);
+    void SpreadBudget(Enums::eCrate crate, int budget, int draws);
+    void DropStockedKinds(Enums::eCrate crate, int& draws);
+    void DoubleReward(bool scrap);
+    bool m_Wired = false;
 };

@@ -1,32 +1,19 @@
 #include "game/meta/diorama/diorama_item.h"
 
-#include "engine/animation/animator.h"
-#include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/layout_group.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/scroll_rect.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/toggle.h"
+#include <algorithm>
+
+#include "engine/base/log.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/core/effects/dissolve_shader_data.h"
-#include "game/meta/armory/armory_card_new_badge.h"
-#include "game/meta/armory/tabbed/armory_tab_widgets.h"
-#include "game/meta/crates/lootbox_card.h"
-#include "game/meta/diorama/diorama_item.h"
-#include "game/meta/experience/experience_tree_screen.h"
-#include "game/ui/animators/transform_auto_scale.h"
 
 ENGINE_REGISTER_COMPONENT(cDioramaBase)
 ENGINE_REGISTER_COMPONENT(cDioramaItem)
 
 void cDioramaBase::Describe(engine::Fields<cDioramaBase>& fields) {
-    using C = cDioramaBase;
-    fields.Add("m_ItemHolders", &C::m_ItemHolders);
+    fields.Add("m_ItemHolders", &cDioramaBase::m_ItemHolders);
 }
 
 void cDioramaItem::Describe(engine::Fields<cDioramaItem>& fields) {
@@ -34,40 +21,59 @@ void cDioramaItem::Describe(engine::Fields<cDioramaItem>& fields) {
     fields.Add("testProgress", &C::testProgress);
     fields.Add("_objectHeight", &C::_objectHeight);
     fields.Add("hiddenObjectsContainer", &C::hiddenObjectsContainer);
-    fields.Add("itemContainer", &C::itemContainer);
+    fields.Add("itemContainer", &C::itemContainer).Required();
     fields.Add("m_MinMaxHeight", &C::m_MinMaxHeight);
     fields.Add("m_MinMaxYAngle", &C::m_MinMaxYAngle);
     fields.Add("unlockVisualThreshold", &C::unlockVisualThreshold);
 }
 
+namespace {
+void SetLayerBelow(engine::Transform& transform, int layer) {
+    transform.GetObject().SetLayer(layer);
+    for (engine::Transform* child : transform.Children()) SetLayerBelow(*child, layer);
+}
+}  // namespace
+
 void cDioramaItem::Setup(float heightInverse, float rotationInverse, bool showCompleteFX) {
-    // SKELETON
-    (void)heightInverse;
-    (void)rotationInverse;
-    (void)showCompleteFX;
+    // The interface draws the diorama, so every part goes on its layer.
+    SetLayerBelow(GetTransform(), engine::kInterfaceLayer);
+    engine::Transform& transform = GetTransform();
+    engine::Vec3 position = transform.LocalPosition();
+    position.y = m_MinMaxHeight.x + std::clamp(heightInverse, 0.0f, 1.0f) * (m_MinMaxHeight.y - m_MinMaxHeight.x);
+    transform.SetLocalPosition(position);
+    engine::Vec3 angles = transform.LocalEulerAngles();
+    angles.y = m_MinMaxYAngle.x + std::clamp(rotationInverse, 0.0f, 1.0f) * (m_MinMaxYAngle.y - m_MinMaxYAngle.x);
+    transform.SetLocalEulerAngles(angles);
+    m_ShowFXOnComplete = showCompleteFX;
+    SetItemState(m_itemCompleted);
 }
 
 void cDioramaItem::SetProgress(float progress) {
-    // SKELETON
-    (void)progress;
+    if (m_itemCompleted) return;
+    m_itemVisualProgress = std::clamp(progress, 0.0f, 1.0f) * unlockVisualThreshold;
+    if (auto* dissolve = itemContainer.Get()) dissolve->SetProgress(m_itemVisualProgress);
+    if (progress < 0.1f) return;
+    onItemBeingBuild.Invoke(this);
+    if (progress < 1) return;
+    SetItemState(true);
+    onItemFinished.Invoke(this);
+    m_itemCompleted = true;
+    engine::log::Info("Item unlocked! | {}", GetObject().Name());
 }
 
 void cDioramaItem::SetItemState(bool isVisible) {
-    // SKELETON
-    (void)isVisible;
-}
-
-engine::Vec3 cDioramaItem::ItemCenterInWorldSpace() const {
-    // SKELETON
-    return {};
-}
-
-engine::Vec3 cDioramaItem::GetItemCurrentProgressPositionInWorldSpace() const {
-    // SKELETON
-    return {};
+    if (engine::Object* hidden = hiddenObjectsContainer.Get()) hidden->SetActive(isVisible);
 }
 
 float cDioramaItem::MaxHeight() const {
-    // SKELETON
-    return 0;
+    const DissolveShaderData* dissolve = itemContainer.Get();
+    return dissolve ? dissolve->maxHeight : 0;
+}
+
+engine::Vec3 cDioramaItem::ItemCenterInWorldSpace() const {
+    return GetTransform().TransformPoint({0, MaxHeight() * 0.5f, 0});
+}
+
+engine::Vec3 cDioramaItem::GetItemCurrentProgressPositionInWorldSpace() const {
+    return GetTransform().TransformPoint({0, MaxHeight() * m_itemVisualProgress, 0});
 }

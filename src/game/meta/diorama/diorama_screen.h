@@ -54,6 +54,9 @@ public:
     void BackButtonPressed();
     void RVButtonPressed();
     bool CheckInput(engine::Vec2 inputPos);
+    // Scrap still in flight may finish this base, and a video would then
+    // complete the next one; a finished base waits for its rebuild.
+    bool CanCompleteByVideo() const { return m_CurrencyInTransition <= 0 && m_RebuildDioramaTimer <= 0; }
 
     // Scrap per chunk for a balance and a level cost at one chunk per
     // buildInputTime seconds; never below 1 while there is scrap to send.
@@ -101,6 +104,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnActivate() override;
     void OnFrame() override;
     void CompleteLevel();
     void SendScrap();
@@ -108,6 +112,4 @@ private:
     void RefreshCurrencyLine(int freeScrap);
     float SavedProgress() const;
     bool m_Wired = false;
-    bool m_ButtonRectsFetched = false;
-    std::vector<engine::Ref<engine::Object>> m_ButtonObjects;
 };

@@ -1,38 +1,42 @@
 #include "game/meta/diorama/force_diorama_screen.h"
 
-#include "engine/animation/animator.h"
-#include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/layout_group.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/scroll_rect.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/toggle.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
-#include "engine/scene/object.h"
-#include "engine/scene/transform.h"
-#include "game/core/effects/dissolve_shader_data.h"
-#include "game/meta/armory/armory_card_new_badge.h"
-#include "game/meta/armory/tabbed/armory_tab_widgets.h"
-#include "game/meta/crates/lootbox_card.h"
-#include "game/meta/diorama/diorama_item.h"
-#include "game/meta/experience/experience_tree_screen.h"
-#include "game/ui/animators/transform_auto_scale.h"
+#include "game/core/core.h"
+#include "game/core/settings/settings.h"
+#include "game/core/time_manager.h"
+#include "game/flow/game/game_manager.h"
+#include "game/meta/diorama/diorama_screen.h"
+#include "game/meta/menu/meta_menu_screen.h"
+#include "game/meta/meta_pages.h"
 
 ENGINE_REGISTER_COMPONENT(cForceDioramaScreen)
 
-void cForceDioramaScreen::EventTriggered(Enums::eGlobalEvents type) {
-    // SKELETON
-    (void)type;
-}
+using P = cPage::ePage;
 
 void cForceDioramaScreen::OnAwake() {
-    // SKELETON
+    if (!meta_pages::IsDioramaCohort()) return;
+    if (auto* hub = Core::TimeManager.Get()) hub->RegisterEvent(this, Enums::eGlobalEvents::TRY_SHOW_DIORAMA);
+}
+
+void cForceDioramaScreen::EventTriggered(Enums::eGlobalEvents type) {
+    if (type != Enums::eGlobalEvents::TRY_SHOW_DIORAMA) return;
+    const cSettings* settings = Core::Settings.Get();
+    if (!settings || !settings->IsDioramaUnlocked() || TryShowDiorama()) return;
+    if (auto* hub = Core::TimeManager.Get()) hub->RegisterForIntervals(this);
 }
 
 bool cForceDioramaScreen::TryShowDiorama() {
-    // SKELETON
-    return false;
+    auto* game = Core::GameManager.Get();
+    if (!game || game->GetState() != cGameManager::eState::TITLE_SCREEN) return false;
+    if (!meta_pages::IsPageActive(P::DIORAMA_SCREEN)) {
+        for (P page : {P::META_ARMORY_SCREEN, P::META_SHOP_SCREEN, P::ITEM_UNLOCK_SCREEN, P::LOOT_BOX_SCREEN,
+                       P::NARRATIVE_SCREEN, P::CARD_INFO_SCREEN, P::SETTINGS_SCREEN, P::LEAGUE_SCREEN})
+            if (meta_pages::IsPageActive(page)) return false;
+        cDioramaScreen::m_ShowBackButton = true;
+        if (auto* menu = Core::MetaMenuScreen.Get()) menu->ButtonPressed(cMetaMenuButton::eTitleButton::DIORAMA);
+        meta_pages::HidePage(P::META_MENU_SCREEN);
+    }
+    if (auto* hub = Core::TimeManager.Get()) hub->RemoveFromIntervals(this);
+    meta_pages::HidePage(P::TRANSITION_SCREEN);
+    return true;
 }

@@ -1,25 +1,13 @@
 #include "game/meta/experience/experience_promotion_screen.h"
 
-#include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/layout_group.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/scroll_rect.h"
-#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
-#include "engine/canvas/toggle.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
-#include "engine/scene/object.h"
-#include "engine/scene/transform.h"
-#include "game/core/effects/dissolve_shader_data.h"
-#include "game/meta/armory/armory_card_new_badge.h"
-#include "game/meta/armory/tabbed/armory_tab_widgets.h"
-#include "game/meta/crates/lootbox_card.h"
-#include "game/meta/diorama/diorama_item.h"
-#include "game/meta/experience/experience_tree_screen.h"
-#include "game/ui/animators/transform_auto_scale.h"
+#include "engine/scene/time.h"
+#include "game/core/core.h"
+#include "game/meta/meta.h"
+#include "game/meta/meta_pages.h"
 
 ENGINE_REGISTER_COMPONENT(cExperiencePromotionScreen)
 
@@ -29,20 +17,31 @@ void cExperiencePromotionScreen::Describe(engine::Fields<cExperiencePromotionScr
     fields.Add("m_CurrentRankIcon", &C::m_CurrentRankIcon);
     fields.Add("m_RankName", &C::m_RankName);
     fields.Add("m_ContinueButton", &C::m_ContinueButton);
-}
-
-void cExperiencePromotionScreen::OnStartShowing() {
-    // SKELETON
-}
-
-void cExperiencePromotionScreen::ContinueButtonPressed() {
-    // SKELETON
+    fields.Add("m_InputDelay", &C::m_InputDelay);
 }
 
 void cExperiencePromotionScreen::OnCreate() {
-    // SKELETON
+    if (m_Wired) return;
+    m_Wired = true;
+    if (auto* button = m_ContinueButton.Get()) button->OnClick().Add([this] { ContinueButtonPressed(); });
 }
 
-void cExperiencePromotionScreen::OnFrame() {
-    // SKELETON
+void cExperiencePromotionScreen::OnStartShowing() {
+    m_InputDelay = 1;
+    const cMeta* meta = Core::Meta.Get();
+    if (!meta) return;
+    const cSettingsExperienceSystem& exp = meta->m_ExpSystem;
+    const std::string* rank = exp.TryGetExpRankName(m_ClaimedExpLevel);
+    meta_pages::SetText(m_RankName, rank && !rank->empty() ? meta_pages::Translate(*rank) : std::string());
+    if (auto* icon = m_CurrentRankIcon.Get()) icon->SetOverrideSprite(exp.GetRankIcon(m_ClaimedExpLevel));
+    if (auto* icon = m_PreviousRankIcon.Get()) icon->SetOverrideSprite(exp.GetRankIcon(m_ClaimedExpLevel - 1));
+    meta_pages::PlaySound(cAudioManager::Sound::EXP_PROMOTION);
+}
+
+void cExperiencePromotionScreen::OnFrame() { m_InputDelay -= engine::Time::Delta(); }
+
+void cExperiencePromotionScreen::ContinueButtonPressed() {
+    if (!meta_pages::CanPressButton() || m_InputDelay > 0) return;
+    meta_pages::PlaySound(cAudioManager::Sound::BUTTON_PRESS);
+    meta_pages::HidePage(cPage::ePage::EXPERIENCE_PROMOTION_SCREEN);
 }

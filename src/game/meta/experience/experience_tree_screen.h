@@ -46,6 +46,7 @@ public:
     std::vector<engine::Ref<cExperienceTreeElement>> m_Elements;  // index = experience level
 
 private:
+    void OnCreate() override { OnAwake(); }
     bool m_Built = false;
 };
 
@@ -85,5 +86,7 @@ public:
     engine::Ref<cExperienceTreeScreen> m_ExpTreeScreen;
 
 private:
+    void OnCreate() override;
     bool IsCrateRow() const { return (m_Level + 1) % 5 == 0; }
+    bool m_Wired = false;
 };

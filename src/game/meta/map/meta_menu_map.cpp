@@ -15,6 +15,7 @@
 #include "game/events/leagues/pages/league_screen.h"
 #include "game/flow/game/game_manager.h"
 #include "game/meta/meta.h"
+#include "game/meta/upgrades/incremental_upgrade_card.h"
 #include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cMetaMenuMap)
@@ -160,7 +161,9 @@ void cMetaMenuMap::RefreshLoadout() {
 }
 
 void cMetaMenuMap::RefreshIncrementalUpgradeCard() {
-    // Pending(cIncrementalUpgradeCard): Refresh() on m_DamageIncrementalButton, then on the drone card
+    for (const auto* card : {&m_DamageIncrementalButton, &m_DamageIncrementalButtonDrone})
+        if (engine::Object* object = card->Get())
+            if (auto* upgrade = object->GetComponent<cIncrementalUpgradeCard>()) upgrade->Refresh();
 }
 
 void cMetaMenuMap::RefreshEventWidgets() {

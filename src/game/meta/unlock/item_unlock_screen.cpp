@@ -1,48 +1,70 @@
 #include "game/meta/unlock/item_unlock_screen.h"
 
-#include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/layout_group.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/scroll_rect.h"
-#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
-#include "engine/canvas/toggle.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
-#include "engine/scene/transform.h"
-#include "game/core/effects/dissolve_shader_data.h"
-#include "game/meta/armory/armory_card_new_badge.h"
-#include "game/meta/armory/tabbed/armory_tab_widgets.h"
-#include "game/meta/crates/lootbox_card.h"
-#include "game/meta/diorama/diorama_item.h"
-#include "game/meta/experience/experience_tree_screen.h"
-#include "game/ui/animators/transform_auto_scale.h"
+#include "engine/scene/time.h"
+#include "game/core/core.h"
+#include "game/meta/crates/crate_card.h"
+#include "game/meta/diorama/diorama_screen.h"
+#include "game/meta/meta.h"
+#include "game/meta/meta_pages.h"
 
 ENGINE_REGISTER_COMPONENT(cItemUnlockScreen)
 
+using P = cPage::ePage;
+
 void cItemUnlockScreen::Describe(engine::Fields<cItemUnlockScreen>& fields) {
-    using C = cItemUnlockScreen;
-    fields.Add("m_ItemName", &C::m_ItemName);
-    fields.Add("m_TapToContinue", &C::m_TapToContinue);
-    fields.Add("m_ItemIcon", &C::m_ItemIcon);
-    fields.Add("m_ExitButton", &C::m_ExitButton);
+    fields.Add("m_ItemName", &cItemUnlockScreen::m_ItemName);
+    fields.Add("m_TapToContinue", &cItemUnlockScreen::m_TapToContinue);
+    fields.Add("m_ItemIcon", &cItemUnlockScreen::m_ItemIcon);
+    fields.Add("m_ExitButton", &cItemUnlockScreen::m_ExitButton);
 }
 
 void cItemUnlockScreen::OnAwake() {
-    // SKELETON
+    if (m_Wired) return;
+    m_Wired = true;
+    if (auto* button = m_ExitButton.Get()) button->OnClick().Add([this] { ExitButtonPressed(); });
 }
 
 void cItemUnlockScreen::OnStartShowing() {
-    // SKELETON
-}
-
-void cItemUnlockScreen::ExitButtonPressed() {
-    // SKELETON
+    meta_pages::PlayMapMusic();
+    meta_pages::Show(m_TapToContinue, false);
+    cMeta* meta = Core::Meta.Get();
+    if (const cMetaUpgrade* record = meta ? meta->TryGetUpgradeData(m_UpgradeType, m_ItemId) : nullptr) {
+        if (auto* icon = m_ItemIcon.Get()) icon->SetOverrideSprite(record->m_Icon);
+        meta_pages::SetText(m_ItemName, meta_pages::Translate(record->m_Name));
+    }
+    m_InputDelay = 0.5f;
 }
 
 void cItemUnlockScreen::OnFrame() {
-    // SKELETON
+    m_InputDelay -= engine::Time::UnscaledDelta();
+    if (m_InputDelay < 0 && !meta_pages::IsShown(m_TapToContinue)) meta_pages::Show(m_TapToContinue, true);
+}
+
+void cItemUnlockScreen::ExitButtonPressed() {
+    if (!meta_pages::CanPressButton() || m_InputDelay > 0) return;
+    const bool diorama = meta_pages::IsDioramaCohort();
+    if (diorama)
+        if (auto* page = Core::DioramaScreen.Get()) page->ItemUnlockedClosed();
+    meta_pages::HidePage(P::ITEM_UNLOCK_SCREEN);
+    cMeta* meta = Core::Meta.Get();
+    if (meta) meta->CheckAvailableUpgrades();
+    if (!(diorama && cDioramaScreen::m_ShowBackButton)) {
+        if (cCrateCard::m_SourcePage == P::META_MAP_SCREEN) {
+            meta_pages::ShowPage(P::MAP_SCREEN, true);
+            if (meta) {
+                meta->m_ExpSystem.TryGiveMissionExperience();
+                meta->m_LeagueSystem.TryGiveMissionExperience();
+            }
+        }
+        meta_pages::ShowPage(P::META_MENU_SCREEN);
+        meta_pages::RefreshPage(P::META_MENU_SCREEN);
+        meta_pages::ShowPage(cCrateCard::m_SourcePage);
+        meta_pages::PlayMapMusic();
+    }
+    meta_pages::Show(m_TapToContinue, false);
 }

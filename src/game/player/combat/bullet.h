@@ -22,6 +22,7 @@ class cEnemy;
 class cHelper;
 class cHelperUnit;
 class cStructure;
+class cDecal;
 class cBulletLifetime;
 
 class cBullet : public engine::Component {
@@ -59,6 +60,9 @@ private:
     // False when an explosive bullet blew up on the kill.
     bool HitEnemy(const engine::SceneHit& hit);
     void HitSurface(const engine::SceneHit& hit);
+    void HitObstacle(const engine::SceneHit& hit);
+    void HitStructure(const engine::SceneHit& hit);
+    void PlayDecal(cDecal* decal, const engine::SceneHit& hit);
     void Steer();
     // False when the bullet left play.
     bool Home(float step);

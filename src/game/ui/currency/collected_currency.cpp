@@ -13,6 +13,7 @@
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/meta/diorama/diorama_screen.h"
 #include "game/ui/currency/collected_currency_target.h"
 #include "game/ui/currency/currency_icon_pool.h"
 #include "game/ui/hud/hud_helpers.h"
@@ -98,7 +99,7 @@ void cCollectedCurrency::Arrive() {
     auto* target = m_TargetData.Get();
     if (target) target->m_Data.m_Animation.Execute();
     if (target && target->m_Data.m_Type == cCollectedCurrencyTarget::eTarget::DIORAMA_ITEM) {
-        // Pending: cDioramaScreen.CurrencyReachedDiorama(m_Value) (cDioramaScreen not in main)
+        if (auto* diorama = Core::DioramaScreen.Get()) diorama->CurrencyReachedDiorama(m_Value);
     } else if (auto* save = Core::SaveDataManager.Get()) {
         save->AddCurrency(m_Type, m_Value);
     }

@@ -6,10 +6,12 @@
 
 #include <vector>
 
+#include "engine/content/assets.h"
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/meta/equipment/equip_data.h"
 #include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
@@ -19,7 +21,6 @@ class Transform;
 }  // namespace engine
 class cArmoryTabButton;
 class cArmoryTabTable;
-class cEquipDBSO;
 
 class cMultipleHelpersArmoryScreen : public engine::Component, public IShowUI {
     ENGINE_COMPONENT(cMultipleHelpersArmoryScreen)
@@ -42,9 +43,10 @@ public:
     engine::Ref<engine::Transform> m_tabTablesContainer;
     std::vector<engine::Ref<engine::Object>> m_tables;
     engine::Ref<engine::Object> m_curActiveTable;
+    // The equipment database the tabs are built from.
+    engine::DataRef<cEquipDBSO> m_EquipDB;
 
 private:
     void OnCreate() override;
-    const cEquipDBSO* Database() const;
     std::vector<engine::Ref<cArmoryTabButton>> m_Buttons;
 };
