@@ -13,10 +13,10 @@
 #include "game/core/settings/settings.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level_data.h"
-#include "game/player/carriers/player_helicopter.h"
-#include "game/player/carriers/player_vehicle.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/stages/stage.h"
+#include "game/player/carriers/player_helicopter.h"
+#include "game/player/carriers/player_vehicle.h"
 
 ENGINE_REGISTER_COMPONENT(cLevel)
 
