@@ -1,7 +1,9 @@
 #include "game/enemies/soldiers/enemy_rocket_launcher.h"
 
 #include "game/enemies/enemy_world.h"
+#include "engine/physics/rigidbody.h"
 #include "game/enemies/soldiers/enemy_paratrooper.h"
+#include "game/player/structures/structure.h"
 
 namespace {
 
@@ -35,6 +37,24 @@ TEST_F(StandingSoldierTest, AReusedRocketSoldierWaitsOutWhatWasLeftOfItsInterval
     auto& again = Spawn<cEnemyRocketLauncher>(eEnemyType::ROCKET_LAUNCHER, {0, 0, 40}, {0, 0, 40});
     ASSERT_EQ(&again, &soldier);
     EXPECT_FLOAT_EQ(again.AttackTimer(), left);
+}
+
+TEST_F(StandingSoldierTest, ARocketSoldierFallsFromARuinButNotFromAStandingStructure) {
+    for (bool ruined : {false, true}) {
+        SCOPED_TRACE(ruined);
+        engine::Object& tower = engine::CreateObject("Tower");
+        auto& structure = tower.AddComponent<cStructure>();
+        structure.m_HP = &engine::CreateObject("HP", &tower.GetTransform()).AddComponent<cHP>();
+        structure.m_HP->SetMaxHP(ruined ? 0 : 50);
+        // Up on the platform, never touching the ground.
+        auto& soldier = Spawn<cEnemyRocketLauncher>(eEnemyType::ROCKET_LAUNCHER, {0, 8, 40}, {0, 8, 40});
+        soldier.SetOriginStructure(&structure);
+        EXPECT_FALSE(soldier.AutoAttackingDisabled());  // no watch tower outside a boss level
+        Run(0.1f);
+        soldier.Hit(1000, false, true);
+        EXPECT_EQ(soldier.GetComponent<engine::Rigidbody>()->IsKinematic(), !ruined);
+        EXPECT_EQ(soldier.GetComponent<engine::CapsuleCollider>()->Enabled(), ruined);
+    }
 }
 
 TEST_F(StandingSoldierTest, AParatrooperDropsStraightDownAndLandsSafelyUnshot) {
