@@ -28,6 +28,7 @@ using Enums::eObjectType;
 namespace {
 constexpr int kObstacleLayer = 15;
 constexpr float kTurnRate = 120;  // degrees per second
+constexpr float kDespawnBehindPlayer = 5;
 constexpr float kEngineFade = 0.2f;
 constexpr float kFireballScale = 4;
 }  // namespace
@@ -69,6 +70,12 @@ void cGroundVehicle::TurnTowardHeading(float step) {
     else
         m_Rotation = engine::math::RotateTowards(m_Rotation, wanted, kTurnRate * step);
     GetTransform().SetRotation(m_Rotation);
+}
+
+bool cGroundVehicle::PastDespawnLine() const {
+    engine::Vec3 position = GetTransform().Position();
+    if (m_Convoy) return position.x <= m_TargetPosition.x;
+    return enemies::Player() && position.z < enemies::PlayerPosition().z - kDespawnBehindPlayer;
 }
 
 void cGroundVehicle::StartEngine(cAudioManager::Sound loop) {
