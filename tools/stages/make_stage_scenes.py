@@ -59,10 +59,12 @@ DRESSINGS.update({
                            ["dumpster", "barrier", "crates", "rubble"],
                            ["cones", "hydrant", "lamp", "crates", "rubble", "barrier", "cones"],
                            ["block_tall", "block"]),
-    "Airport": zone_dressing("airport", ["fuel_tank", "control_tower", "fuel_tank", "baggage_cart"],
+    # The control tower is tall enough to stand in the view from the flank: it
+    # stands with the hangars, out on the skyline.
+    "Airport": zone_dressing("airport", ["fuel_tank", "baggage_cart", "fuel_tank", "barrier"],
                              ["barrier", "baggage_cart", "fuel_tank", "barrier"],
                              ["runway_light", "lamp", "windsock", "barrier", "runway_light", "baggage_cart"],
-                             ["hangar", "parked_plane"]),
+                             ["hangar", "control_tower", "parked_plane"]),
     "Beach": zone_dressing("beach", ["bunker", "palm", "bunker", "palm"],
                            ["hedgehog", "crates", "rock", "umbrella"],
                            ["rock", "umbrella", "lamp", "crates", "hedgehog", "palm"],

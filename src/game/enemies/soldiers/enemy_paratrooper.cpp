@@ -1,4 +1,5 @@
 #include "game/enemies/soldiers/enemy_paratrooper.h"
+#include "game/player/pickups/parachute.h"
 
 #include <climits>
 
@@ -36,6 +37,7 @@ void cEnemyParatrooper::Spawn(const engine::Vec3& position, const engine::Vec3& 
     m_MeshHolderScale.x = kStartScale;
     if (engine::Transform* holder = m_MeshHolder.Get()) holder->SetLocalScale({kStartScale, kStartScale, kStartScale});
     if (cRagdoll* ragdoll = m_Ragdoll.Get()) ragdoll->EnableRagdoll(false);
+    // Folded until it has sunk to 50.
     if (cParachute* parachute = m_Parachute.Get()) parachute->Spawn();
 }
 

@@ -1,15 +1,10 @@
 // Rules on the authored loops, car-chase roads and base floors. A loop with
 // no waypoints, or two in one place, leaves a flier heading nowhere; a road
 // with too few pieces shows its end; a floor without a set can never fall.
-#include <functional>
-
 #include "engine/base/format.h"
 #include "engine/content/checks.h"
-#include "engine/content/scenes.h"
-#include "engine/content/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
 #include "game/flow/obstacles/enemy_base.h"
 #include "game/flow/obstacles/obstacle_generator.h"
 #include "game/flow/paths/helicopter_path.h"
@@ -71,19 +66,8 @@ void Visit(const std::string& where, const engine::Object& object, CheckReport& 
 }
 
 [[maybe_unused]] const bool kFlightRule = engine::content::AddCheck("paths, roads and bases", [](CheckReport& report) {
-    for (const std::string& name : engine::content::ListContent("templates"))
-        if (const engine::Object* root = engine::TemplatePrototype(name))
-            root->VisitTree([&](engine::Object& object) { Visit("templates/" + name, object, report); });
-    engine::World& world = engine::World::Current();
-    for (const std::string& name : engine::content::ListContent("scenes")) {
-        const engine::SceneId scene = engine::scenes::LoadNow(name);
-        if (!scene) continue;
-        std::vector<engine::Object*> roots;
-        world.RootsOf(scene, roots);
-        for (engine::Object* root : roots)
-            root->VisitTree([&](engine::Object& object) { Visit("scenes/" + name, object, report); });
-        for (engine::Object* root : roots) world.DestroyImmediate(*root);
-    }
+    engine::content::ForEachAuthoredObject(
+        [&](const std::string& where, const engine::Object& object) { Visit(where, object, report); });
 });
 
 }  // namespace
