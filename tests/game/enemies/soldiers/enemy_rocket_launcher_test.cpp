@@ -1,8 +1,9 @@
 #include "game/enemies/soldiers/enemy_rocket_launcher.h"
 
-#include "game/enemies/enemy_world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/enemies/enemy_world.h"
 #include "game/enemies/soldiers/enemy_paratrooper.h"
+#include "game/player/pickups/parachute.h"
 #include "game/player/structures/structure.h"
 
 namespace {
@@ -72,6 +73,20 @@ TEST_F(StandingSoldierTest, AParatrooperDropsStraightDownAndLandsSafelyUnshot) {
     EXPECT_LT(trooper.Direction().z, 0);  // it turns to its target and runs
     trooper.Hit(1, false, true);
     EXPECT_FLOAT_EQ(trooper.HitRecoilTimer(), 0.5f);
+}
+
+TEST_F(StandingSoldierTest, AParatrooperWhoseCanopyIsShotAwayFallsFastAndDiesOnLanding) {
+    auto& shot = Spawn<cEnemyParatrooper>(eEnemyType::PARATROOPER, {-10, 0, 50}, {0, 0, 0});
+    auto& safe = Spawn<cEnemyParatrooper>(eEnemyType::PARATROOPER, {10, 0, 50}, {0, 0, 0});
+    ASSERT_TRUE(RunUntil(10, [&] { return shot.GetTransform().Position().y < 45; }));
+    Run(1);  // the canopies open below 50
+    shot.m_Parachute->Hit(true);
+    EXPECT_TRUE(shot.ParachuteShotAway());
+    ASSERT_TRUE(RunUntil(10, [&] { return shot.Dead(); }));
+    EXPECT_FALSE(shot.Despawned());
+    EXPECT_FALSE(safe.OnGround());  // the one still under its canopy lands later
+    EXPECT_TRUE(RunUntil(20, [&] { return safe.OnGround(); }));
+    EXPECT_TRUE(safe.IsAlive());
 }
 
 TEST_F(StandingSoldierTest, AFrozenParatrooperFallsMoreSlowly) {
