@@ -142,3 +142,14 @@ def _crate(name, body, trim, glow):
 for _name, _style in CRATES.items():
     export(f"objects/{_name}")(lambda _n=_name, _s=_style: _crate(
         "".join(w.title() for w in _n.split("_")), *_s))
+
+
+@export("objects/target_marker")
+def target_marker():
+    """A glowing chevron that floats over a marked enemy, pointing down at it;
+    its origin is the chevron's tip."""
+    model = Model("TargetMarker", "prop", None)
+    arm = box((0.22, 1.1, 0.22), P.ENEMY_RED, 0.04)
+    parts = [arm.rotated(z=40).moved(0.36, 0.42, 0), arm.rotated(z=-40).moved(-0.36, 0.42, 0)]
+    model.part("Body", merge(parts).glowing())
+    return model

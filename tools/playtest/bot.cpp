@@ -15,7 +15,7 @@ constexpr float kThumbSpeed = 2200.0f;  // pixels a second, at most
 constexpr float kAimErrorFraction = 0.012f;
 
 // What a keen player presses first on a page, best first.
-const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open",
+const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open", "Option01",
                                     "Upgrade",  "Equip", "Revive",  "OK",   "Yes",  "Tap"};
 const char* const kDeclines[] = {"No thanks", "No Thanks", "Skip", "Close", "Continue", "Play", "OK"};
 

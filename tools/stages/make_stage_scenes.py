@@ -9,6 +9,9 @@ a new dressing; a new layout serves every zone.
 
     tools/stages/make_stage_scenes.py           write content/scenes/Stage_*.json
     tools/stages/make_stage_scenes.py --check   fail when a written scene is stale
+
+It also writes the level manager's list of stages, so that every scene it
+makes can be drawn and none that is gone stays listed.
 """
 
 import json
@@ -17,6 +20,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 SCENES = ROOT / "content" / "scenes"
+LEVEL_MANAGER = ROOT / "content" / "templates" / "flow" / "level_manager.json"
 
 # Foot soldiers of the lane and of the flanks; the first group admits every
 # kind a wave may bring, so any wave finds a group.
@@ -34,6 +38,42 @@ DRESSINGS = {
                   "zones/sand/cactus_small", "zones/sand/sandbags", "zones/sand/lamp"],
     },
 }
+
+def zone_dressing(zone, large, medium, small, landmark):
+    z = f"zones/{zone}/"
+    return {"ground": [z + "ground", z + "edge"], "skyline": z + "skyline", "cover": z + "cover",
+            "landmark": [z + n for n in landmark], "large": [z + n for n in large],
+            "medium": [z + n for n in medium], "small": [z + n for n in small]}
+
+
+DRESSINGS.update({
+    "Snow": zone_dressing("snow", ["cabin", "radar_dish", "cabin", "pine_tall"],
+                          ["fence", "log_pile", "crates", "ice_rock"],
+                          ["barrels", "crates", "ice_rock", "lamp", "log_pile", "pine", "barrels"],
+                          ["pine_tall", "radar_dish"]),
+    "Jungle": zone_dressing("jungle", ["bamboo_hut", "tree", "bamboo_hut", "palm"],
+                            ["log", "crates", "rock", "bamboo"],
+                            ["fern", "crates", "rock", "lamp", "log", "fern", "bamboo"],
+                            ["ruin", "tree", "palm"]),
+    "Urban": zone_dressing("urban", ["block", "bus", "block_tall", "dumpster"],
+                           ["dumpster", "barrier", "crates", "rubble"],
+                           ["cones", "hydrant", "lamp", "crates", "rubble", "barrier", "cones"],
+                           ["block_tall", "block"]),
+    # The control tower is tall enough to stand in the view from the flank: it
+    # stands with the hangars, out on the skyline.
+    "Airport": zone_dressing("airport", ["fuel_tank", "baggage_cart", "fuel_tank", "barrier"],
+                             ["barrier", "baggage_cart", "fuel_tank", "barrier"],
+                             ["runway_light", "lamp", "windsock", "barrier", "runway_light", "baggage_cart"],
+                             ["hangar", "control_tower", "parked_plane"]),
+    "Beach": zone_dressing("beach", ["bunker", "palm", "bunker", "palm"],
+                           ["hedgehog", "crates", "rock", "umbrella"],
+                           ["rock", "umbrella", "lamp", "crates", "hedgehog", "palm"],
+                           ["landing_craft", "pier", "surf"]),
+    "Battlefield": zone_dressing("battlefield", ["ruined_wall", "dead_tree", "ruined_wall", "fire_barrel"],
+                                 ["sandbags", "crates", "hedgehog", "wire"],
+                                 ["wire", "fire_barrel", "crater", "sandbags", "crates", "dead_tree"],
+                                 ["trench", "dead_tree"]),
+})
 
 
 def spawn(position, kinds, target_centre, target_size=(12, 0.5, 10), area=(10, 4), weighting=1):
@@ -93,6 +133,21 @@ LAYOUTS = {
                   ("small", -9, 66, 10), ("small", 36, 40, 0), ("small", -36, 44, 0),
                   ("landmark", 46, 50, -95), ("landmark", -50, 86, 85)],
     },
+    "Variety": {  # a checkpoint: barriers across the road, enemies from both far corners
+        "variety": True,
+        "groups": [
+            {"weight": 2, "points": {
+                "Corner_L": spawn((-14, 0, 92), FOOT, (8, 0, -64), area=(8, 4)),
+                "Corner_R": spawn((14, 0, 92), FOOT, (-8, 0, -64), area=(8, 4))}},
+            {"weight": 1, "points": {
+                "Gate": spawn((0, 0, 98), FOOT, (0, 0, -72), area=(10, 2))}},
+        ],
+        "slots": [("medium", -6, 52, 0), ("medium", 6, 58, 0), ("large", -24, 36, 90), ("large", 24, 36, -90),
+                  ("large", -28, 84, 90), ("large", 28, 80, -90), ("medium", -16, 74, 90), ("medium", 17, 96, -90),
+                  ("small", -10, 30, 0), ("small", 10, 26, 40), ("small", -9, 66, 15), ("small", 10, 70, 60),
+                  ("small", -36, 50, 0), ("small", 38, 60, 0),
+                  ("landmark", -48, 70, 90), ("landmark", 50, 40, -90)],
+    },
 }
 
 
@@ -122,6 +177,26 @@ def stage_scene(zone, layout_name, layout, dressing):
     return name, {"objects": [root]}
 
 
+def stage_list():
+    stages = []
+    for zone in DRESSINGS:
+        for layout_name, layout in LAYOUTS.items():
+            stages.append({"SceneName": f"Stage_{zone}_Normal_{layout_name}",
+                           "m_StageVarietyAB": layout.get("variety", False), "MinLevelUnlock": 1, "Weighting": 1,
+                           "m_LevelTypesSupported": ["NORMAL"], "DisableStage": False})
+    return stages
+
+
+def stage_list_text():
+    manager = json.loads(LEVEL_MANAGER.read_text())
+    manager["cLevelManager"]["m_Stages"] = stage_list()
+    return json.dumps(manager, indent=2) + "\n"
+
+
+def write_stage_list():
+    LEVEL_MANAGER.write_text(stage_list_text())
+
+
 def main(argv):
     check = "--check" in argv
     stale = []
@@ -135,6 +210,10 @@ def main(argv):
                     stale.append(path.name)
             else:
                 path.write_text(text)
+    if not check:
+        write_stage_list()
+    elif LEVEL_MANAGER.read_text() != stage_list_text():
+        stale.append(LEVEL_MANAGER.name)
     if stale:
         print("stage scenes out of date (run tools/stages/make_stage_scenes.py):", ", ".join(stale))
         return 1

@@ -7,6 +7,8 @@
 #include "engine/content/assets.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine::content {
 namespace {
@@ -35,6 +37,21 @@ std::vector<std::string> ListContent(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void ForEachAuthoredObject(const AuthoredVisit& visit) {
+    for (const std::string& name : ListContent("templates"))
+        if (const Object* root = TemplatePrototype(name))
+            root->VisitTree([&](Object& object) { visit("templates/" + name, object); });
+    World& world = World::Current();
+    for (const std::string& name : ListContent("scenes")) {
+        const SceneId scene = scenes::LoadNow(name);
+        if (!scene) continue;
+        std::vector<Object*> roots;
+        world.RootsOf(scene, roots);
+        for (Object* root : roots) root->VisitTree([&](Object& object) { visit("scenes/" + name, object); });
+        for (Object* root : roots) world.DestroyImmediate(*root);
+    }
 }
 
 CheckResult CheckAll() {

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Object;
+}
+
 namespace engine::content {
 
 struct CheckReport {
@@ -33,5 +37,11 @@ CheckResult CheckAll();
 
 // Every file name (without ".json") under content/<folder>/, sorted.
 std::vector<std::string> ListContent(const std::string& folder);
+
+// Every object of every template and scene, with the file it comes from
+// ("templates/x", "scenes/y"). Scenes are loaded for the walk and destroyed
+// after it. Needs a current World.
+using AuthoredVisit = std::function<void(const std::string& where, const Object& object)>;
+void ForEachAuthoredObject(const AuthoredVisit& visit);
 
 }  // namespace engine::content

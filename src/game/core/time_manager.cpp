@@ -10,6 +10,7 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cTimeManager)
 
@@ -231,6 +232,8 @@ void cTimeManager::GenerateOfflineEarnings(double totalHours) {
         // The offline-earnings page pays these hours when it is claimed.
         saves->SaveData().SetOfflineEarningsHours(hours);
         saves->SaveGame();
+        // During start-up the pages may not exist yet; the next return asks again.
+        if (cUIManager* pages = Core::UIManager.Get()) pages->ShowPage(cPage::ePage::OFFLINE_EARNINGS_SCREEN, true);
     } else if (amount >= 1) {
         saves->AddCurrency(Enums::eCurrency::CASH, amount);
         saves->SaveGame();

@@ -32,25 +32,6 @@ bool Points(const engine::Ref<T>& ref) {
     return ref.RawId() && engine::World::Current().Resolve(ref.RawId()) != nullptr;
 }
 
-using Visit = std::function<void(const std::string& where, const engine::Object& object)>;
-
-// Every object of every template and scene, with the file it comes from.
-void ForEachAuthoredObject(const Visit& visit) {
-    for (const std::string& name : engine::content::ListContent("templates"))
-        if (const engine::Object* root = engine::TemplatePrototype(name))
-            root->VisitTree([&](engine::Object& object) { visit("templates/" + name, object); });
-    engine::World& world = engine::World::Current();
-    for (const std::string& name : engine::content::ListContent("scenes")) {
-        const engine::SceneId scene = engine::scenes::LoadNow(name);
-        if (!scene) continue;
-        std::vector<engine::Object*> roots;
-        world.RootsOf(scene, roots);
-        for (engine::Object* root : roots)
-            root->VisitTree([&](engine::Object& object) { visit("scenes/" + name, object); });
-        for (engine::Object* root : roots) world.DestroyImmediate(*root);
-    }
-}
-
 void CheckDecals(const std::string& where, const engine::Object& object, engine::content::CheckReport& report) {
     if (const cDecal* decal = object.GetComponent<cDecal>(); decal && decal->m_DecalScale == engine::Vec3(0))
         report.Fail(fmt::format("{}: {}: cDecal has a decal scale of 0", where, object.Name()));
@@ -81,7 +62,7 @@ void CheckGunTint(const std::string& where, const engine::Object& object, engine
 }
 
 [[maybe_unused]] const bool kEffects = engine::content::AddCheck("effects", [](engine::content::CheckReport& report) {
-    ForEachAuthoredObject([&](const std::string& where, const engine::Object& object) {
+    engine::content::ForEachAuthoredObject([&](const std::string& where, const engine::Object& object) {
         CheckDecals(where, object, report);
         CheckGrass(where, object, report);
         CheckGunTint(where, object, report);

@@ -13,6 +13,7 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/meta/meta.h"
 
 namespace {
 bool ABActive(cABManager::eABs ab) {
@@ -62,7 +63,11 @@ std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& sa
 
 // What one skipped mission pays: the league's average haul and the scrap.
 void PayMission(SaveData::cSaveDataManager& saves, const cSettings& settings, int dioramaLevel, int mission) {
-    // Pending(cSettingsLeagueSystem): the upper ends of m_AverageHeadshots and m_AverageKills
+    if (cMeta* meta = Core::Meta.Get()) {
+        auto& save = saves.SaveData();
+        save.m_OverallHeadshots += meta->m_LeagueSystem.m_AverageHeadshots.y;
+        save.m_OverallKills += meta->m_LeagueSystem.m_AverageKills.y;
+    }
     saves.AddCurrency(Enums::eCurrency::SCRAP, settings.GetScrapPerMission(dioramaLevel, true));
     if (mission % 2 == 0) {
         // Pending(cMeta): the SCRAP card amount of the LEVEL_COMPLETE_V2 crate

@@ -40,7 +40,10 @@ void CheckZones(const cLevelManager& levels, const std::set<Enums::eLevelType>& 
             for (char& c : *s) c = char(std::tolower(static_cast<unsigned char>(c)));
         return text.find(part) != std::string::npos;
     };
-    for (const auto& zone : levels.m_ZoneOrder) {
+    std::vector<cLevelManager::sZone> zones = levels.m_ZoneOrder;
+    zones.insert(zones.end(), levels.m_AlternateProgression_ZoneOrder.begin(),
+                 levels.m_AlternateProgression_ZoneOrder.end());
+    for (const auto& zone : zones) {
         std::string name(engine::EnumName(zone.Zone));
         bool templateFound = false;
         for (const auto& entry : levels.m_Levels) {
@@ -74,12 +77,21 @@ void CheckZones(const cLevelManager& levels, const std::set<Enums::eLevelType>& 
                 report.Fail(fmt::format("{}: {} has no stage scene for {} from the first level", kCatalogue, name,
                                         engine::EnumName(type)));
         }
+        // Varied stages are drawn for NORMAL levels once the test allows them.
+        const bool varied = std::any_of(levels.m_Stages.begin(), levels.m_Stages.end(), [&](const auto& stage) {
+            const auto& supported = stage.m_LevelTypesSupported;
+            return !stage.DisableStage && stage.m_StageVarietyAB && stage.Weighting > 0 &&
+                   contains(stage.SceneName, name) &&
+                   std::find(supported.begin(), supported.end(), Enums::eLevelType::NORMAL) != supported.end();
+        });
+        if (!varied) report.Fail(fmt::format("{}: {} has no NORMAL variety stage", kCatalogue, name));
     }
 }
 
 void CheckCatalogue(const cLevelManager& levels, CheckReport& report) {
     std::set<Enums::eLevelType> types;
-    for (const auto* groups : {&levels.m_LevelGroups, &levels.m_BossLevelsAB_LevelGroups}) {
+    for (const auto* groups :
+         {&levels.m_LevelGroups, &levels.m_BossLevelsAB_LevelGroups, &levels.m_AlternateProgression_LevelGroups}) {
         bool repeating = false;
         for (size_t g = 0; g < groups->size(); g++) {
             const auto& group = (*groups)[g];

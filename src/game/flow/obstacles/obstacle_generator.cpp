@@ -12,6 +12,7 @@
 #include "game/flow/level/level_data.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
+#include "game/player/structures/structure.h"
 
 ENGINE_REGISTER_COMPONENT(cObstacleGenerator)
 
@@ -56,8 +57,16 @@ void cObstacleGenerator::GenerateObstacle() {
     if (!made) return;
     m_Obstacle = made;
     made->GetTransform().SetPosition(made->GetTransform().Position() - engine::Vec3{0, kSinkDepth, 0});
-    // Pending(cStructure): collect the set's structures into m_Structures and
-    // hear each one's OnDestroyed, which calls StructureDestroyed.
+    std::vector<cStructure*> structures;
+    made->GetComponentsInChildren(structures, true);
+    engine::Ref<cObstacleGenerator> self = this;
+    for (cStructure* structure : structures) {
+        m_Structures.emplace_back(structure);
+        structure->AddOnDestroyed([self] {
+            if (cObstacleGenerator* floor = self.Get()) floor->StructureDestroyed();
+        });
+    }
+    // A set without structures has nothing to bring down: it counts as cleared.
     m_IsObstacleDestroyed = CheckIfObstacleIsDestroyed();
 }
 
@@ -67,6 +76,7 @@ void cObstacleGenerator::DestroyExteriorWalls() {
 }
 
 bool cObstacleGenerator::CheckIfObstacleIsDestroyed() const {
-    // Pending(cStructure): false while any structure of m_Structures has hit points above 0.
-    return m_Structures.empty();
+    for (const auto& ref : m_Structures)
+        if (const cStructure* structure = ref.Get(); structure && structure->GetHP() > 0) return false;
+    return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
+#include "game/core/effects/decal.h"
 #include "game/core/settings/settings.h"
 #include "game/core/time_manager.h"
 #include "game/enemies/enemy.h"
@@ -23,6 +24,7 @@
 #include "game/player/combat/bullet.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/hud/gameplay_screen.h"
 
@@ -70,9 +72,7 @@ void cSlowMotionManager::Unregister() {
 void cSlowMotionManager::RegisterSlowMotionHitPoint(const engine::Vec3& point, cEnemy* enemy, cStructure* structure) {
     m_SlowMotionHitPoint = point;
     m_SlowMotionEnemy = enemy;
-    // Pending(cStructure): keep the structure as the target when a player bullet struck one.
-    (void)structure;
-    m_SlowMotionStructure.Reset();
+    m_SlowMotionStructure = structure;
 }
 
 void cSlowMotionManager::ClearHitRecord() {
@@ -88,7 +88,12 @@ void cSlowMotionManager::TryActivateSlowMotion() {
         SlowMotionShot();
         return;
     }
-    // Pending(cStructure): with no enemy but a structure, the structure is the target.
+    cStructure* structure = m_SlowMotionStructure.Get();
+    if (SlowMotionUsed() && !enemy && structure) {
+        m_TargetTransform = &structure->GetTransform();
+        SlowMotionShot();
+        return;
+    }
     SetGameState(cGameManager::eState::LEVEL_COMPLETE);
 }
 
@@ -228,7 +233,16 @@ void cSlowMotionManager::PlayHitSound() {
 void cSlowMotionManager::PlayDestructionSound() {
     const cEnemy* enemy = m_SlowMotionEnemy.Get();
     if (!enemy) {
-        // Pending(cStructure): by m_ExplodeOnDestroy and the decal's impact sound.
+        const cStructure* structure = m_SlowMotionStructure.Get();
+        if (!structure || !structure->m_ExplodeOnDestroy) return;
+        const cDecal* decal = structure->GetDecal();
+        const Sound impact = decal ? decal->m_SFX : Sound::NOT_SET;
+        if (impact == Sound::IMPACT_METAL_FX)
+            PlaySound(Sound::EXPLOSION_TANK);
+        else if (impact == Sound::IMPACT_WOOD_FX)
+            PlaySound(Sound::TOWER_FALL);
+        else
+            PlaySound(Sound::EXPLOSION_DRONE);
         return;
     }
     if (!enemy->IsVehicleUnit()) {

@@ -13,8 +13,11 @@
 #include "game/core/random/vector_extensions.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/enemies/bosses/boss_plane.h"
+#include "game/enemies/bosses/boss_watch_tower.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/level/level.h"
+#include "game/flow/level/level_manager.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
 #include "game/flow/stages/stage_end.h"
@@ -24,6 +27,7 @@
 #include "game/flow/waves/wave_data.h"
 #include "game/player/combat/hp.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cWaveManager)
@@ -130,10 +134,35 @@ void cWaveManager::AddWave(std::shared_ptr<cWaveData> waveData, const sStageDiff
     m_Waves.push_back(std::make_unique<cWave>(std::move(waveData), stageDifficulty, m_Stage.Get(), m_LevelType));
     m_TotalEnemies += m_Waves.back()->m_TargetTotalSpawnCount;
     m_TotalHP += m_Waves.back()->m_TotalWaveHP;
-    if (watchTower) {
-        // Pending: the watch tower (cLevelManager's templates, cBossWatchTower, cStructure) is built
-        // under the stage's m_WatchtowerHolder once those classes land
+    if (watchTower) BuildWatchTower();
+}
+
+void cWaveManager::BuildWatchTower() {
+    cStage* stage = m_Stage.Get();
+    engine::Transform* holder = stage ? stage->m_WatchtowerHolder.Get() : nullptr;
+    cLevelManager* levels = Core::LevelManager.Get();
+    if (!holder || !levels) return;
+    const cLevel* level = Core::Level.Get();
+    const Enums::eZone zone = level ? level->GetZone() : Enums::eZone::SAND;
+    const bool urban = zone == Enums::eZone::URBAN || zone == Enums::eZone::AIRPORT;
+    const bool boss = m_LevelType == eLevelType::BOSS;
+    const engine::TemplateRef& made =
+        boss ? (urban ? levels->m_WatchtowerBossTemplate_Urban : levels->m_WatchtowerBossTemplate)
+             : (urban ? levels->m_WatchtowerTemplate_Urban : levels->m_WatchtowerTemplate);
+    engine::Object* tower = made ? engine::Instantiate(made, holder) : nullptr;
+    if (!tower) {
+        Core::LogError("No watch-tower template for this level");
+        return;
     }
+    tower->GetTransform().SetLocalPosition({0, 0, 0});
+    if (!boss) {
+        if (cStructure* structure = tower->GetComponent<cStructure>()) m_Structures.emplace_back(structure);
+        return;
+    }
+    m_BossWatchTower = tower->GetComponent<cBossWatchTower>();
+    std::vector<cStructure*> structures;
+    tower->GetComponentsInChildren(structures, true);
+    for (cStructure* structure : structures) m_Structures.emplace_back(structure);
 }
 
 // ---- Spawning -------------------------------------------------------------
@@ -336,8 +365,24 @@ void cWaveManager::ReinitialiseWaves() {
     ReinitialiseStructures();
 }
 
-void cWaveManager::TryRespawnBossPlane(cBossPlane&) {
-    // Pending: boss plane passes (cBossPlane.Respawn, the escort waves reset) once cBossPlane lands
+namespace {
+bool HoldsInMainList(const cWave& wave, const cEnemy& enemy) {
+    return std::any_of(wave.m_Enemies.begin(), wave.m_Enemies.end(),
+                       [&](const engine::Ref<cEnemy>& ref) { return ref.Get() == &enemy; });
+}
+}  // namespace
+
+void cWaveManager::TryRespawnBossPlane(cBossPlane& enemy) {
+    // The plane's next pass waits for its escorts; then they come again.
+    for (const std::unique_ptr<cWave>& wave : m_Waves)
+        if (!HoldsInMainList(*wave, enemy) && !wave->m_IsComplete) return;
+    for (const std::unique_ptr<cWave>& wave : m_Waves) {
+        if (HoldsInMainList(*wave, enemy))
+            enemy.Respawn();
+        else
+            wave->Reset();
+    }
+    TryStartSpawning();
 }
 
 // ---- Progress bar and statistics -------------------------------------------
@@ -383,9 +428,8 @@ float cWaveManager::BossBarValue() const {
                 return hp ? hp->GetHPPercentage() : 0;
             }
             if (enemy->m_EnemyType == Enums::eEnemyType::BOSS_PLANE) {
-                // Pending: cBossPlane.GetEngineHPPercentage once the boss plane lands
-                const cHP* hp = enemy->m_HP.Get();
-                return hp ? hp->GetHPPercentage() : 0;
+                const auto* plane = dynamic_cast<const cBossPlane*>(enemy);
+                return plane ? plane->GetEngineHPPercentage() : 0;
             }
         }
     return 1;

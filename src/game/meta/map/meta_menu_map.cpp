@@ -1,5 +1,6 @@
 #include "game/meta/map/meta_menu_map.h"
 
+#include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
@@ -11,6 +12,7 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/events/headshot/event_manager.h"
+#include "game/events/leagues/pages/league_screen.h"
 #include "game/flow/game/game_manager.h"
 #include "game/meta/meta.h"
 #include "game/meta/upgrades/incremental_upgrade_card.h"
@@ -112,13 +114,11 @@ void cMetaMenuMap::RefreshProgressionButton() {
         const bool available = league.IsLeagueSystemAvailable();
         ShowOwner(m_LeagueButton, available);
         if (available) {
-            // Pending(cLeagueScreen): GetPlayerPosition() and IsRewardAvailable() once the league page lands;
-            // until then the level text shows the league level and the badge stays off.
-            auto* saves = Core::SaveDataManager.Get();
+            cLeagueScreen* page = Core::LeagueScreen.Get();
             if (engine::Text* text = m_LeagueLevelText.Get())
-                text->SetText(std::to_string(saves ? saves->SaveData().m_LeagueLevel : 0));
+                text->SetText(engine::Format("{0}", page ? page->GetPlayerPosition() : 0));
             league.TryGiveMissionExperience();
-            ShowObject(m_LeagueCTAIcon, false);
+            ShowObject(m_LeagueCTAIcon, page && page->IsRewardAvailable());
         }
     } else if (ab->IsABActive(cABManager::eABs::XP_PROMOTION_SYSTEM)) {
         ShowOwner(m_LeagueButton, false);

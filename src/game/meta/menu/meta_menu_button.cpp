@@ -15,6 +15,7 @@
 #include "game/core/core.h"
 #include "game/core/localization/localization.h"
 #include "game/core/settings/settings.h"
+#include "game/events/leagues/pages/league_screen.h"
 #include "game/flow/game/game_manager.h"
 #include "game/meta/crates/crate_card.h"
 #include "game/meta/menu/meta_menu_screen.h"
@@ -202,8 +203,9 @@ void cMetaMenuButton::RefreshNotifications() {
         if (engine::Image* badge = m_NotificationIcon.Get())
             badge->SetEnabled(!showNew && meta->ShouldShowArmoryUpgradeCTA());
     } else if (m_Type == eTitleButton::LEAGUE && LeagueTestOn() && meta->m_LeagueSystem.IsLeagueSystemAvailable()) {
-        // Pending(cLeagueScreen): IsRewardAvailable() decides the badge once the league page lands.
-        if (engine::Image* badge = m_NotificationIcon.Get()) badge->SetEnabled(false);
+        cLeagueScreen* page = Core::LeagueScreen.Get();
+        if (engine::Image* badge = m_NotificationIcon.Get())
+            badge->SetEnabled(page && page->IsRewardAvailable() && !ui->IsPageActive(cPage::ePage::LEAGUE_SCREEN));
     }
 }
 

@@ -17,9 +17,11 @@
 #include "game/core/time_manager.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/ui/choices/narrative_screen.h"
 #include "game/ui/map/bezier_line.h"
 #include "game/ui/map/map_geometry.h"
 #include "game/ui/map/mission_marker.h"
+#include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cMapScreen)
 
@@ -189,8 +191,8 @@ void cMapScreen::Layout() {
     placeEnd(m_FakeMarkerTop.Get(), {0.6f, 1}, 50);
 
     if (cTimeManager* hub = Core::TimeManager.Get()) hub->RegisterForUpdate(this);
-    // The narrative page that opens over the map comes with the split-path
-    // and narrative pages.
+    if (cUIManager* pages = Core::UIManager.Get(); pages && cNarrativeScreen::ShouldShowNarrativeScreen())
+        pages->ShowPage(cPage::ePage::NARRATIVE_SCREEN, true);
 }
 
 void cMapScreen::ProcessUpdate(float) {

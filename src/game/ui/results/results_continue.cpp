@@ -22,6 +22,7 @@
 #include "game/ui/animators/transform_auto_scale.h"
 #include "game/ui/hud/hud_helpers.h"
 #include "game/ui/pages/ui_manager.h"
+#include "game/ui/results/results_rv_minigame.h"
 #include "game/ui/results/results_screen.h"
 #include "game/ui/results/results_shared.h"
 #include "game/ui/title/transition_screen.h"
@@ -51,15 +52,16 @@ void cResultsScreen::RemovePoll() {
 }
 
 int cResultsScreen::VideoMultiplier() const {
-    // Pending: the tap-timing widget's m_MultiplierSelected when m_Level > 1 and TAP_TIMING_RV is on
-    // (cResultsRvMinigame not in main)
+    const auto* save = Core::SaveDataManager.Get();
+    const cResultsRvMinigame* minigame = m_MinigameHolder.Get();
+    if (minigame && save && save->SaveData().m_Level > 1 && results::AbActive(cABManager::eABs::TAP_TIMING_RV))
+        return minigame->m_MultiplierSelected;
     return 2;
 }
 
 void cResultsScreen::RewardedAdsButtonPressed() {
     cAdsManager* ads = PrepareDoubleReward();
     if (!ads) return;
-    // Pending: disable the tap-timing widget's component (cResultsRvMinigame not in main)
     engine::Ref<cResultsScreen> self(this);
     ads->ShowRewardedVideo(eRewardedAd::RESULTS_DOUBLE_CASH, [self](bool success) {
         if (auto* page = self.Get()) page->OnDoubleCashVideo(success);
@@ -79,6 +81,7 @@ cAdsManager* cResultsScreen::PrepareDoubleReward() {
     auto* ui = Core::UIManager.Get();
     auto* ads = Core::AdsManager.Get();
     if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed) return nullptr;
+    if (auto* minigame = m_MinigameHolder.Get()) minigame->Stop();  // the pointer stays on its multiplier
     SetActive(m_BulletRewardFX, false);
     SetActive(m_BulletRewardFX, true);
     SetActive(m_AdRewardFX, false);

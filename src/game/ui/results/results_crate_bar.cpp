@@ -18,6 +18,7 @@
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/player.h"
 #include "game/ui/hud/hud_helpers.h"
+#include "game/ui/results/performance_crate_popup_text.h"
 #include "game/ui/results/results_screen.h"
 #include "game/ui/results/results_shared.h"
 
@@ -81,7 +82,9 @@ void cResultsScreen::SetUpPerformanceCrate() {
     if (auto* crate = m_PerformanceCrateImage.Get()) crate->SetColor({0.5f, 0.5f, 0.5f, 1});
     m_PerformanceCrateFillStarted = false;
     m_PerformanceCrateTimer = m_PerformanceCrateStartDelay;
-    // Pending: PerformanceStatLines() go to cPerformanceCratePopupText.Init on the four lines (not in main)
+    const std::array<std::string, 4> lines = PerformanceStatLines();
+    for (size_t i = 0; i < lines.size() && i < m_PerformanceCrateText.size(); ++i)
+        if (auto* line = m_PerformanceCrateText[i].Get()) line->Init(lines[i]);
     SetActive(m_SuccessStatsHolder, false);
     SetActive(m_PerformanceCrateHolder, true);
     SetActive(m_PerformanceTextHolder, true);
@@ -120,5 +123,17 @@ void cResultsScreen::UpdatePerformanceCrate(float dt) {
         float c = std::clamp(bar->Value() * 0.5f, 0.0f, 1.0f);
         fill->SetColor({1 - c, 1, 1 - c, 1});
     }
-    // Pending: pop up the next hidden stat line once its trigger time is reached (cPerformanceCratePopupText)
+    PopUpNextStatLine();
+}
+
+// At most one line a frame, in order: the first hidden one, once the fill
+// has run to its trigger time.
+void cResultsScreen::PopUpNextStatLine() {
+    for (size_t i = 0; i < m_PerformanceCrateText.size(); ++i) {
+        auto* line = m_PerformanceCrateText[i].Get();
+        if (!line || line->GetObject().ActiveSelf()) continue;
+        if (i < m_PerformanceCrateTextTriggers.size() && m_PerformanceCrateTimer >= m_PerformanceCrateTextTriggers[i])
+            line->Popup();
+        return;
+    }
 }

@@ -6,6 +6,8 @@
 #include "engine/particles/particle_system.h"
 #include "game/common/curve_field.h"
 #include "game/ui/animators/transform_auto_scale.h"
+#include "game/ui/results/performance_crate_popup_text.h"
+#include "game/ui/results/results_rv_minigame.h"
 #include "game/ui/results/results_screen.h"
 
 void cResultsScreen::Describe(engine::Fields<cResultsScreen>& fields) {
@@ -71,6 +73,6 @@ void cResultsScreen::Describe(engine::Fields<cResultsScreen>& fields) {
     fields.Add("m_PerformanceCrateDuration", &cResultsScreen::m_PerformanceCrateDuration);
     fields.Add("m_PerformanceCrateTextTriggers", &cResultsScreen::m_PerformanceCrateTextTriggers);
     fields.Add("m_PerformanceCrateStartDelay", &cResultsScreen::m_PerformanceCrateStartDelay);
-    // Pending: m_PerformanceCrateText (cPerformanceCratePopupText) and m_MinigameHolder (cResultsRvMinigame)
-    // are authored once their classes are in main
+    fields.Add("m_PerformanceCrateText", &cResultsScreen::m_PerformanceCrateText);
+    fields.Add("m_MinigameHolder", &cResultsScreen::m_MinigameHolder);
 }

@@ -19,7 +19,9 @@
 #include "game/flow/level/level_data.h"
 #include "game/player/player.h"
 #include "game/ui/animators/transform_auto_scale.h"
+#include "game/ui/bullets/special_bullets_screen.h"
 #include "game/ui/hud/hud_helpers.h"
+#include "game/ui/results/results_rv_minigame.h"
 #include "game/ui/results/results_shared.h"
 
 ENGINE_REGISTER_COMPONENT(cResultsScreen)
@@ -67,7 +69,7 @@ void cResultsScreen::OnStartShowing() {
 // The special bullet is cleared here; the game flow reads it for its
 // failed-level report before it shows this page.
 void cResultsScreen::ShowOpening() {
-    // Pending: cSpecialBulletsScreen.Instance.m_SelectedBullet = NOT_SET (cSpecialBulletsScreen not in main)
+    if (auto* bullets = cSpecialBulletsScreen::Instance.Get()) bullets->ResetSelection();
     for (auto* text : {m_AppliedMultiplierText.Get(), m_headshotAppliedMultiplier.Get(), m_ScrapMultiplierText.Get()})
         if (text) text->SetText("");
     m_ContinuePressed = false;
@@ -227,11 +229,15 @@ void cResultsScreen::ShowMinigame() {
     auto* save = Core::SaveDataManager.Get();
     if (save && save->SaveData().m_Level > 1 && AbActive(eABs::TAP_TIMING_RV)) {
         SetActive(m_DefaultRVHolder, false);
-        // Pending: activate m_MinigameHolder and cResultsRvMinigame.Initialise(m_CashOnComplete), or log
-        // "Missing mingame game holder in tap timing RV group!" (cResultsRvMinigame not in main)
-        Core::LogError("Missing mingame game holder in tap timing RV group!", this);
+        if (auto* minigame = m_MinigameHolder.Get()) {
+            minigame->GetObject().SetActive(true);
+            minigame->Initialise(m_CashOnComplete);
+        } else {
+            Core::LogError("Missing mingame game holder in tap timing RV group!", this);
+        }
     } else {
         SetActive(m_DefaultRVHolder, true);
+        hud::SetActive(m_MinigameHolder, false);
     }
 }
 

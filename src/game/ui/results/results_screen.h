@@ -114,6 +114,8 @@ public:
     engine::Ref<engine::Text> m_SplitPathsRewardTitleText, m_SplitPathsRewardText;
     engine::Ref<engine::Text> m_FailedKillsExpText, m_FailedHeadshotsExpText, m_CompleteKillsExpText,
         m_CompleteHeadshotsExpText;
+    std::vector<engine::Ref<cPerformanceCratePopupText>> m_PerformanceCrateText;
+    engine::Ref<cResultsRvMinigame> m_MinigameHolder;
     engine::Ref<engine::Button> m_TapTimingRvButton;
     engine::Ref<engine::Object> m_DefaultRVHolder;
     engine::Ref<engine::Button> m_TapTimingContinueButton;
@@ -141,6 +143,7 @@ private:
     void ShowClosing();
     void SetUpPerformanceCrate();
     void UpdatePerformanceCrate(float dt);
+    void PopUpNextStatLine();
     void UpdateTapToContinue(float dt);
     // The gates and effects both double-reward buttons share; the ads entry point when the offer may go on.
     cAdsManager* PrepareDoubleReward();

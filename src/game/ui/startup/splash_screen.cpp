@@ -14,6 +14,7 @@
 #include "game/events/headshot/headshot_event_config.h"
 #include "game/flow/game/game_manager.h"
 #include "game/meta/meta.h"
+#include "game/ui/debug/game_debugger.h"
 #include "game/ui/pages/gdpr_popup_marker.h"
 #include "game/ui/pages/ui_manager.h"
 #include "quenlo/quenlo.h"
@@ -39,6 +40,7 @@ void cSplashScreen::OnCreate() {
     engine::log::Info("Start-up: {} frames per second{}", policy.frameRate,
                       policy.qualityLevel == 0 ? ", lowest quality" : "");
     if (auto* image = m_Image.Get()) image->SetEnabled(false);
+    cGameDebugger::Register();  // listed on the debug screen, which exists only with --debug
     // The consent question comes before anything else on a first start; the
     // sequence waits in START_GAME while it is up.
     if (quenlo::Quenlo::IsConsentPending() && !m_ConsentPopup.empty()) engine::Instantiate(m_ConsentPopup);

@@ -8,6 +8,8 @@
 #include "game/flow/paths/path_way_point.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
+#include "game/player/combat/hp.h"
+#include "game/player/structures/structure.h"
 
 namespace {
 
@@ -53,6 +55,13 @@ protected:
         GameFixture::TearDown();
     }
     cObstacleGenerator& Floor(int i) { return *m_Base->m_ObstaclesSteps[size_t(i)]; }
+    // Brings down the one bunker of a floor's set.
+    void Demolish(int i) {
+        ASSERT_EQ(Floor(i).m_Structures.size(), 1u);
+        cStructure& bunker = *Floor(i).m_Structures[0];
+        bunker.m_HP->SetHP(0);
+        bunker.Destroy();
+    }
 
     std::string m_ContentRoot;
     cEnemyBase* m_Base = nullptr;
@@ -74,12 +83,17 @@ TEST_F(EnemyBaseTest, FloorsOpenFromTheTopAndWaitForTheLastEnemy) {
     EXPECT_EQ(m_Path->m_PathIndex, 2);
     EXPECT_FLOAT_EQ(m_Path->GetTransform().Position().y, 40 + 30);
 
-    m_Base->UpdateFloors(1);  // cleared, but an enemy is still up
+    m_Base->UpdateFloors(0);  // the bunker still stands
+    EXPECT_EQ(m_Base->m_CurrentFloorIndex, 2);
+    Demolish(2);
+    EXPECT_TRUE(Floor(2).IsObstacleDestroyed());
+    m_Base->UpdateFloors(1);  // down, but an enemy is still up
     EXPECT_EQ(m_Base->m_CurrentFloorIndex, 2);
     const std::vector<float> progress{1.0f / 3, 2.0f / 3, 1};
     for (int step = 0; step < 3; step++) {
         m_Base->UpdateFloors(0);
         EXPECT_FLOAT_EQ(m_Base->Progress(), progress[size_t(step)]);
+        if (m_Base->m_CurrentFloorIndex >= 0) Demolish(m_Base->m_CurrentFloorIndex);
     }
     EXPECT_EQ(m_Base->m_CurrentFloorIndex, -1);
     EXPECT_TRUE(Floor(0).Obstacle()->ActiveSelf());

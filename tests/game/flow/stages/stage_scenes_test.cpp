@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/content/assets.h"
 #include "engine/content/scenes.h"
@@ -70,7 +71,14 @@ TEST_P(StageScenesTest, LoadsWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sand, StageScenesTest,
-                         testing::Values("Stage_Sand_Normal_A", "Stage_Sand_Normal_B", "Stage_Sand_Normal_C"));
+std::vector<std::string> StageScenes() {
+    std::vector<std::string> names;
+    for (const char* zone : {"Sand", "Snow", "Jungle", "Urban", "Airport", "Beach", "Battlefield"})
+        for (const char* layout : {"A", "B", "C", "Variety"})
+            names.push_back(std::string("Stage_") + zone + "_Normal_" + layout);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryZone, StageScenesTest, testing::ValuesIn(StageScenes()));
 
 }  // namespace

@@ -48,3 +48,5 @@ void cHeadshotLevelCell::SetRankIcon(Enums::eHeadshotEventLevelRank rank) {
 void cHeadshotLevelCell::SetPlayerIndicatorActive(bool active) {
     if (engine::Object* indicator = playerIndicatorGO.Get()) indicator->SetActive(active);
 }
+
+engine::RectTransform* cHeadshotLevelCell::PortraitsContainer() const { return portraitsContainer.Get(); }

@@ -27,7 +27,7 @@ public:
     void SetRankIcon(Enums::eHeadshotEventLevelRank rank);
     void SetPlayerIndicatorActive(bool active);
 
-    engine::RectTransform* PortraitsContainer() const { return portraitsContainer.Get(); }
+    engine::RectTransform* PortraitsContainer() const;
 
     engine::Ref<engine::RectTransform> portraitsContainer;
     engine::Ref<engine::Text> levelLabel;

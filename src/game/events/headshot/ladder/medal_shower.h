@@ -23,7 +23,7 @@ class cHeadshotEventMedal : public engine::Component {
 public:
     static void Describe(engine::Fields<cHeadshotEventMedal>& fields);
 
-    engine::RectTransform* Trans() const { return mainTrans.Get(); }
+    engine::RectTransform* Trans() const;
 
     engine::Ref<engine::RectTransform> mainTrans;
     engine::Ref<engine::RectTransform> iconTrans;

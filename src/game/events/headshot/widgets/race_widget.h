@@ -4,6 +4,7 @@
 // race has ended.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -44,7 +45,7 @@ public:
 
     int VisibleBotPortraits() const;
     int CreatedBotPortraits() const { return static_cast<int>(_botPortraits.size()); }
-    cHeadshotEventPortrait* PlayerPortrait() const { return _playerPortrait.Get(); }
+    cHeadshotEventPortrait* PlayerPortrait() const;
 
     engine::Ref<engine::Text> timerLabel;
     engine::Ref<engine::Button> showButton;
@@ -65,7 +66,7 @@ private:
     void OnFrame() override { UpdateTimer(); }
     void Awake();
     cHeadshotEventPortrait* NewBotPortrait();
-    void Slide(float fromX, float toX, engine::Object* hideAtEnd);
+    void Slide(std::optional<float> fromX, float toX, engine::Object* hideAtEnd);
 
     engine::Ref<cHeadshotEventPortrait> _playerPortrait;
     std::vector<engine::Ref<cHeadshotEventPortrait>> _botPortraits;

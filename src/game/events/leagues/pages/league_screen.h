@@ -59,7 +59,7 @@ public:
     void ExitButtonPressed();
 
     const std::vector<engine::Ref<cLeagueScreenElement>>& Elements() const { return m_Elements; }
-    cLeagueScreenElement* PlayerEntry() const { return m_PlayerEntryInstance.Get(); }
+    cLeagueScreenElement* PlayerEntry() const;
     int GeneratedLeagueIndex() const { return m_LeagueIndex; }
 
     engine::Ref<engine::Text> m_RankNameText;
