@@ -24,7 +24,7 @@ constexpr float kDeadlyImpact = 20;  // contact speed times mass
 void cEnemyParatrooper::Describe(engine::Fields<cEnemyParatrooper>& fields) {
     fields.Extends<cFootSoldier>();
     fields.Add("m_Ragdoll", &cEnemyParatrooper::m_Ragdoll);
-    fields.Add("m_Parachute", &cEnemyParatrooper::m_Parachute);
+    fields.Add("m_Parachute", &cEnemyParatrooper::m_Parachute).Required();
 }
 
 void cEnemyParatrooper::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
