@@ -13,6 +13,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/core/time_manager.h"
+#include "game/events/headshot/event_manager.h"
 #include "game/flow/cameras/camera_manager.h"
 #include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
@@ -44,6 +45,11 @@ void EndHud() {
     if (auto* hud = Core::GameplayScreen.Get()) hud->EnableScope(false);
     if (auto* player = Core::Player.Get()) player->LevelEnd();
     if (auto* hud = Core::GameplayScreen.Get()) hud->LevelEnd();
+}
+
+bool HeadshotEventOn() {
+    cABManager* ab = Core::ABManager.Get();
+    return ab && ab->IsABActive(cABManager::eABs::HEADSHOT_EVENT);
 }
 
 void PlayMusic(cAudioManager::Music music) {
@@ -130,7 +136,7 @@ void cGameManager::EnterTitleScreen() {
     // the next level's wave manager.
     CancelInvoke(kStartSpawningCall);
     ShowTitleScreen();
-    // Pending(cEventManager): CheckHeadshotEventData, CheckPopups
+    if (cEventManager* events = Core::EventManager.Get()) events->CheckEvents();
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
 }
 
@@ -209,7 +215,8 @@ void cGameManager::EnterLevelComplete() {
     if (auto* save = Core::SaveDataManager.Get()) save->SaveGame();
     PlayMusic(cAudioManager::Music::RESULTS_COMPLETE);
     if (auto* stats = Core::GameStats.Get()) stats->LevelComplete();
-    // Pending(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
+    if (cEventManager* events = Core::EventManager.Get(); events && HeadshotEventOn())
+        events->HeadshotEventLevelComplete();
     auto* ab = Core::ABManager.Get();
     auto* player = Core::Player.Get();
     if (ab && player && ab->IsABActive(cABManager::eABs::AMMO_LIMIT)) {
@@ -225,7 +232,8 @@ void cGameManager::EnterLevelFailed() {
     const sAnalyticsEvent finished = MakeLevelFinishedEvent(false);
     ShowResultsScreen();
     RegisterAnalyticsEvent(finished, true);
-    // Pending(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
+    if (cEventManager* events = Core::EventManager.Get(); events && HeadshotEventOn())
+        events->HeadshotEventLevelComplete();
 }
 
 void cGameManager::EnterLoadingLevel() {
