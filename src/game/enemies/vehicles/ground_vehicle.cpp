@@ -16,6 +16,7 @@
 #include "game/enemies/enemy_rules.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
+#include "game/player/structures/obstacle.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/hud/gameplay_screen.h"
 
@@ -112,8 +113,9 @@ void cGroundVehicle::ShowElectricShockFX() {
 
 void cGroundVehicle::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.collider || collision.collider->GetObject().Layer() != kObstacleLayer) return;
-    // Pending(cObstacle): the obstacle in the collider's parents takes
-    // Hit(m_DamageToObstacle, true, false), breakable or not.
+    // A ram breaks cover whether it is breakable or not.
+    if (cObstacle* obstacle = collision.collider->GetObject().GetComponentInParent<cObstacle>())
+        obstacle->Hit(m_DamageToObstacle, true, false);
 }
 
 void cGroundVehicle::ThrowHull(const engine::Vec3& velocityChange) {
