@@ -26,6 +26,11 @@ sState& State() {
     return state;
 }
 
+VideoOutcome& Outcome() {
+    static VideoOutcome outcome = VideoOutcome::Watched;
+    return outcome;
+}
+
 void StopTicking() {
     sState& state = State();
     if (state.system && state.world && engine::World::HasCurrent() && &engine::World::Current() == state.world)
@@ -54,7 +59,8 @@ void Tick() {
         return;
     }
     state.showing.seconds += engine::Time::UnscaledDelta();
-    if (state.showing.kind == Kind::RewardedVideo && state.showing.seconds >= kRewardedVideoSeconds) End(true);
+    if (state.showing.kind == Kind::RewardedVideo && state.showing.seconds >= kRewardedVideoSeconds)
+        End(Outcome() == VideoOutcome::Watched);
 }
 
 bool Begin(Kind kind, std::string_view placement) {
@@ -80,9 +86,13 @@ void Close() {
 
 bool IsBannerShown() { return State().banner; }
 
+void SetVideoOutcome(VideoOutcome outcome) { Outcome() = outcome; }
+VideoOutcome GetVideoOutcome() { return Outcome(); }
+
 void Reset() {
     StopTicking();
     State() = sState();
+    Outcome() = VideoOutcome::Watched;
 }
 
 }  // namespace quenlo::ads
@@ -116,6 +126,8 @@ void Quenlo::ShowBanner(std::function<void()> onBannerDisplayed) {
 
 void Quenlo::HideBanner() { ads::State().banner = false; }
 
-bool Quenlo::IsRewardedVideoAvailable() { return ads::Current().kind == ads::Kind::None; }
+bool Quenlo::IsRewardedVideoAvailable() {
+    return ads::Current().kind == ads::Kind::None && ads::GetVideoOutcome() != ads::VideoOutcome::Unavailable;
+}
 
 }  // namespace quenlo

@@ -29,4 +29,11 @@ bool IsBannerShown();
 // Forgets everything; a callback still waiting never runs.
 void Reset();
 
+// How the next rewarded videos end, for tools that play without hands:
+// watched to their end (the default), given up at their end, or none to
+// offer at all.
+enum class VideoOutcome { Watched, Failed, Unavailable };
+void SetVideoOutcome(VideoOutcome outcome);
+VideoOutcome GetVideoOutcome();
+
 }  // namespace quenlo::ads

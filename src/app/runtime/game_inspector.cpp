@@ -15,6 +15,7 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "quenlo/ads.h"
 
 namespace holdfire {
 namespace {
@@ -86,6 +87,12 @@ void WireGameInspector() {
         if (auto* level = Core::Level.Get()) level->Despawn();
         game->SetState(eState::TITLE_SCREEN);
         return true;
+    };
+    inspector.setVideos = [](const std::string& mode) {
+        using quenlo::ads::VideoOutcome;
+        quenlo::ads::SetVideoOutcome(mode == "fail"   ? VideoOutcome::Failed
+                                     : mode == "none" ? VideoOutcome::Unavailable
+                                                      : VideoOutcome::Watched);
     };
     inspector.targets = [] {
         // What a player sees to shoot at: every live enemy, aimed at its chest.

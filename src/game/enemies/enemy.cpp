@@ -1,4 +1,6 @@
 #include "game/enemies/enemy.h"
+#include "game/player/helpers/helpers_manager.h"
+#include "game/player/player.h"
 
 #include <algorithm>
 
@@ -52,6 +54,14 @@ void cEnemy::OnCreate() {}
 
 engine::Vec3 cEnemy::GetPosition() { return GetTransform().Position(); }
 
+namespace {
+// The allied helpers of the player's stage, which aim from its lists.
+cHelpersManager* StageHelpers() {
+    const cPlayer* player = Core::Player.Get();
+    return player ? player->GetHelpersManager() : nullptr;
+}
+}  // namespace
+
 bool cEnemy::IsAlive() { return !m_Dead && GetObject().ActiveInHierarchy(); }
 
 bool cEnemy::WillDieAfterHit(int damage) const {
@@ -66,7 +76,7 @@ void cEnemy::Spawn(const engine::Vec3&, const engine::Vec3&) {
     m_DeadDuration = m_OnFireTimer = m_IceTimer = 0;
     m_InPool = false;
     GetObject().SetActive(true);
-    // The helpers' target lists join with the crew members.
+    if (cHelpersManager* helpers = StageHelpers()) helpers->RegisterEnemy(*this);
     if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->RegisterIndicator(this);
     if (engine::Object* fire = m_OnFireEffect.Get()) fire->SetActive(false);
     if (engine::Object* ice = m_IceBulletEffect.Get()) ice->SetActive(false);
@@ -103,7 +113,7 @@ void cEnemy::Despawn() {
 void cEnemy::Death() {
     cHP* hp = m_HP.Get();
     m_Dead = !hp || hp->GetHP() <= 0;
-    // The helpers' target lists join with the crew members.
+    if (cHelpersManager* helpers = StageHelpers()) helpers->RemoveEnemy(*this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->EnemyDied(*this);
     if (m_Dead) {
         if (cLevel* level = Core::Level.Get()) level->RegisterEnemyKill(m_EnemyType);

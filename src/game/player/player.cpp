@@ -1,4 +1,5 @@
 #include "game/player/player.h"
+#include "game/player/helpers/helpers_manager.h"
 
 #include <cmath>
 
@@ -22,8 +23,11 @@
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_splitter.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_helicopter.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/combat/hp.h"
 #include "game/player/input/player_input.h"
+#include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/weapons/player_weapon.h"
 
 ENGINE_REGISTER_COMPONENT(cPlayer)
@@ -115,7 +119,8 @@ void cPlayer::LevelLoaded() {
     cLevel* level = Core::Level.Get();
     if (!level) return;
     m_LevelType = level->GetLevelType();
-    // Pending(cPlayerVehicle): deactivate the level's player vehicle.
+    cPlayerVehicle* vehicle = level->m_PlayerVehicle.Get();
+    if (vehicle) vehicle->GetObject().SetActive(false);
     using Enums::eLevelType;
     switch (m_LevelType) {
         case eLevelType::SNIPER:
@@ -128,13 +133,32 @@ void cPlayer::LevelLoaded() {
         case eLevelType::HELICOPTER:
         case eLevelType::AIR_FIGHT:
         case eLevelType::BASE_ASSAULT:
+            if (cPlayerHelicopter* helicopter = level->m_PlayerHelicopter.Get())
+                SitOn(helicopter->m_PlayerAnchor.Get());
+            break;
         case eLevelType::CAR_CHASE:
-            // Pending(cPlayerHelicopter, cPlayerVehicle): seat the player on
-            // the carrier's m_PlayerAnchor and start its engine loop.
+            if (vehicle) {
+                vehicle->GetObject().SetActive(true);
+                SitOn(vehicle->m_PlayerAnchor.Get());
+            }
             break;
         default:
             break;
     }
+}
+
+void cPlayer::SitOn(engine::Transform* anchor) {
+    if (!anchor) {
+        engine::log::Error("player: the level's carrier has no m_PlayerAnchor");
+        return;
+    }
+    engine::Transform& transform = GetTransform();
+    transform.SetParent(anchor, false);
+    transform.SetLocalPosition(engine::Vec3(0));
+    transform.SetLocalRotation(engine::math::Identity());
+    m_InVehicle = true;
+    if (cAudioManager* audio = Core::AudioManager.Get())
+        m_SoundEngineId = audio->PlaySound2D(cAudioManager::Sound::PLAYER_HELICOPTER_ENGINE_LOOP);
 }
 
 void cPlayer::SetStage(cStage* stage) {
@@ -301,7 +325,8 @@ void cPlayer::PauseMenuActive(bool paused) {
 }
 
 cHelpersManager* cPlayer::GetHelpersManager() const {
-    return nullptr;  // Pending(cHelpersManager): the current stage's m_HelpersManager
+    const cStage* stage = m_Stage.Get();
+    return stage ? stage->m_HelpersManager.Get() : nullptr;
 }
 
 void cPlayer::OnPressDown() {
@@ -326,8 +351,11 @@ void cPlayer::OnPressUp() {
     m_InputDown = false;
     if (!InGameplay() || m_Moving) return;
     PressLooks(false);
-    // Pending(cPlayerSecondaryWeapon): from the second mission on, release
-    // fires a charged secondary weapon.
+    const SaveData::cSaveDataManager* save = Core::SaveDataManager.Get();
+    if (!save || save->GetMissionIndex() <= 0) return;
+    cPlayerWeapon* weapon = StageWeapon();
+    cPlayerSecondaryWeapon* secondary = weapon ? weapon->GetSecondaryWeapon() : nullptr;
+    if (secondary && secondary->m_SecondaryWeaponActive) secondary->Fire();
 }
 
 void cPlayer::PressLooks(bool down) {

@@ -151,6 +151,8 @@ private:
     // Scope or zoom and the gun's power-up look, on press and release.
     void PressLooks(bool down);
     void StartRun();
+    // Seats the player on a carrier's anchor and starts the engine loop.
+    void SitOn(engine::Transform* anchor);
     void Arrive();
     cPlayerWeapon* StageWeapon() const;
     void TrackKilledBy(const std::string& cause);

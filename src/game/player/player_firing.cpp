@@ -16,9 +16,12 @@
 #include "game/flow/cameras/camera_manager.h"
 #include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
+#include "game/player/carriers/player_helicopter.h"
 #include "game/player/combat/hp.h"
 #include "game/player/input/player_input.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/bullets/special_bullets_screen.h"
 #include "quenlo/quenlo.h"
@@ -182,8 +185,7 @@ void cPlayer::Hit(int damage, engine::Transform* source) {
 }
 
 void cPlayer::Hit(int damage, cStructure* structure) {
-    (void)structure;  // Pending(cStructure): point the hit overlay at the structure
-    Hit(damage, static_cast<engine::Transform*>(nullptr));
+    Hit(damage, structure ? &structure->GetTransform() : nullptr);
     TrackKilledBy("STRUCTURE");
 }
 
@@ -226,7 +228,9 @@ void cPlayer::Revive() {
     } else {
         SetCrosshair(true);
     }
-    // Pending(cPlayerHelicopter): revive the helicopter in HELICOPTER levels.
+    if (m_LevelType == Enums::eLevelType::HELICOPTER)
+        if (cLevel* level = Core::Level.Get())
+            if (cPlayerHelicopter* helicopter = level->m_PlayerHelicopter.Get()) helicopter->Revive();
 }
 
 void cPlayer::SetAmmoLimit() {
@@ -235,8 +239,7 @@ void cPlayer::SetAmmoLimit() {
         animator->SetUpdateMode(engine::eAnimatorUpdateMode::NORMAL);
     }
     m_OutOfAmmoClicks = 0;
-    // Pending(cSettings.GetAmmoLimit): the level's limit from the settings.
-    m_AmmoLimit = m_AmmoLimitMax = 0;
+    m_AmmoLimit = m_AmmoLimitMax = Settings().GetAmmoLimit();
     RefreshAmmoLimit();
     m_InputDown = false;
 }

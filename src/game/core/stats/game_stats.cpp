@@ -6,6 +6,11 @@
 #include "game/core/settings/settings.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
+#include "game/flow/stages/stage.h"
+#include "game/player/player.h"
+#include "game/player/secondary/player_secondary_weapon.h"
+#include "game/player/weapons/player_weapon.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cGameStats)
 
@@ -79,18 +84,34 @@ bool cGameStats::ChargeBlocked() {
     if (!saves || saves->GetMissionIndex() == 0) return true;
     const cGameManager* game = Core::GameManager.Get();
     if (!game || game->GetState() != cGameManager::eState::GAMEPLAY) return true;
-    // The player weapon's "no secondary weapon" and "already active" checks
-    // join here with the player.
+    const cPlayerSecondaryWeapon* secondary = StageSecondaryWeapon();
+    if (!secondary || secondary->m_SecondaryWeaponActive) return true;
     return type == eLevelType::AIR_FIGHT || type == eLevelType::BASE_ASSAULT;
+}
+
+cPlayerSecondaryWeapon* cGameStats::StageSecondaryWeapon() {
+    const cPlayer* player = Core::Player.Get();
+    const cStage* stage = player ? player->m_Stage.Get() : nullptr;
+    const cPlayerWeapon* weapon = stage ? stage->m_PlayerWeapon.Get() : nullptr;
+    return weapon ? weapon->GetSecondaryWeapon() : nullptr;
 }
 
 void cGameStats::IncreaseSecondaryAttackStat(eStat stat, int amount) {
     if (ChargeBlocked()) return;
     IncreaseStat(stat, amount);
-    ShowProgress(GetSecondaryAttackProgress());
+    const float charge = GetSecondaryAttackProgress();
+    ShowProgress(charge);
+    // While the player runs between stages the full charge waits for the
+    // next counted event after the run.
+    const cPlayer* player = Core::Player.Get();
+    if (charge < 1 || (player && player->m_Moving)) return;
+    if (cPlayerSecondaryWeapon* secondary = StageSecondaryWeapon()) secondary->Activate();
 }
 
-void cGameStats::ShowProgress(float) const {
-    // The HUD's and the player weapon's charge displays are told here once
-    // they exist.
+void cGameStats::ShowProgress(float progress) const {
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->RefreshSecondaryAttackProgress(progress);
+    const cPlayer* player = Core::Player.Get();
+    const cStage* stage = player ? player->m_Stage.Get() : nullptr;
+    if (cPlayerWeapon* weapon = stage ? stage->m_PlayerWeapon.Get() : nullptr)
+        weapon->RefreshSecondaryAttackProgress(progress);
 }

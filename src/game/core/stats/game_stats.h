@@ -8,6 +8,8 @@
 #include "engine/content/fields.h"
 #include "engine/scene/component.h"
 
+class cPlayerSecondaryWeapon;
+
 class cGameStats : public engine::Component {
     ENGINE_COMPONENT(cGameStats)
 public:
@@ -37,6 +39,8 @@ private:
     void ShowProgress(float progress) const;
     // The rules under which kills and hits do not count toward the charge.
     static bool ChargeBlocked();
+    // The secondary weapon the current stage's gun carries, or null.
+    static cPlayerSecondaryWeapon* StageSecondaryWeapon();
 
     std::array<int, size_t(eStat::COUNT)> m_Stats{};
 };

@@ -10,6 +10,8 @@
 
 class cEnemyFast : public cFootSoldier {
     ENGINE_COMPONENT(cEnemyFast)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cEnemyFast>& fields);
 

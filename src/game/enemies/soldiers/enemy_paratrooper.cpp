@@ -1,4 +1,5 @@
 #include "game/enemies/soldiers/enemy_paratrooper.h"
+#include "game/player/pickups/parachute.h"
 
 #include <climits>
 
@@ -23,7 +24,7 @@ constexpr float kDeadlyImpact = 20;  // contact speed times mass
 void cEnemyParatrooper::Describe(engine::Fields<cEnemyParatrooper>& fields) {
     fields.Extends<cFootSoldier>();
     fields.Add("m_Ragdoll", &cEnemyParatrooper::m_Ragdoll);
-    // Pending(cParachute): "m_Parachute", required, once the parachute lands.
+    fields.Add("m_Parachute", &cEnemyParatrooper::m_Parachute).Required();
 }
 
 void cEnemyParatrooper::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
@@ -35,7 +36,8 @@ void cEnemyParatrooper::Spawn(const engine::Vec3& position, const engine::Vec3& 
     m_MeshHolderScale.x = kStartScale;
     if (engine::Transform* holder = m_MeshHolder.Get()) holder->SetLocalScale({kStartScale, kStartScale, kStartScale});
     if (cRagdoll* ragdoll = m_Ragdoll.Get()) ragdoll->EnableRagdoll(false);
-    // Pending(cParachute): m_Parachute->Spawn(), folded until it is 50 up.
+    // Folded until it has sunk to 50.
+    if (cParachute* parachute = m_Parachute.Get()) parachute->Spawn();
 }
 
 void cEnemyParatrooper::ResetAnimator() {
@@ -47,7 +49,8 @@ void cEnemyParatrooper::ResetAnimator() {
 void cEnemyParatrooper::ApplyHarderDifficulty() { m_DamageToTarget = m_HarderDifficulty_DamageToTarget; }
 
 bool cEnemyParatrooper::ParachuteShotAway() const {
-    return false;  // Pending(cParachute): the parachute's m_Hit
+    const cParachute* parachute = m_Parachute.Get();
+    return parachute && parachute->IsHit();
 }
 
 void cEnemyParatrooper::AdjustVelocity(float step) {
@@ -68,7 +71,7 @@ void cEnemyParatrooper::SetFallAnimation() {
 void cEnemyParatrooper::OnCollisionEnter(const engine::Collision& collision) {
     cFootSoldier::OnCollisionEnter(collision);
     if (m_OnGround || !collision.collider || collision.collider->GetObject().Layer() != kGroundLayer) return;
-    // Pending(cParachute): m_Parachute->Landed() folds it away.
+    if (cParachute* parachute = m_Parachute.Get()) parachute->Landed();
     if (!m_Dead) {
         engine::Rigidbody* body = m_Rigidbody.Get();
         float impact = glm::dot(collision.normal, collision.relativeVelocity) * (body ? body->Mass() : 1.0f);
@@ -113,7 +116,7 @@ void cEnemyParatrooper::Death() {
             ragdoll->ActivateAndApplyForce({engine::random::Value() * 10 - 5, 5, 1}, engine::ForceMode::VelocityChange,
                                            {0, -15, 0}, engine::ForceMode::VelocityChange);
     }
-    // Pending(cParachute): m_Parachute->Landed().
+    if (cParachute* parachute = m_Parachute.Get()) parachute->Landed();
     ShowDeathEffects();
 }
 

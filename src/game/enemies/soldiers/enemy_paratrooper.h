@@ -12,6 +12,8 @@ class cRagdoll;
 
 class cEnemyParatrooper : public cFootSoldier {
     ENGINE_COMPONENT(cEnemyParatrooper)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cEnemyParatrooper>& fields);
 

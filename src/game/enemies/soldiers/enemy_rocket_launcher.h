@@ -12,6 +12,8 @@ class cBossWatchTower;
 
 class cEnemyRocketLauncher : public cFootSoldier {
     ENGINE_COMPONENT(cEnemyRocketLauncher)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cEnemyRocketLauncher>& fields);
 

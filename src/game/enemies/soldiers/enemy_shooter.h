@@ -15,6 +15,8 @@ class cEnemyTroopTruck;
 
 class cEnemyShooter : public cFootSoldier {
     ENGINE_COMPONENT(cEnemyShooter)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cEnemyShooter>& fields);
 

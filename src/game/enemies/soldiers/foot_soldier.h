@@ -18,6 +18,8 @@ class cWeapon;
 
 class cFootSoldier : public cSoldierEnemy, public engine::PhysicsReceiver {
     ENGINE_COMPONENT(cFootSoldier)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cFootSoldier>& fields);
 

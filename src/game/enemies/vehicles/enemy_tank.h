@@ -13,6 +13,8 @@ class cWeapon;
 
 class cEnemyTank : public cGroundVehicle {
     ENGINE_COMPONENT(cEnemyTank)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cEnemyTank>& fields);
 

@@ -139,13 +139,17 @@ void cEnemyTroopTruck::ThrowOffRiders() {
     }
 }
 
-// A truck that leaves takes its living riders along, so their wave can end.
+// A truck that leaves takes its living riders along, so their wave can end;
+// the fallen ones stay behind to finish their time as corpses.
 void cEnemyTroopTruck::DespawnRiders() {
     for (auto& ref : m_Shooters) {
         cEnemyShooter* rider = ref.Get();
         ref.Reset();
-        if (!rider || rider->m_TroopTruck.Get() != this || !rider->IsAlive()) continue;
-        rider->Despawn();
+        if (!rider || rider->m_TroopTruck.Get() != this) continue;
+        if (rider->IsAlive())
+            rider->Despawn();
+        else
+            rider->LeaveTruck();
     }
 }
 

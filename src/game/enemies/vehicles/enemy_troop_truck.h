@@ -13,6 +13,8 @@ class cEnemyShooter;
 
 class cEnemyTroopTruck : public cGroundVehicle {
     ENGINE_COMPONENT(cEnemyTroopTruck)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cEnemyTroopTruck>& fields);
 

@@ -89,6 +89,7 @@ void cGroundVehicle::OnFrame() {
 }
 
 void cGroundVehicle::Hit(int damage, bool, bool playerInflicted) {
+    if (m_InPool) return;  // a late blast or chain hop finds it back in its pool
     if (!m_Dead) {
         if (playerInflicted)
             if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->TargetHit();

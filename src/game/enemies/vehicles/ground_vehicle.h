@@ -19,6 +19,8 @@ class Rigidbody;
 
 class cGroundVehicle : public cEnemy, public engine::PhysicsReceiver {
     ENGINE_COMPONENT(cGroundVehicle)
+    friend class cGroundKindChecks;
+
 public:
     static void Describe(engine::Fields<cGroundVehicle>& fields);
 

@@ -28,6 +28,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 #include "game/ui/hud/gameplay_screen.h"
 #include "quenlo/quenlo.h"
@@ -134,7 +135,8 @@ void cGameManager::EndTimerFired() {
 }
 
 void cGameManager::ShowResultsScreen() {
-    // Pending(cHelpersManager): Deactivate(true)
+    if (const cPlayer* player = Core::Player.Get())
+        if (cHelpersManager* helpers = player->GetHelpersManager()) helpers->Deactivate(true);
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
     if (auto* level = Core::Level.Get()) level->Despawn();
     flow::HidePage(ePage::GAMEPLAY_SCREEN);

@@ -13,6 +13,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/core/time_manager.h"
+#include "game/events/headshot/event_manager.h"
 #include "game/flow/cameras/camera_manager.h"
 #include "game/flow/cameras/vcam.h"
 #include "game/flow/game/game_manager.h"
@@ -20,7 +21,9 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/combat/hp.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 #include "game/ui/hud/gameplay_screen.h"
 #include "game/ui/startup/tap_to_play.h"
@@ -28,6 +31,12 @@
 #include "quenlo/quenlo.h"
 
 namespace {
+// The allied helpers of the player's stage.
+cHelpersManager* StageHelpers() {
+    const cPlayer* player = Core::Player.Get();
+    return player ? player->GetHelpersManager() : nullptr;
+}
+
 constexpr float kAirFightSpawnDelay = 1.5f;  // s
 constexpr float kMusicFade = 0.5f;           // s
 
@@ -36,6 +45,11 @@ void EndHud() {
     if (auto* hud = Core::GameplayScreen.Get()) hud->EnableScope(false);
     if (auto* player = Core::Player.Get()) player->LevelEnd();
     if (auto* hud = Core::GameplayScreen.Get()) hud->LevelEnd();
+}
+
+bool HeadshotEventOn() {
+    cABManager* ab = Core::ABManager.Get();
+    return ab && ab->IsABActive(cABManager::eABs::HEADSHOT_EVENT);
 }
 
 void PlayMusic(cAudioManager::Music music) {
@@ -122,7 +136,7 @@ void cGameManager::EnterTitleScreen() {
     // the next level's wave manager.
     CancelInvoke(kStartSpawningCall);
     ShowTitleScreen();
-    // Pending(cEventManager): CheckHeadshotEventData, CheckPopups
+    if (cEventManager* events = Core::EventManager.Get()) events->CheckEvents();
     if (auto* pooling = Core::Pooling.Get()) pooling->CleanUp();
 }
 
@@ -169,7 +183,7 @@ Enums::eCameraType cGameManager::FailureCamera() const {
 void cGameManager::EnterDead() {
     EndHud();
     if (auto* waves = Core::WaveManager.Get()) waves->LevelFailed();
-    // Pending(cHelpersManager): Deactivate(false)
+    if (auto* helpers = StageHelpers()) helpers->Deactivate(false);
     ShowCamera(FailureCamera());
     flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
@@ -181,11 +195,12 @@ void cGameManager::EnterRevive() {
     if (auto* waves = Core::WaveManager.Get()) waves->Revive();
     if (auto* player = Core::Player.Get()) player->Revive();
     StopMusic();
-    // Pending(cHelpersManager): Activate
+    if (auto* helpers = StageHelpers()) helpers->Activate();
     ShowTitleCamera();
     ScheduleGameplayCamera();
     StartSpawning();
-    // Pending(cPlayerVehicle): Respawn in a CAR_CHASE level
+    if (auto* level = Core::Level.Get(); level && level->GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (cPlayerVehicle* vehicle = level->m_PlayerVehicle.Get()) vehicle->Respawn();
     m_State = eState::GAMEPLAY;
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     if (auto* hud = Core::GameplayScreen.Get()) hud->Revive();
@@ -200,7 +215,8 @@ void cGameManager::EnterLevelComplete() {
     if (auto* save = Core::SaveDataManager.Get()) save->SaveGame();
     PlayMusic(cAudioManager::Music::RESULTS_COMPLETE);
     if (auto* stats = Core::GameStats.Get()) stats->LevelComplete();
-    // Pending(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
+    if (cEventManager* events = Core::EventManager.Get(); events && HeadshotEventOn())
+        events->HeadshotEventLevelComplete();
     auto* ab = Core::ABManager.Get();
     auto* player = Core::Player.Get();
     if (ab && player && ab->IsABActive(cABManager::eABs::AMMO_LIMIT)) {
@@ -216,7 +232,8 @@ void cGameManager::EnterLevelFailed() {
     const sAnalyticsEvent finished = MakeLevelFinishedEvent(false);
     ShowResultsScreen();
     RegisterAnalyticsEvent(finished, true);
-    // Pending(cEventManager): HeadshotEventLevelComplete under HEADSHOT_EVENT
+    if (cEventManager* events = Core::EventManager.Get(); events && HeadshotEventOn())
+        events->HeadshotEventLevelComplete();
 }
 
 void cGameManager::EnterLoadingLevel() {
@@ -232,7 +249,7 @@ void cGameManager::EnterOutOfAmmo() {
         hud->EnableScope(false);
         hud->SetAmbientActive(false);
     }
-    // Pending(cHelpersManager): Deactivate(false)
+    if (auto* helpers = StageHelpers()) helpers->Deactivate(false);
     ShowCamera(IsInHelicopter() ? Enums::eCameraType::RESULTS_FAILED_HELICOPTER : Enums::eCameraType::RESULTS);
     flow::HidePage(cPage::ePage::GAMEPLAY_SCREEN);
     auto* settings = Core::Settings.Get();
@@ -241,7 +258,7 @@ void cGameManager::EnterOutOfAmmo() {
 }
 
 void cGameManager::EnterAmmoRefill() {
-    // Pending(cHelpersManager): Activate
+    if (auto* helpers = StageHelpers()) helpers->Activate();
     flow::ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
     m_State = eState::GAMEPLAY;
     if (auto* player = Core::Player.Get()) player->SetAmmoLimit();

@@ -11,10 +11,14 @@
 #include "game/core/random/seeded_random.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/events/headshot/event_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level_data.h"
+#include "game/player/carriers/player_helicopter.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/stages/stage.h"
+#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cLevel)
 
@@ -59,7 +63,8 @@ void cLevel::StageEnds::Describe(engine::Fields<StageEnds>& fields) {
 void cLevel::Describe(engine::Fields<cLevel>& fields) {
     fields.Add("m_StageEnds", &cLevel::m_StageEnds);
     fields.Add("m_StageSplitter", &cLevel::m_StageSplitter);
-    // Pending(cPlayerHelicopter, cPlayerVehicle): m_PlayerHelicopter, m_PlayerVehicle once they land
+    fields.Add("m_PlayerHelicopter", &cLevel::m_PlayerHelicopter);
+    fields.Add("m_PlayerVehicle", &cLevel::m_PlayerVehicle);
 }
 
 int cLevel::SubscribeLoadingStateChanged(LoadingListener listener) {
@@ -184,8 +189,13 @@ bool cLevel::CanOfferRevive() const {
 
 void cLevel::RegisterHeadshot() {
     m_Headshots++;
-    // Pending(cEventManager): under HEADSHOT_EVENT, HeadshotEventIncrementPlayerCounter and
-    // cGameplayScreen.AddKillHeadshot(1) while the saved event runs and the player has joined
+    cABManager* ab = Core::ABManager.Get();
+    auto* saves = Core::SaveDataManager.Get();
+    if (!ab || !saves || !ab->IsABActive(cABManager::eABs::HEADSHOT_EVENT)) return;
+    const auto& event = saves->SaveData().headshotEventSaveData;
+    if (!event.eventActive || !event.raceActive || !event.isPlayed) return;
+    if (cEventManager* events = Core::EventManager.Get()) events->HeadshotEventIncrementPlayerCounter();
+    if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->AddKillHeadshot(1);
 }
 
 void cLevel::RegisterEnemyKill(Enums::eEnemyType enemy) { m_EnemiesKilled[int(enemy)]++; }

@@ -28,6 +28,8 @@
 #include "game/flow/stages/stage_splitter.h"
 #include "game/flow/terrain/scrolling_terrain.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_vehicle.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 
 // A scene load or unload in flight; its callback may come after the level
@@ -239,7 +241,8 @@ void cLevel::LevelStart() {
         if (auto* terrain = m_CurrentStage->m_ScrollingTerrain.Get()) terrain->AddExtraVisuals(levelVisuals);
     m_CurrentStage->ActivateStage();
     m_RecordLevelTime = true;
-    // Pending(cPlayerVehicle): CanMove in a CAR_CHASE level
+    if (GetLevelType() == Enums::eLevelType::CAR_CHASE)
+        if (cPlayerVehicle* vehicle = m_PlayerVehicle.Get()) vehicle->CanMove();
 }
 
 void cLevel::StageComplete() {
@@ -268,7 +271,8 @@ void cLevel::StageComplete() {
             break;
         default:
             if (m_StageIndex + 1 < int(m_Stages.size())) {
-                // Pending(cHelpersManager): Deactivate(true) on the stage left
+                if (auto* left = m_CurrentStage.Get())
+                    if (auto* helpers = left->m_HelpersManager.Get()) helpers->Deactivate(true);
                 m_StageIndex++;
                 m_CurrentStage = m_Stages[size_t(m_StageIndex)];
                 if (auto* stage = m_CurrentStage.Get()) stage->ActivateStage();

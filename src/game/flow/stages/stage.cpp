@@ -1,4 +1,5 @@
 #include "game/flow/stages/stage.h"
+#include "game/player/helpers/helpers_manager.h"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_data.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/carriers/player_helicopter.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/player/player.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/player/weapons/player_weapon_manager.h"
@@ -42,7 +45,7 @@ void cStage::Describe(engine::Fields<cStage>& fields) {
     fields.Add("m_CameraTargetAnchor_X", &cStage::m_CameraTargetAnchor_X);
     fields.Add("m_CameraTargetAnchor_Y", &cStage::m_CameraTargetAnchor_Y);
     fields.Add("m_CameraTarget", &cStage::m_CameraTarget);
-    // Pending(cHelpersManager): m_HelpersManager is authored once it lands
+    fields.Add("m_HelpersManager", &cStage::m_HelpersManager);
     fields.Add("m_ScrollingTerrain", &cStage::m_ScrollingTerrain);
     fields.Add("m_FlattenPickupPositions", &cStage::m_FlattenPickupPositions);
     fields.Add("m_SpawnPointGroups", &cStage::m_SpawnPointGroups);
@@ -115,21 +118,29 @@ void cStage::HookCameraAnchor() {
     const Enums::eLevelType type = LevelType();
     engine::Transform* anchor = m_CameraTargetAnchor_Y.Get();
     if (!anchor) return;
+    const cLevel* level = Core::Level.Get();
+    engine::Transform* carrierAnchor = nullptr;
     if (Enums::IsHelicopterLevel(type)) {
-        if (m_StageIndex == 0) {
-            // Pending: re-parented to cLevel.m_PlayerHelicopter's camera anchor once cPlayerHelicopter lands
-        } else {
+        if (m_StageIndex != 0) {
             anchor->GetObject().SetActive(false);
+            return;
         }
+        const cPlayerHelicopter* helicopter = level ? level->m_PlayerHelicopter.Get() : nullptr;
+        carrierAnchor = helicopter ? helicopter->m_CameraTargetAnchor.Get() : nullptr;
     } else if (type == Enums::eLevelType::CAR_CHASE) {
-        // Pending: re-parented to the player vehicle's camera anchor once cPlayerVehicle lands
+        const cPlayerVehicle* vehicle = level ? level->m_PlayerVehicle.Get() : nullptr;
+        carrierAnchor = vehicle ? vehicle->m_CameraTargetAnchor.Get() : nullptr;
     }
+    if (!carrierAnchor) return;
+    anchor->SetParent(carrierAnchor, false);
+    anchor->SetLocalPosition(engine::Vec3(0));
+    anchor->SetLocalRotation(engine::math::Identity());
 }
 
 void cStage::ActivateStage() {
     Core::StageRandom = SeededRandom(m_StageIndex + 10 * wave_context::MissionIndex());
     if (cScrollingTerrain* terrain = m_ScrollingTerrain.Get()) terrain->StartScrolling();
-    // Pending(cHelpersManager): Activate once it lands
+    if (cHelpersManager* helpers = m_HelpersManager.Get()) helpers->Activate();
     if (cPlayer* player = Core::Player.Get()) player->SetStage(this);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->SetStage(*this);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/random.h"
+#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
@@ -12,6 +13,8 @@
 #include "game/flow/waves/wave_context.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/hp.h"
+#include "game/player/combat/pooled_objects.h"
+#include "game/player/pickups/pickup.h"
 #include "game/player/player.h"
 
 void cWaveManager::DropPickup(engine::Vec3 position) {
@@ -65,20 +68,32 @@ engine::Vec3 cWaveManager::PickupPosition(engine::Vec3 playerPosition, engine::V
     return placed;
 }
 
-void cWaveManager::SpawnPickup(Enums::eObjectType type, engine::Vec3) {
+void cWaveManager::SpawnPickup(Enums::eObjectType type, engine::Vec3 position) {
     if (m_LevelType == Enums::eLevelType::BASE_ASSAULT || m_LevelType == Enums::eLevelType::CAR_CHASE) return;
-    // Pending: pop a cPickup from the object pool, place it at PickupPosition(player position, player
-    // forward, the kill's position) and cPickup.Spawn it, once cPlayer and cPickup land
+    engine::Object* object = combat::PopObject(type);
+    cPickup* pickup = object ? object->GetComponent<cPickup>() : nullptr;
+    if (pickup) {
+        const cPlayer* player = Core::Player.Get();
+        const engine::Vec3 playerPosition = player ? player->GetTransform().Position() : engine::Vec3(0);
+        const engine::Vec3 playerForward = player ? player->GetTransform().Forward() : engine::math::kForward;
+        pickup->Spawn(PickupPosition(playerPosition, playerForward, position),
+                      m_LevelType == Enums::eLevelType::CONVOY);
+        m_ActivePickups.emplace_back(pickup);
+    }
     const cLevelData* data = LevelData();
     if (type == Enums::eObjectType::PICKUP_FIRERATE || type == Enums::eObjectType::PICKUP_HP)
         m_FireRatePickupTimer = data ? Vector2Extension::RandomValue(data->PickupSpawnTime) : 0;
 }
 
 void cWaveManager::DespawnAllPickups() {
-    // Pending: cPickup.Despawn on each, last first, once cPickup lands
+    // Each despawn reports back and leaves the list; walk a copy.
+    const std::vector<engine::Ref<cPickup>> pickups = m_ActivePickups;
+    for (auto it = pickups.rbegin(); it != pickups.rend(); ++it)
+        if (cPickup* pickup = it->Get()) pickup->Despawn();
     m_ActivePickups.clear();
 }
 
-void cWaveManager::PickupDespawned(cPickup&) {
-    // Pending: removed from m_ActivePickups once cPickup lands
+void cWaveManager::PickupDespawned(cPickup& pickup) {
+    auto found = std::find(m_ActivePickups.begin(), m_ActivePickups.end(), &pickup);
+    if (found != m_ActivePickups.end()) m_ActivePickups.erase(found);
 }

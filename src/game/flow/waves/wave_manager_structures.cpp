@@ -9,20 +9,28 @@
 #include "game/flow/stages/stage.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 
 namespace {
-// What the manager reads of a structure.
-// Pending: cStructure (m_HP, m_MaxHP, its z, its name, Revive, ReinitialiseHP) is not in yet; until
-// it lands no structure can register, so these are never reached with a live one.
+// What the manager reads of a structure; a destroyed object reads as empty.
 struct StructureView {
     int hp = 0;
     int maxHP = 0;
     float z = 0;
     std::string name;
 };
-StructureView View(const engine::Ref<cStructure>&) { return {}; }
-void ReviveStructure(const engine::Ref<cStructure>&) {}
-void ReinitialiseStructure(const engine::Ref<cStructure>&) {}
+StructureView View(const engine::Ref<cStructure>& ref) {
+    const cStructure* structure = ref.Get();
+    if (!structure) return {};
+    return {structure->GetHP(), structure->GetMaxHP(), structure->GetTransform().Position().z,
+            structure->GetObject().Name()};
+}
+void ReviveStructure(const engine::Ref<cStructure>& ref) {
+    if (cStructure* structure = ref.Get()) structure->Revive();
+}
+void ReinitialiseStructure(const engine::Ref<cStructure>& ref) {
+    if (cStructure* structure = ref.Get()) structure->ReinitialiseHP();
+}
 
 bool ContainsCannon(const std::string& name) { return name.find("Cannon") != std::string::npos; }
 bool IsVehicle(const std::string& name) {
@@ -34,8 +42,9 @@ bool IsBuilding(const std::string& name) {
 }
 }  // namespace
 
-void cWaveManager::RegisterStructure(cStructure&) {
-    // Pending: appended to m_Structures unless listed, once cStructure lands
+void cWaveManager::RegisterStructure(cStructure& structure) {
+    if (std::find(m_Structures.begin(), m_Structures.end(), &structure) == m_Structures.end())
+        m_Structures.emplace_back(&structure);
 }
 
 bool cWaveManager::AllStructuresDead() const {

@@ -24,6 +24,9 @@ public:
     void OnPathCreated(cPath* path);
     // Turns the rotating part a step toward the point, height ignored.
     void SetShootingSide(const engine::Vec3& targetPosition);
+    // The speed between m_Speed at the waypoint and m_TransitionSpeed at
+    // about 44.7 units or more from it.
+    float SpeedAt(float squaredDistance) const;
     cHelicopterPath* GetPath() const;
     void SetPath(cHelicopterPath* path);
 
@@ -40,10 +43,6 @@ private:
     void OnStart() override;
     void OnStep() override;
     void OnDestroy() override;
-
-    // The speed between m_Speed at the waypoint and m_TransitionSpeed at
-    // about 44.7 units or more from it.
-    float SpeedAt(float squaredDistance) const;
 
     engine::Ref<cHelicopterPath> m_Path;
     int m_PathSubscription = -1;

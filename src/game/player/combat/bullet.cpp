@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/core/core.h"
+#include "game/core/effects/decal.h"
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/enemies/enemy.h"
@@ -17,7 +18,14 @@
 #include "game/player/combat/chain_lightning.h"
 #include "game/player/combat/explosion_trigger.h"
 #include "game/player/combat/pooled_objects.h"
+#include "game/player/helpers/crew_member.h"
+#include "game/player/helpers/helper_unit.h"
+#include "game/player/pickups/parachute.h"
+#include "game/player/pickups/pickup.h"
 #include "game/player/player.h"
+#include "game/player/structures/obstacle.h"
+#include "game/player/structures/structure.h"
+#include "game/player/structures/weak_point.h"
 
 ENGINE_REGISTER_COMPONENT(cBullet)
 
@@ -87,8 +95,9 @@ void cBullet::Spawn(const engine::Vec3& position, const engine::Quat& rotation, 
     m_FromEnemy = enemySource != nullptr;
     m_FromHelper = helperSource != nullptr || helperUnit != nullptr;
     m_PlayerBullet = !enemySource && !helperSource && !strucureSource && !helperUnit;
-    // Crew members, allied units and structures keep their own references
-    // once they exist; the flags above already judge whose bullet it is.
+    m_HelperSource = helperSource;
+    m_HelperUnitSource = helperUnit;
+    m_StructureSource = strucureSource;
     m_SecondaryShotHoming.Reset();
 
     GetTransform().SetPose(position, rotation);
@@ -184,12 +193,29 @@ bool cBullet::ResolveHit(const engine::SceneHit& hit) {
             HitSurface(hit);
             break;
         case kObstacles:
-            // Obstacles take bullet damage once they exist; an enemy rocket
-            // blows up on them all the same.
+            HitObstacle(hit);
             if (m_BulletType == eObjectType::ENEMY_ROCKET) {
                 Explode(false);
                 return true;
             }
+            break;
+        case kPickups:
+            if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
+            if (cPickup* pickup = HitObject(hit).GetComponent<cPickup>()) pickup->Collect(false);
+            break;
+        case kParachutes:
+            if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_KILLS);
+            // The canopy's collider hangs from its load's body: ask the collider.
+            if (cParachute* parachute =
+                    hit.collider ? hit.collider->GetObject().GetComponentInParent<cParachute>() : nullptr)
+                parachute->Hit(m_PlayerBullet);
+            break;
+        case kEngines:
+            if (cEngine* weakPoint = HitObject(hit).GetComponentInParent<cEngine>())
+                weakPoint->Hit(m_BulletDamage, m_PlayerBullet);
+            break;
+        case kStructures:
+            HitStructure(hit);
             break;
         case kProjectiles:
             if (cBullet* other = HitObject(hit).GetComponentInParent<cBullet>(); other && other != this)
@@ -199,8 +225,6 @@ bool cBullet::ResolveHit(const engine::SceneHit& hit) {
             marksHit = false;
             break;
         default:
-            // Pickups, parachutes, engines and structures answer once they
-            // exist; until then such a hit only ends the bullet.
             break;
     }
     ReturnToPool();
@@ -215,7 +239,10 @@ void cBullet::HitPlayer() {
     // A shooter that died in flight, a crew member or a unit hurts nobody.
     cEnemy* shooter = m_EnemySource.Get();
     cPlayer* player = Core::Player.Get();
-    if (player && shooter && shooter->IsAlive()) player->Hit(m_BulletDamage, shooter);
+    if (player && shooter && shooter->IsAlive())
+        player->Hit(m_BulletDamage, shooter);
+    else if (cStructure* structure = m_StructureSource.Get(); player && structure)
+        player->Hit(m_BulletDamage, structure);
     if (m_BulletType == eObjectType::ENEMY_HOMING_MISSILE || m_BulletType == eObjectType::ENEMY_ROCKET)
         combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
 }
@@ -270,6 +297,38 @@ bool cBullet::HitEnemy(const engine::SceneHit& hit) {
     return true;
 }
 
+void cBullet::PlayDecal(cDecal* decal, const engine::SceneHit& hit) {
+    if (!decal) return;
+    const engine::Vec3 at = decal->m_PositionClosestOnBounds ? ClosestOnBounds(hit) : hit.point;
+    const engine::Quat rotation = decal->m_AlignUpWithHitNormal
+                                      ? engine::math::FromToRotation(engine::math::kUp, hit.normal)
+                                      : engine::Quat(1, 0, 0, 0);
+    decal->Play(at, rotation, m_BulletType);
+}
+
+void cBullet::HitObstacle(const engine::SceneHit& hit) {
+    cObstacle* obstacle = HitObject(hit).GetComponentInParent<cObstacle>();
+    if (!obstacle) return;
+    PlayDecal(obstacle->GetDecal(), hit);
+    if (obstacle->m_TakeDamageFromBullets && obstacle->BreaksIntoDebris())
+        obstacle->Hit(m_BulletDamage, false, m_PlayerBullet);
+}
+
+void cBullet::HitStructure(const engine::SceneHit& hit) {
+    cStructure* structure = HitObject(hit).GetComponentInParent<cStructure>();
+    if (!structure) return;
+    if (m_BulletType == eObjectType::PLAYER_BULLET_ICE) PopEffectAt(eObjectType::ICE_BULLET_HIT_FX, hit);
+    if (m_BulletType == eObjectType::PLAYER_BULLET_FIRE) {
+        structure->SetOnFire();
+        PopEffectAt(eObjectType::IMPACT_FIRE_BULLET, hit);
+    }
+    if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
+    if (cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get())
+        slowMotion->RegisterSlowMotionHitPoint(hit.point, nullptr, m_PlayerBullet ? structure : nullptr);
+    structure->Hit(m_BulletDamage, !m_FromEnemy);
+    PlayDecal(structure->GetDecal(), hit);
+}
+
 void cBullet::HitSurface(const engine::SceneHit& hit) {
     // Impact decals on surfaces come with the decal component.
     if (m_BulletType == eObjectType::PLAYER_BULLET_ICE) PopEffectAt(eObjectType::ICE_BULLET_HIT_FX, hit);
@@ -304,7 +363,9 @@ bool cBullet::Home(float step) {
         m_RayDirection = GetTransform().Forward();
     }
     if (!m_CollisionEnabled || glm::length(player->GetTransform().Position() - position) >= kHomingReach) return true;
-    // Only a structure's missile hurts here; structures join with their own component.
+    // Only a structure's missile hurts here.
+    if (cStructure* structure = m_StructureSource.Get()) player->Hit(m_BulletDamage, structure);
+    m_CollisionEnabled = false;
     ReturnToPool();
     return false;
 }

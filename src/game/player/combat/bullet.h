@@ -22,6 +22,7 @@ class cEnemy;
 class cHelper;
 class cHelperUnit;
 class cStructure;
+class cDecal;
 class cBulletLifetime;
 
 class cBullet : public engine::Component {
@@ -41,6 +42,7 @@ public:
     int Damage() const { return m_BulletDamage; }
     float DespawnTimer() const { return m_DespawnTimer; }
     float AppliedSpeed() const { return m_AppliedBulletSpeed; }
+    float ExplodeSize() const { return m_ExplodeSize; }
 
     // The enemy a secondary-weapon rocket steers at; set right after Spawn.
     engine::Ref<cEnemy> m_SecondaryShotHoming;
@@ -59,6 +61,9 @@ private:
     // False when an explosive bullet blew up on the kill.
     bool HitEnemy(const engine::SceneHit& hit);
     void HitSurface(const engine::SceneHit& hit);
+    void HitObstacle(const engine::SceneHit& hit);
+    void HitStructure(const engine::SceneHit& hit);
+    void PlayDecal(cDecal* decal, const engine::SceneHit& hit);
     void Steer();
     // False when the bullet left play.
     bool Home(float step);

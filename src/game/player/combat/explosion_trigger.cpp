@@ -6,6 +6,7 @@
 #include "game/enemies/enemy.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 
 ENGINE_REGISTER_COMPONENT(cExplosionTrigger)
 
@@ -14,6 +15,7 @@ constexpr float kArmedSeconds = 0.2f;
 constexpr float kShownSeconds = 3;
 constexpr int kPlayerLayer = 9;
 constexpr int kEnemyLayer = 10;
+constexpr int kStructureLayer = 25;
 }  // namespace
 
 void cExplosionTrigger::Describe(engine::Fields<cExplosionTrigger>& fields) {
@@ -48,8 +50,12 @@ void cExplosionTrigger::OnTriggerEnter(engine::Collider& other) {
             if (cEnemy* enemy = other.GetObject().GetComponentInParent<cEnemy>())
                 enemy->Hit(m_Damage, false, m_PlayerInflicted);
             break;
+        case kStructureLayer:
+            if (cStructure* structure = other.GetObject().GetComponentInParent<cStructure>())
+                structure->Hit(m_Damage, m_PlayerInflicted);
+            break;
         default:
-            // Obstacles pass unharmed; structures take blasts once they exist.
+            // Obstacles pass unharmed.
             break;
     }
 }

@@ -5,6 +5,9 @@
 #include "game/enemies/enemy.h"
 #include "game/player/combat/bullet.h"
 #include "game/player/combat/pooled_objects.h"
+#include "game/player/helpers/crew_member.h"
+#include "game/player/helpers/helper_unit.h"
+#include "game/player/structures/structure.h"
 
 ENGINE_REGISTER_COMPONENT(cWeapon)
 
@@ -12,6 +15,9 @@ void cWeapon::Describe(engine::Fields<cWeapon>& fields) {
     fields.Add("m_BulletType", &cWeapon::m_BulletType);
     fields.Add("m_BulletSpawn", &cWeapon::m_BulletSpawn);
     fields.Add("m_Enemy", &cWeapon::m_Enemy);
+    fields.Add("m_Helper", &cWeapon::m_Helper);
+    fields.Add("m_HelperUnit", &cWeapon::m_HelperUnit);
+    fields.Add("m_Structure", &cWeapon::m_Structure);
 }
 
 void cWeapon::Fire(const engine::Vec3& target, int damage, float speedMultiplier) {
@@ -22,8 +28,6 @@ void cWeapon::Fire(const engine::Vec3& target, int damage, float speedMultiplier
     engine::Object* made = combat::PopObject(m_BulletType);
     cBullet* bullet = made ? made->GetComponent<cBullet>() : nullptr;
     if (!bullet) return;
-    // Crew members, allied units and structures hand their own references
-    // once they exist; until then these read empty.
-    bullet->Spawn(spawn->Position(), spawn->Rotation(), damage, speedMultiplier, m_Enemy.Get(), nullptr, nullptr,
-                  nullptr);
+    bullet->Spawn(spawn->Position(), spawn->Rotation(), damage, speedMultiplier, m_Enemy.Get(), m_Helper.Get(),
+                  m_Structure.Get(), m_HelperUnit.Get());
 }

@@ -48,8 +48,8 @@ public:
     float m_DisplayDamage_LevelMultiplier = 1.02f;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
+    void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;
     void FirstActivation();

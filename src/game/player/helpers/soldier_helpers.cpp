@@ -1,17 +1,19 @@
 #include "game/player/helpers/soldier_helpers.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
-#include "engine/canvas/text.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/core/settings/settings.h"
 #include "game/enemies/enemy.h"
-#include "game/player/combat/hp.h"
+#include "game/flow/waves/wave_context.h"
+#include "game/player/combat/grenade.h"
+#include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
+#include "game/player/helpers/crew_member.h"
 #include "game/player/helpers/helpers_manager.h"
-#include "game/player/pickups/parachute.h"
 
 ENGINE_REGISTER_COMPONENT(cSoldierHelper)
 ENGINE_REGISTER_COMPONENT(cGrenadeSoldier)
@@ -23,10 +25,15 @@ void cSoldierHelper::Describe(engine::Fields<cSoldierHelper>& fields) {
 }
 
 void cSoldierHelper::Setup() {
-    // SKELETON
+    // Soldier units stand inert: the component goes before it can fight.
+    RemoveSelf();
+    cHelperUnit::Setup();
 }
 
-IFiringTarget* cSoldierHelper::GetFiringTarget() { return nullptr; }  // SKELETON
+IFiringTarget* cSoldierHelper::GetFiringTarget() {
+    const cHelpersManager* manager = m_HelpersManager.Get();
+    return manager ? manager->TryGetRandomVehicleTarget() : nullptr;
+}
 
 void cGrenadeSoldier::Describe(engine::Fields<cGrenadeSoldier>& fields) {
     fields.Extends<cSoldierHelper>();
@@ -34,23 +41,44 @@ void cGrenadeSoldier::Describe(engine::Fields<cGrenadeSoldier>& fields) {
 }
 
 void cGrenadeSoldier::Setup() {
-    // SKELETON
-    m_WaitForResult = false;
-}
-
-void cGrenadeSoldier::ThrowGrenade() {
-    // SKELETON
+    cSoldierHelper::Setup();
     m_WaitForResult = false;
 }
 
 bool cGrenadeSoldier::CheckCanAttack() { return !m_WaitForResult && cHelperUnit::CheckCanAttack(); }
 
 void cGrenadeSoldier::AttackFiringTarget() {
-    // SKELETON
+    readyToShot = false;
+    m_WaitForResult = true;
+    if (engine::Animator* animator = m_Animator.Get()) animator->SetTrigger("Grenade");
+}
+
+void cGrenadeSoldier::ThrowGrenade() {
+    m_WaitForResult = false;
+    const engine::Transform* target = FiringTargetTransform();
+    const engine::Transform* hand = m_LeftHand.Get();
+    if (!target || !hand) return;
+    engine::Object* object = combat::PopObject(Enums::eObjectType::GRENADE);
+    cGrenade* grenade = object ? object->GetComponent<cGrenade>() : nullptr;
+    if (!grenade) return;
+    object->GetTransform().SetPosition(hand->Position());
+    object->SetActive(true);
+    const cSettings* settings = wave_context::Settings();
+    const int damage = int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperExplosiveDamage : 10)));
+    const float size = float(settings ? settings->m_HelperExplosiveExplosionSize : 8);
+    grenade->Throw(damage, helpers::GrenadeThrowForce(hand->Position(), target->Position()), size, false);
 }
 
 void cShooterSoldier::Describe(engine::Fields<cShooterSoldier>& fields) { fields.Extends<cSoldierHelper>(); }
 
 void cShooterSoldier::AttackFiringTarget() {
-    // SKELETON
+    readyToShot = false;
+    if (engine::Animator* animator = m_Animator.Get()) animator->SetTrigger("Shoot");
+    combat::PlaySound3D(cAudioManager::Sound::GUN_HELPER, GetTransform().Position());
+    const engine::Transform* target = FiringTargetTransform();
+    cWeapon* weapon = GetNextWeapon();
+    if (!target || !weapon) return;
+    const cSettings* settings = wave_context::Settings();
+    weapon->Fire(target->Position(),
+                 int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperRifleDamage : 15))), 1);
 }

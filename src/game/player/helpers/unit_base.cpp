@@ -1,19 +1,10 @@
 #include "game/player/helpers/unit_base.h"
 
 #include "engine/animation/animator.h"
-#include "engine/canvas/text.h"
+#include "engine/base/log.h"
 #include "engine/content/templates.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
-#include "game/enemies/enemy.h"
-#include "game/player/combat/hp.h"
-#include "game/player/combat/weapon.h"
-#include "game/player/helpers/helpers_manager.h"
-#include "game/player/pickups/parachute.h"
-
-#include "engine/animation/animator.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 
 ENGINE_REGISTER_COMPONENT(cUnitBase)
 
@@ -23,8 +14,29 @@ void cUnitBase::Describe(engine::Fields<cUnitBase>& fields) {
     fields.Add("logFsm", &cUnitBase::logFsm);
 }
 
+void cUnitBase::OnCreate() { Setup(); }
+
+void cUnitBase::OnStart() {
+    if (!m_Removed) ProcessStart();
+}
+
+void cUnitBase::OnFrame() {
+    if (!m_Removed) ProcessState(m_CurState);
+}
+
+void cUnitBase::OnStep() {
+    if (!m_Removed) ProcessStatePhysics(m_CurState);
+}
+
+void cUnitBase::RemoveSelf() {
+    m_Removed = true;
+    SetEnabled(false);
+    engine::Destroy(*this);
+}
+
 void cUnitBase::Setup() {
-    // SKELETON
+    m_CurCooldown = 0;
+    if (engine::Animator* animator = m_Animator.Get()) animator->SetBool("Idle", false);
 }
 
 void cUnitBase::ProcessStart() { ChangeState(Enums::eUnitState::SPAWNED); }
@@ -35,26 +47,28 @@ void cUnitBase::ChangeState(Enums::eUnitState state) {
     OnEnterState(state);
 }
 
-engine::Transform* cUnitBase::FiringTargetTransform() const { return nullptr; }  // SKELETON
-bool cUnitBase::HaveFiringTarget() const { return false; }                       // SKELETON
-
-void cUnitBase::OnExitState(Enums::eUnitState) {}   // SKELETON
-void cUnitBase::OnEnterState(Enums::eUnitState) {}  // SKELETON
-
-void cUnitBase::OnCreate() {
-    // SKELETON
+void cUnitBase::OnExitState(Enums::eUnitState state) {
+    if (logFsm)
+        engine::log::Info("[FSM] {} on {} Exit state {}", Type().name, GetObject().Name(), engine::EnumName(state));
 }
 
-void cUnitBase::OnStart() {
-    // SKELETON
+void cUnitBase::OnEnterState(Enums::eUnitState state) {
+    if (logFsm)
+        engine::log::Info("[FSM] {} on {} Enter state {}", Type().name, GetObject().Name(), engine::EnumName(state));
 }
 
-void cUnitBase::OnFrame() {
-    // SKELETON
+IFiringTarget* cUnitBase::FiringTarget() const { return dynamic_cast<IFiringTarget*>(m_FiringTarget.Get()); }
+
+void cUnitBase::SetFiringTarget(IFiringTarget* target) { m_FiringTarget = dynamic_cast<engine::Component*>(target); }
+
+engine::Transform* cUnitBase::FiringTargetTransform() const {
+    IFiringTarget* target = FiringTarget();
+    return target ? target->FiringTransform() : nullptr;
 }
 
-void cUnitBase::OnStep() {
-    // SKELETON
+bool cUnitBase::HaveFiringTarget() const {
+    IFiringTarget* target = FiringTarget();
+    if (!target || !target->IsAlive()) return false;
+    engine::Transform* transform = target->FiringTransform();
+    return transform && transform->GetObject().ActiveInHierarchy();
 }
-
-IFiringTarget* cUnitBase::FiringTarget() const { return nullptr; }  // SKELETON

@@ -50,14 +50,16 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnStep() override;
+    // Takes the unit's own component off; it does nothing from then on.
+    void RemoveSelf();
 
-    // The firing target is an enemy (the only kind units aim at); held
-    // weakly, so a destroyed one simply reads as none.
+    // Held weakly: a destroyed target simply reads as none.
     engine::Ref<engine::Component> m_FiringTarget;
     IFiringTarget* FiringTarget() const;
+    void SetFiringTarget(IFiringTarget* target);
     float m_CurCooldown = 0;
 
 private:
     Enums::eUnitState m_CurState = Enums::eUnitState::DESPAWNED;
-    bool m_SetUp = false;
+    bool m_Removed = false;
 };

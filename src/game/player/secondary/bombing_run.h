@@ -35,8 +35,11 @@ private:
 
     void Run(float dt);
     void Leave(float dt);
-    // The flare's position, kept once the flare has gone back to its pool.
+    void DropBomb();
+    // The flare's position; once the flare is back in its pool (or thrown
+    // again by someone else) the last one it had.
     engine::Vec3 FlarePosition();
 
     engine::Vec3 m_LastFlarePosition{0, 0, 0};
+    int m_FlareThrow = 0;
 };

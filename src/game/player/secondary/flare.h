@@ -23,6 +23,10 @@ public:
     void PushToPool();
     // Where the flare is, or where it was when it went back to its pool.
     engine::Vec3 TargetPosition() const;
+    // Counts the throws, so that a plane can tell its flare from a later
+    // throw of the same pooled object.
+    int ThrowCount() const { return m_ThrowCount; }
+    bool IsPooled() const { return m_Pooled; }
 
     engine::Ref<engine::Rigidbody> m_Rigidbody;
     engine::Ref<engine::ParticleSystem> m_PFX;
@@ -37,5 +41,6 @@ private:
 
     bool m_PushScheduled = false;
     bool m_Pooled = false;
+    int m_ThrowCount = 0;
     engine::Vec3 m_LastPosition{0, 0, 0};
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/common/secondary_weapon.h"
+#include "game/core/audio/audio_manager.h"
 
 namespace engine {
 class Animator;
@@ -58,7 +59,9 @@ protected:
     void SetTrigger(const char* trigger);
     void LookAt(const engine::Vec3& point);
     // Empties the charge: HUD, the gun's bar and the three counters.
-    static void ResetCharge();
+    void ResetCharge();
+    static void PlaySound(cAudioManager::Sound sound);
+    static void Buzz();
     // ceil(m_DamageMultiplier x damage).
     int ScaledDamage(float damage) const;
 };

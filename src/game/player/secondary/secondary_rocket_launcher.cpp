@@ -1,6 +1,12 @@
 #include "game/player/secondary/secondary_rocket_launcher.h"
 
 #include "engine/content/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/scene/object.h"
+#include "game/enemies/enemy.h"
+#include "game/player/combat/bullet.h"
+#include "game/player/combat/pooled_objects.h"
 
 ENGINE_REGISTER_COMPONENT(cPlayerSecondaryWeapon_RocketLauncher)
 
@@ -12,16 +18,43 @@ void cPlayerSecondaryWeapon_RocketLauncher::Describe(engine::Fields<cPlayerSecon
     fields.Add("m_ExplodeDamage", &cPlayerSecondaryWeapon_RocketLauncher::m_ExplodeDamage);
 }
 
+namespace {
+constexpr int kEnemyLayer = 10;
+constexpr int kParachuteLayer = 13;
+}  // namespace
+
 void cPlayerSecondaryWeapon_RocketLauncher::OnCreate() {
     cPlayerSecondaryWeapon::OnCreate();
-    // SKELETON
+    if (engine::Object* placeholder = m_SecondaryWeaponRocketPlaceholder.Get()) placeholder->SetActive(false);
 }
 
 void cPlayerSecondaryWeapon_RocketLauncher::Activate() {
     cPlayerSecondaryWeapon::Activate();
-    // SKELETON
+    if (engine::Object* placeholder = m_SecondaryWeaponRocketPlaceholder.Get()) placeholder->SetActive(true);
 }
 
 void cPlayerSecondaryWeapon_RocketLauncher::Fire() {
-    // SKELETON
+    engine::SceneHit hit;
+    if (!AimRay(hit)) return;
+    SetTrigger(m_AnimID_SecondaryFire);
+    if (engine::Object* placeholder = m_SecondaryWeaponRocketPlaceholder.Get()) placeholder->SetActive(false);
+    LookAt(hit.point);
+
+    engine::Transform* spawn = m_SecondaryWeaponSpawnPoint.Get();
+    engine::Object* object = combat::PopObject(Enums::eObjectType::SECONDARY_WEAPON_ROCKET);
+    cBullet* rocket = object ? object->GetComponent<cBullet>() : nullptr;
+    if (rocket && spawn) {
+        rocket->Spawn(spawn->Position(), spawn->Rotation(), ScaledDamage(float(m_BulletDamage)), 1, nullptr, nullptr,
+                      nullptr, nullptr);
+        rocket->m_ExplodeDamage = ScaledDamage(float(m_ExplodeDamage));
+        if ((hit.layer == kEnemyLayer || hit.layer == kParachuteLayer) && hit.collider)
+            rocket->m_SecondaryShotHoming = hit.collider->GetObject().GetComponentInParent<cEnemy>();
+    } else if (object) {
+        combat::PushObject(*object, Enums::eObjectType::SECONDARY_WEAPON_ROCKET);
+    }
+
+    Buzz();
+    ResetCharge();
+    PlaySound(cAudioManager::Sound::ROCKET_LAUNCHED);
+    m_SecondaryWeaponActive = false;
 }

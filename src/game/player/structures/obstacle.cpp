@@ -27,15 +27,6 @@ namespace {
 constexpr float kFlashFade = 2;     // strength per second
 constexpr float kDebrisSpin = 360;  // angular impulse of each piece
 
-engine::Vec3 RandomOnUnitSphere() {
-    for (;;) {
-        engine::Vec3 v(engine::random::Range(-1.0f, 1.0f), engine::random::Range(-1.0f, 1.0f),
-                       engine::random::Range(-1.0f, 1.0f));
-        float length = glm::length(v);
-        if (length > 1e-3f && length <= 1) return v / length;
-    }
-}
-
 // The watch-tower boss fights among cover that the player shoots away.
 bool WatchTowerBossStage() {
     const cLevel* level = Core::Level.Get();
@@ -113,8 +104,8 @@ void cObstacle::Destroy() {
         if (engine::Object* object = ref.Get()) object->SetActive(true);
     for (const auto& ref : m_ExplodeRBsOnDestroy)
         if (engine::Rigidbody* body = ref.Get()) {
-            body->AddForce(RandomOnUnitSphere() * m_ExplodeRBPower, engine::ForceMode::Impulse);
-            body->AddTorque(RandomOnUnitSphere() * kDebrisSpin, engine::ForceMode::Impulse);
+            body->AddForce(engine::random::OnUnitSphere() * m_ExplodeRBPower, engine::ForceMode::Impulse);
+            body->AddTorque(engine::random::OnUnitSphere() * kDebrisSpin, engine::ForceMode::Impulse);
         }
 }
 

@@ -31,6 +31,8 @@ public:
     bool IsDestroyed() const { return m_Destroyed; }
     cDecal* GetDecal() const;
     float EmissionValue() const { return m_EmissionValue; }
+    // Bullets wear it down, and it falls into debris, under the same rule.
+    bool BreaksIntoDebris() const;
 
     bool m_IsIndestructible = false;
     bool m_TakeDamageFromBullets = false;
@@ -49,7 +51,6 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    bool BreaksIntoDebris() const;
 
     bool m_Destroyed = false;
     engine::Color m_EmissionColor{0, 0, 0, 1};

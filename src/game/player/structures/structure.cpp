@@ -104,6 +104,8 @@ void cStructure::Describe(engine::Fields<cStructure>& fields) {
 void cStructure::OnCreate() {
     // The bar must know its owner: without one its points would be the player's.
     if (cHP* hp = m_HP.Get()) hp->m_Structure = this;
+    // Likewise a turret without its owner would fire the player's bullets.
+    if (cWeapon* weapon = m_Weapon.Get()) weapon->m_Structure = this;
     if (engine::ParticleSystem* smoke = m_DamageFX.Get()) {
         m_DamageFXBaseRate = smoke->Rate();
         m_DamageFXBaseSize = smoke->StartSize();
@@ -279,7 +281,6 @@ void cStructure::Destroy() {
         if (!m_ExplodeFXOnly)
             if (engine::Object* blast = combat::PopObject(Enums::eObjectType::EXPLOSION_TRIGGER)) {
                 blast->GetTransform().SetPosition(position);
-                blast->SetActive(true);
                 if (auto* trigger = blast->GetComponent<cExplosionTrigger>())
                     trigger->Spawn(m_ExplosionSize, m_ExplosionDamage, true);
             }

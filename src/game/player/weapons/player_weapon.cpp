@@ -17,6 +17,7 @@
 #include "game/flow/level/level.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/player.h"
+#include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/weapons/player_weapon_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cPlayerWeapon)
@@ -68,8 +69,14 @@ void cPlayerWeapon::OnCreate() {
     const bool showPanel = panelLevel && equipped != -1;
     if (engine::Object* panel = m_SecondaryWeaponPanel.Get()) panel->SetActive(showPanel);
     if (!showPanel) return;
-    // Pending(cPlayerSecondaryWeapon): copy the first of m_SecondaryWeapons
-    // whose id is the equipped one under m_SecondaryWeaponHolder.
+    for (const engine::TemplateRef& ref : m_SecondaryWeapons) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        const cPlayerSecondaryWeapon* kind = prototype ? prototype->GetComponent<cPlayerSecondaryWeapon>() : nullptr;
+        if (!kind || int(kind->m_SecondaryWeapon) != equipped) continue;
+        engine::Object* copy = engine::Instantiate(ref, m_SecondaryWeaponHolder.Get());
+        m_SecondaryWeapon = copy ? copy->GetComponent<cPlayerSecondaryWeapon>() : nullptr;
+        break;
+    }
 }
 
 void cPlayerWeapon::SetPowerupEffect(bool inputDown) {
@@ -99,14 +106,17 @@ void cPlayerWeapon::RecalculateGunStats(int pickupsCollected) {
 }
 
 void cPlayerWeapon::RefreshSecondaryAttackProgress(float progress) {
-    if (!m_SecondaryWeapon.RawId()) return;
+    if (!m_SecondaryWeapon.Get()) return;
     engine::MeshRenderer* renderer = m_SecondaryWeaponRenderer.Get();
     if (!renderer) return;
     const float fill = progress < 0 ? 0.0f : std::min(progress, 1.0f);
     renderer->Overrides().SetColor("_BaseColor",
                                    fill == 1.0f ? m_SecondaryWeaponActiveColor : m_SecondaryWeaponProgressColor);
-    // The bar's texture slides from offset 1 (empty) to 0 (full).
+    // The bar's texture slides from offset 1 (empty) to 0 (full); an untextured
+    // bar is darkened past the same share of its length instead.
     renderer->Overrides().SetVector("_BaseMap_ST", engine::Vec4(1, 1, 1 - fill, 0));
+    const engine::Bounds bounds = renderer->LocalBounds();
+    renderer->Overrides().SetFloat("_Fill", bounds.min.x + fill * (bounds.max.x - bounds.min.x));
 }
 
 void cPlayerWeapon::ShowPlus1() {
@@ -114,10 +124,7 @@ void cPlayerWeapon::ShowPlus1() {
     combat::ShowEffect(Enums::eObjectType::PLUS_1_FX, at ? at->Position() : GetTransform().Position());
 }
 
-cPlayerSecondaryWeapon* cPlayerWeapon::GetSecondaryWeapon() const {
-    // Pending(cPlayerSecondaryWeapon): m_SecondaryWeapon once the class lands.
-    return nullptr;
-}
+cPlayerSecondaryWeapon* cPlayerWeapon::GetSecondaryWeapon() const { return m_SecondaryWeapon.Get(); }
 
 float cPlayerWeapon::GetDisplayDamage(int level) const {
     return m_DisplayDamage_Base * std::pow(m_DisplayDamage_LevelMultiplier, float(level));

@@ -1,10 +1,14 @@
 #include "game/player/weapons/player_weapon_manager.h"
+
 #include "engine/content/templates.h"
+#include "game/player/helpers/crew_member.h"
+#include "game/player/helpers/drone_helper.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/weapons/player_weapon.h"
 
 ENGINE_REGISTER_COMPONENT(cPlayerWeaponManager)
@@ -52,18 +56,33 @@ int cPlayerWeaponManager::EquippedSecondaryWeaponType() const {
     return Equipped(Enums::eUpgradeType::SECONDARY_WEAPON, -1);
 }
 
-cPlayerSecondaryWeapon* cPlayerWeaponManager::GetSecondaryWeapon(Enums::eSecondaryWeapon) const {
-    return nullptr;  // Pending(cPlayerSecondaryWeapon): first template keyed m_SecondaryWeapon
+cPlayerSecondaryWeapon* cPlayerWeaponManager::GetSecondaryWeapon(Enums::eSecondaryWeapon secondary) const {
+    for (const engine::TemplateRef& ref : m_SecondaryWeapons) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        cPlayerSecondaryWeapon* weapon = prototype ? prototype->GetComponent<cPlayerSecondaryWeapon>() : nullptr;
+        if (weapon && weapon->m_SecondaryWeapon == secondary) return weapon;
+    }
+    return nullptr;
 }
 
 int cPlayerWeaponManager::GetEquippedCrewMemberType() const { return Equipped(Enums::eUpgradeType::CREW_MEMBER, -1); }
 
-cHelper* cPlayerWeaponManager::GetCrewMember(Enums::eCrewMembers) const {
-    return nullptr;  // Pending(cHelper): first template keyed m_CrewMemberType
+cHelper* cPlayerWeaponManager::GetCrewMember(Enums::eCrewMembers crewMember) const {
+    for (const engine::TemplateRef& ref : m_CrewMembers) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        cHelper* helper = prototype ? prototype->GetComponentInChildren<cHelper>(true) : nullptr;
+        if (helper && helper->m_CrewMemberType == crewMember) return helper;
+    }
+    return nullptr;
 }
 
 int cPlayerWeaponManager::GetEquippedDroneHelperType() const { return Equipped(Enums::eUpgradeType::DRONE, -1); }
 
-cDroneHelper* cPlayerWeaponManager::GetDroneHelper(Enums::eDroneType) const {
-    return nullptr;  // Pending(cDroneHelper): first template keyed DroneType
+cDroneHelper* cPlayerWeaponManager::GetDroneHelper(Enums::eDroneType droneType) const {
+    for (const engine::TemplateRef& ref : m_DroneHelpers) {
+        engine::Object* prototype = ref ? engine::TemplatePrototype(ref.Name()) : nullptr;
+        cDroneHelper* drone = prototype ? prototype->GetComponentInChildren<cDroneHelper>(true) : nullptr;
+        if (drone && drone->DroneType == droneType) return drone;
+    }
+    return nullptr;
 }

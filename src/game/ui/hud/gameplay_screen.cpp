@@ -22,6 +22,7 @@
 #include "game/core/localization/localization.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/events/headshot/hud/headshot_event_game_counter.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
@@ -116,7 +117,16 @@ void cGameplayScreen::OnStartShowing() {
     SetActive(m_RefillButton, false);
     SetActive(m_AmmoLimitRVHolder, false);
     SetActive(m_SecondaryAttackReleaseText, false);
-    // Pending: show headshotCounter when the weekly event's race is on (cHeadshotEventGameCounter not in main)
+    if (auto* counter = headshotCounter.Get()) {
+        const auto* ab = Core::ABManager.Get();
+        const auto* saves = Core::SaveDataManager.Get();
+        bool racing = false;
+        if (ab && saves && ab->IsABActive(cABManager::eABs::HEADSHOT_EVENT)) {
+            const auto& event = saves->SaveData().headshotEventSaveData;
+            racing = event.eventActive && event.raceActive && event.isPlayed;
+        }
+        counter->GetObject().SetActive(racing);
+    }
 }
 
 void cGameplayScreen::ShowLevelBars() {

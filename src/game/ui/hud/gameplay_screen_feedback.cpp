@@ -14,6 +14,7 @@
 #include "game/core/core.h"
 #include "game/core/localization/localization.h"
 #include "game/core/settings/settings.h"
+#include "game/events/headshot/hud/headshot_event_game_counter.h"
 #include "game/ui/hud/gameplay_screen.h"
 #include "game/ui/hud/hud_helpers.h"
 #include "game/ui/hud/offscreen_indicator_ui.h"
@@ -103,7 +104,7 @@ void cGameplayScreen::DisableSpecialWaveHolder() {
 }
 
 void cGameplayScreen::AddKillHeadshot(int count) {
-    (void)count;  // Pending: headshotCounter.AddHeadshot(count) (cHeadshotEventGameCounter not in main)
+    if (auto* counter = headshotCounter.Get()) counter->AddHeadshot(count);
 }
 
 void cGameplayScreen::SetWaveDebugText(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "game/events/headshot/hud/headshot_event_game_counter.h"
 #include "game/ui/animators/ui_auto_tweens.h"
 #include "game/ui/hud/offscreen_indicator_ui.h"
 
@@ -62,5 +63,5 @@ void cGameplayScreen::Describe(engine::Fields<cGameplayScreen>& fields) {
     fields.Add("m_LowAmmoAnimation", &cGameplayScreen::m_LowAmmoAnimation);
     fields.Add("m_AmmoLimitLowAmmoWarning", &cGameplayScreen::m_AmmoLimitLowAmmoWarning);
     fields.Add("m_AmmoLimitWarning", &cGameplayScreen::m_AmmoLimitWarning);
-    // Pending: headshotCounter (cHeadshotEventGameCounter) is authored once its class is in main
+    fields.Add("headshotCounter", &cGameplayScreen::headshotCounter);
 }

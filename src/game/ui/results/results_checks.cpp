@@ -13,22 +13,12 @@
 #include "game/ui/currency/currency_icon_pool.h"
 #include "game/ui/pages/page.h"
 #include "game/ui/pages/page_animator.h"
+#include "game/ui/pages/template_walk.h"
 #include "game/ui/results/results_screen.h"
 
 namespace {
 
 using engine::content::CheckReport;
-
-template <typename T>
-void ForEachInTemplates(const std::function<void(const std::string&, T&)>& visit) {
-    for (const std::string& name : engine::content::ListContent("templates")) {
-        engine::Object* prototype = engine::TemplatePrototype(name);
-        if (!prototype) continue;
-        std::vector<T*> found;
-        prototype->GetComponentsInChildren(found, true);
-        for (T* component : found) visit(name, *component);
-    }
-}
 
 bool Inside(const engine::Object* object, const engine::Object* holder) {
     return object && holder && object->GetTransform().IsChildOf(holder->GetTransform());
@@ -70,9 +60,9 @@ void CheckIconPool(const std::string& where, cCurrencyIconPool& pool, CheckRepor
 }
 
 const bool kResultsRule = engine::content::AddCheck("results pages", [](CheckReport& report) {
-    ForEachInTemplates<cResultsScreen>(
+    pages::ForEachInTemplates<cResultsScreen>(
         [&](const std::string& where, cResultsScreen& results) { CheckResults(where, results, report); });
-    ForEachInTemplates<cCurrencyIconPool>(
+    pages::ForEachInTemplates<cCurrencyIconPool>(
         [&](const std::string& where, cCurrencyIconPool& pool) { CheckIconPool(where, pool, report); });
 });
 

@@ -40,13 +40,15 @@ std::vector<engine::Vec2> cResultsRvMinigame::Areas(size_t count, float width) {
     return areas;
 }
 
-// Idle until the results page initialises it.
+// Idle until the results page initialises it, which may come first: the
+// page sets it up before its own object is switched on.
 void cResultsRvMinigame::OnCreate() {
     m_BulletScaleAreas = Areas(m_Bullets.size(), m_BulletScaleAreaWidth);
-    SetEnabled(false);
+    if (!m_Initialised) SetEnabled(false);
 }
 
 void cResultsRvMinigame::Initialise(int cashAmount) {
+    m_Initialised = true;
     m_BaseCash = cashAmount;
     m_MultiplierSelected = 2;
     m_Timer = 0;

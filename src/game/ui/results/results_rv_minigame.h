@@ -53,4 +53,6 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+
+    bool m_Initialised = false;
 };

@@ -5,6 +5,10 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/flow/stages/stage.h"
+#include "game/player/player.h"
+#include "game/player/secondary/player_secondary_weapon.h"
+#include "game/player/weapons/player_weapon.h"
 
 namespace {
 
@@ -27,6 +31,15 @@ protected:
         m_Level = &game.AddComponent<cLevel>();
         m_Level->m_LevelData = std::make_shared<cLevelData>();
         Core::Level = m_Level;
+        // A player standing at a stage whose gun carries a secondary weapon.
+        m_Player = &game.AddComponent<cPlayer>();
+        Core::Player = m_Player;
+        m_Stage = &game.AddComponent<cStage>();
+        m_Player->m_Stage = m_Stage;
+        m_Gun = &game.AddComponent<cPlayerWeapon>();
+        m_Stage->m_PlayerWeapon = m_Gun;
+        m_Secondary = &game.AddComponent<cPlayerSecondaryWeapon>();
+        m_Gun->m_SecondaryWeapon = m_Secondary;
     }
     void SetMission(int index) { m_Saves->SaveData().m_Level = index; }
 
@@ -34,6 +47,10 @@ protected:
     cGameManager* m_Game = nullptr;
     cLevel* m_Level = nullptr;
     cGameStats* m_Stats = nullptr;
+    cPlayer* m_Player = nullptr;
+    cStage* m_Stage = nullptr;
+    cPlayerWeapon* m_Gun = nullptr;
+    cPlayerSecondaryWeapon* m_Secondary = nullptr;
 };
 
 TEST_F(GameStatsTest, HitsKillsAndHeadshotsCharge) {
@@ -81,6 +98,28 @@ TEST_F(GameStatsTest, NoChargeOnTheFirstMissionOutsidePlayOrInSomeLevelTypes) {
         EXPECT_EQ(m_Stats->GetStat(eStat::SECONDARY_ATTACK_KILLS), c.counts ? 1 : 0)
             << c.mission << " " << engine::EnumName(c.state) << " " << engine::EnumName(c.type);
     }
+}
+
+TEST_F(GameStatsTest, AFullChargeReadiesTheSecondaryWeaponOnceThePlayerStands) {
+    SetMission(2);
+    m_Player->m_Moving = true;
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 50);
+    EXPECT_FALSE(m_Secondary->m_SecondaryWeaponActive) << "running between stages";
+    // Arriving asks for 0 more hits, which looks at the full charge again.
+    m_Player->m_Moving = false;
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_HITS, 0);
+    EXPECT_TRUE(m_Secondary->m_SecondaryWeaponActive);
+
+    // While it is ready nothing counts.
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 1);
+    EXPECT_EQ(m_Stats->GetStat(eStat::SECONDARY_ATTACK_KILLS), 50);
+}
+
+TEST_F(GameStatsTest, AGunWithoutSecondaryWeaponGathersNoCharge) {
+    SetMission(2);
+    m_Gun->m_SecondaryWeapon.Reset();
+    m_Stats->IncreaseSecondaryAttackStat(eStat::SECONDARY_ATTACK_KILLS, 1);
+    EXPECT_EQ(m_Stats->GetStat(eStat::SECONDARY_ATTACK_KILLS), 0);
 }
 
 TEST_F(GameStatsTest, LevelCompleteKeepsTheShotRecords) {

@@ -37,8 +37,8 @@ protected:
         m_Game->m_PointerTransform = &engine::CreateObject("Pointer").GetTransform();
         for (int i = 0; i < 5; ++i)
             m_Game->m_Bullets.emplace_back(&engine::CreateObject("Slot").AddComponent<engine::RectTransform>());
+        m_Game->Initialise(100);  // as the results page does, before the widget's object is on
         object.SetActive(true);
-        m_Game->Initialise(100);
     }
     void PointerAt(float p) {
         m_Game->m_Timer = 0;

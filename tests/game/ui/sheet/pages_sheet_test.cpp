@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "game/core/core.h"
 #include "game/core/time_manager.h"
 #include "game/ui/pages/ui_manager.h"
@@ -121,6 +122,7 @@ std::vector<engine::Image> DrawShape(int width, int height) {
         engine::RenderSystem::Of(world).Draw();
         tiles.push_back(Shrink(renderer.ReadFrame(size)));
         ui->HidePage(shown.page);
+        engine::Time::SetScale(1);  // the out-of-ammunition page froze play, and nobody declined it
         Frames(world, 30);
     }
     Core::ClearSlots();

@@ -13,7 +13,6 @@
 #include "engine/content/templates.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/routine.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/ui/pages/page_interfaces.h"
@@ -80,6 +79,7 @@ public:
 private:
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDeactivate() override;
 
     engine::Sequence ProcessEventMember(SaveData::HeadshotEventMemberData& member, cHeadshotEventPortrait* portrait,
                                         float fullLevelDuration, bool isPlayer, int id, int& addingPrize,
@@ -105,5 +105,6 @@ private:
     bool _isAnimating = false;
     engine::Sequence _progressSequence;
     engine::Tween _followPlayerTween;
-    engine::RoutineHandle _showRoutine;
+    int _framesBeforeClimb = 0;    // the climb starts one frame after a showing
+    size_t _portraitBotCount = 0;  // saved bots when the portraits were made
 };

@@ -3,10 +3,18 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/content/templates.h"
+#include "engine/scene/object.h"
+#include "game/core/core.h"
+#include "game/core/save/headshot_event_records.h"
+#include "game/events/headshot/event_manager.h"
+#include "game/events/headshot/pages/event_page_helpers.h"
+#include "game/flow/game/game_manager.h"
+#include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cHeadshotEventTutorialScreen)
 
 using S = cHeadshotEventTutorialScreen;
+using ePage = cPage::ePage;
 
 void cHeadshotEventTutorialScreen::Describe(engine::Fields<cHeadshotEventTutorialScreen>& fields) {
     fields.Add("startButton", &S::startButton).Required();
@@ -18,8 +26,39 @@ void cHeadshotEventTutorialScreen::Describe(engine::Fields<cHeadshotEventTutoria
     fields.Add("scaleAspect", &S::scaleAspect);
 }
 
-void cHeadshotEventTutorialScreen::OnAwake() {}         // SKELETON
-void cHeadshotEventTutorialScreen::OnStartShowing() {}  // SKELETON
-void cHeadshotEventTutorialScreen::Rescale() {}         // SKELETON
-void cHeadshotEventTutorialScreen::OnStartClick() {}    // SKELETON
-void cHeadshotEventTutorialScreen::OnCloseClick() {}    // SKELETON
+void cHeadshotEventTutorialScreen::OnAwake() {
+    if (engine::Button* button = startButton.Get()) button->OnClick().Add([this] { OnStartClick(); });
+    if (engine::Button* button = closeButton.Get()) button->OnClick().Add([this] { OnCloseClick(); });
+}
+
+void cHeadshotEventTutorialScreen::OnStartShowing() {
+    const auto* save = headshot_pages::EventSave();
+    const bool shown = save && save->tutorialShown;
+    if (engine::Button* button = startButton.Get()) button->GetObject().SetActive(!shown);
+    if (engine::Button* button = closeButton.Get()) button->GetObject().SetActive(shown);
+    Rescale();
+}
+
+void cHeadshotEventTutorialScreen::Rescale() {
+    curAspect = headshot_pages::ScreenAspect();
+    const bool wide = curAspect > scaleAspect;
+    if (engine::RectTransform* steps = stepsContainer.Get())
+        steps->GetTransform().SetLocalScale(wide ? scale : defaultScale);
+    if (engine::Object* path = pathGO.Get()) path->SetActive(!wide);
+}
+
+void cHeadshotEventTutorialScreen::OnStartClick() {
+    if (cEventManager* events = Core::EventManager.Get()) {
+        events->HeadshotEventTutorialShown();
+        events->SetHeadshotEventPlayed();
+    }
+    if (cGameManager* game = Core::GameManager.Get()) game->RegisterHSStarted();
+    if (cUIManager* ui = Core::UIManager.Get()) {
+        ui->RefreshPage(ePage::META_MAP_SCREEN);
+        ui->HidePage(ePage::HEADSHOT_EVENT_TUTORIAL);
+    }
+}
+
+void cHeadshotEventTutorialScreen::OnCloseClick() {
+    if (cUIManager* ui = Core::UIManager.Get()) ui->HidePage(ePage::HEADSHOT_EVENT_TUTORIAL);
+}

@@ -9,7 +9,6 @@
 #include "engine/content/templates.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/routine.h"
 #include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
@@ -50,10 +49,16 @@ protected:
     virtual void OnAction() = 0;
     virtual void OnPlayerPlace(int /*place*/) {}
 
-private:
-    engine::Routine UpdateCor(int index);
+    // Scrolls to the player's row one frame after the page shows.
+    void UpdateCor(int index);
 
+protected:
+    void OnFrame() override;
+
+private:
     std::vector<engine::Ref<cHeadshotRewardLevelCell>> _levelCells;  // place 1 first
+    int _scrollIndex = 0;
+    int _framesBeforeScroll = 0;
 };
 
 // The placing page, opened from the ladder during the race.

@@ -4,6 +4,7 @@
 // race has ended.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -65,7 +66,7 @@ private:
     void OnFrame() override { UpdateTimer(); }
     void Awake();
     cHeadshotEventPortrait* NewBotPortrait();
-    void Slide(float fromX, float toX, engine::Object* hideAtEnd);
+    void Slide(std::optional<float> fromX, float toX, engine::Object* hideAtEnd);
 
     engine::Ref<cHeadshotEventPortrait> _playerPortrait;
     std::vector<engine::Ref<cHeadshotEventPortrait>> _botPortraits;

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/content/assets.h"
+#include "engine/content/checks.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+// Authored faults of the ground kinds that would break play without a word.
+TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunawayTruck) {
+    const std::string root = engine::content::Root();
+    engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_enemies");
+    engine::ForgetAssets();
+    std::vector<std::string> findings;
+    {
+        engine::World world;
+        for (std::string& finding : engine::content::CheckAll().findings)
+            if (finding.rfind("ground kinds:", 0) == 0) findings.push_back(std::move(finding));
+    }
+    engine::content::SetRoot(root);
+    engine::ForgetAssets();
+
+    const std::vector<std::string> expected = {
+        "ground kinds: enemies/fast_truck: drives at 25 or more: its riders would be left behind",
+        "ground kinds: enemies/fast_truck: every seat must be there, at scale 1",
+        "ground kinds: enemies/fast_truck: m_SplitPaths_HardPathHP is 0; 1 to 9999",
+        "ground kinds: enemies/two_colliders: a runner or road vehicle needs exactly one collider on its root",
+        "ground kinds: enemies/unarmed: is a BIG in the BASIC pool",
+        "ground kinds: enemies/unarmed: m_StartHP is 0; 1 to 9999",
+        "ground kinds: enemies/unarmed: needs m_HP whose m_Enemy points back at it",
+        "ground kinds: enemies/unarmed: needs m_Weapon for ranged attack targets",
+        "ground kinds: enemies/unarmed: weapon Muzzle must name the enemy in m_Enemy",
+    };
+    std::sort(findings.begin(), findings.end());
+    EXPECT_EQ(findings, expected);
+}
+
+}  // namespace
