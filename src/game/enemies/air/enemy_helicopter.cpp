@@ -339,14 +339,8 @@ void cEnemyHelicopter::Death() {
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
 
-    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(true);
-        body->AddForce(engine::random::OnUnitSphere() * kWreckPush, engine::ForceMode::Impulse);
-        body->SetFreezeRotation(false);
-        if (Enemies::LevelType() != eLevelType::AIR_FIGHT)
-            body->AddTorque(engine::random::OnUnitSphere() * kWreckSpin, engine::ForceMode::Impulse);
-    }
+    // Over an air fight it falls without tumbling.
+    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, Enemies::LevelType() == eLevelType::AIR_FIGHT ? 0 : kWreckSpin);
     SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
@@ -357,12 +351,6 @@ void cEnemyHelicopter::Death() {
     Enemies::MaybeShowPlus1();
 }
 
-void cEnemyHelicopter::ShowElectricShockFX() {
-    if (!m_MainRenderer) {
-        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
-        return;
-    }
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
-}
+void cEnemyHelicopter::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cEnemyHelicopter::GetDecal() { return m_Decal.Get(); }

@@ -269,13 +269,7 @@ void cEnemyShooterDrone::Death() {
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
-    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(true);
-        body->AddForce(engine::random::OnUnitSphere() * kWreckPush, engine::ForceMode::Impulse);
-        body->SetFreezeRotation(false);
-        body->AddTorque(engine::random::OnUnitSphere() * kWreckSpin, engine::ForceMode::Impulse);
-    }
+    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
     if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(false);
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
@@ -291,12 +285,6 @@ void cEnemyShooterDrone::SetFrozen(bool freeze) {
     SetBaseColor(freeze && settings ? settings->m_IceColor : engine::Color(1, 1, 1, 1));
 }
 
-void cEnemyShooterDrone::ShowElectricShockFX() {
-    if (!m_MainRenderer) {
-        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
-        return;
-    }
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
-}
+void cEnemyShooterDrone::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cEnemyShooterDrone::GetDecal() { return m_Decal.Get(); }

@@ -300,10 +300,7 @@ void cBossTank::Hit(int damage, bool, bool playerInflicted) {
 }
 
 void cBossTank::Death() {
-    if (cWaveManager* waves = Core::WaveManager.Get()) {
-        waves->DisableUnlimitedWaves();
-        waves->KillAllEnemies();
-    }
+    BossRevive::ClearTheField();
     cEnemy::Death();
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
@@ -334,12 +331,6 @@ void cBossTank::Death() {
     }
 }
 
-void cBossTank::ShowElectricShockFX() {
-    if (!m_MainRenderer) {
-        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
-        return;
-    }
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
-}
+void cBossTank::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cBossTank::GetDecal() { return m_Decal.Get(); }
