@@ -8,9 +8,9 @@
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
 #include "game/enemies/bosses/boss_watch_tower.h"
-#include "game/enemies/enemy_context.h"
 #include "game/enemies/enemy_rules.h"
 #include "game/enemies/outline_effect.h"
+#include "game/flow/level/level.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
@@ -65,21 +65,20 @@ void cEnemyRocketLauncher::ApplyHarderDifficulty() {
 }
 
 void cEnemyRocketLauncher::SetOriginStructure(cStructure* structure) {
-    m_OriginStructure = engine::Ref<cStructure>(structure);
+    m_OriginStructure = structure;
     cBossWatchTower* tower = OriginWatchTower();
     if (!tower) return;
-    // The tower decides when it fires; the outline and marker show the player
-    // who to pick off first.
+    // A watch tower's soldiers fire only when the tower picks them.
     m_AutoAttackingDisabled = true;
     tower->RegisterRocketLauncher(*this);
     if (cOutlineEffect* outline = m_Outline.Get()) outline->SetOutlined(true);
     if (engine::Object* marker = m_Target.Get()) marker->SetActive(true);
 }
 
-// Only a boss level's tower takes command; elsewhere a tower's soldiers fight alone.
 cBossWatchTower* cEnemyRocketLauncher::OriginWatchTower() const {
-    const cStructure* structure = m_OriginStructure.Get();
-    if (!structure || Enemies::LevelType() != Enums::eLevelType::BOSS) return nullptr;
+    cStructure* structure = m_OriginStructure.Get();
+    cLevel* level = Core::Level.Get();
+    if (!structure || !level || level->GetLevelType() != Enums::eLevelType::BOSS) return nullptr;
     return structure->GetObject().GetComponentInParent<cBossWatchTower>();
 }
 
@@ -150,13 +149,14 @@ void cEnemyRocketLauncher::Death() {
     if (cBossWatchTower* tower = OriginWatchTower()) tower->UnregisterRocketLauncher(*this);
     cStructure* structure = m_OriginStructure.Get();
     if (structure) structure->EnemyDied(*this);
-    if (!structure || structure->GetHP() > 0 || m_OnGround) {
-        if (auto* collider = m_Collider.Get()) collider->SetEnabled(false);
-        if (auto* body = m_Rigidbody.Get()) body->SetKinematic(true);
-    } else if (auto* body = m_Rigidbody.Get()) {
-        // Its floor went with the ruin: the body drops to the ground.
-        body->SetKinematic(false);
-        body->SetUseGravity(true);
+    const cHP* ruin = structure ? structure->m_HP.Get() : nullptr;
+    // On a structure that is gone, a soldier that never touched the ground
+    // falls from the ruin; any other stays where it died.
+    bool falls = structure && ruin && ruin->GetHP() <= 0 && !m_OnGround;
+    if (auto* collider = m_Collider.Get()) collider->SetEnabled(falls);
+    if (auto* body = m_Rigidbody.Get()) {
+        body->SetKinematic(!falls);
+        if (falls) body->SetUseGravity(true);
     }
     if (engine::Animator* animator = Animator()) {
         animator->SetFloat("DeathType", kOneDeath);
