@@ -15,7 +15,7 @@ constexpr float kThumbSpeed = 2200.0f;  // pixels a second, at most
 constexpr float kAimErrorFraction = 0.012f;
 
 // What a keen player presses first on a page, best first.
-const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open",
+const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open", "Option01",
                                     "Upgrade",  "Equip", "Revive",  "OK",   "Yes",  "Tap"};
 const char* const kDeclines[] = {"No thanks", "No Thanks", "Skip", "Close", "Continue", "Play", "OK"};
 
@@ -140,18 +140,26 @@ bool Bot::PageFrame(bool decline) {
         for (const auto& button : visible)
             if (button.name == order[i]) {
                 m_Unsure = 0;
+                m_Tried.clear();
                 return press(button);
             }
     // A page it does not know: after a while a person tries what is there,
     // but not the buttons that only lead aside.
     m_Unsure += 1.0f / 60.0f;
     if (m_Unsure < 3.0f) return false;
-    for (const auto& button : visible) {
-        if (button.name == "Pause" || button.name == "Settings" || button.name == "Privacy") continue;
-        m_Unsure = 0;
-        return press(button);
-    }
-    return false;
+    m_Unsure = 0;
+    // First the way home, to the map; then, each time, the next button along,
+    // so that a page whose first button leads nowhere cannot hold it.
+    for (const char* home : {"MAP", "Back", "Close"})
+        for (const auto& button : visible)
+            if (button.name == home && m_Tried.insert(button.name).second) return press(button);
+    std::vector<const holdfire::VisibleButton*> candidates;
+    for (const auto& button : visible)
+        if (button.name != "Pause" && button.name != "Settings" && button.name != "Privacy")
+            candidates.push_back(&button);
+    if (candidates.empty()) return false;
+    m_Tried.clear();
+    return press(*candidates[m_NextTry++ % candidates.size()]);
 }
 
 }  // namespace playtest

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -44,7 +45,9 @@ private:
     float m_Now = 0;
     engine::Vec2 m_AimError{0};
     float m_NextPress = 0;
-    float m_Unsure = 0;  // seconds on a page with none of the known buttons
+    float m_Unsure = 0;             // seconds on a page with none of the known buttons
+    std::set<std::string> m_Tried;  // ways home pressed since the last known button
+    size_t m_NextTry = 0;
     // Pixels the target moves on screen per pixel the finger moves, learned.
     engine::Vec2 m_Gain{-1, -1};
     engine::Vec2 m_LastError{0};

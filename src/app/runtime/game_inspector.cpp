@@ -15,6 +15,8 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/player/player.h"
+#include "game/player/structures/weak_point.h"
 #include "quenlo/ads.h"
 
 namespace holdfire {
@@ -100,8 +102,20 @@ void WireGameInspector() {
         std::vector<cEnemy*> enemies;
         engine::World::Current().FindComponents<cEnemy>(enemies);
         for (cEnemy* enemy : enemies) {
-            if (!enemy->IsAlive()) continue;
+            // The bomber's body shrugs off every hit: a player shoots its outlined engines.
+            if (!enemy->IsAlive() || enemy->m_EnemyType == Enums::eEnemyType::BOSS_PLANE) continue;
             targets.push_back({enemy->GetObject().Id().Packed(), enemy->GetPosition() + engine::Vec3(0, 0.3f, 0)});
+        }
+        // Engines within reach only: nobody chases a bomber that has flown off.
+        constexpr float kEngineReach = 200;
+        const cPlayer* player = Core::Player.Get();
+        const engine::Vec3 eye = player ? player->GetTransform().Position() : engine::Vec3(0);
+        std::vector<cEngine*> engines;
+        engine::World::Current().FindComponents<cEngine>(engines);
+        for (cEngine* weakPoint : engines) {
+            if (weakPoint->IsDead() || !weakPoint->GetObject().ActiveInHierarchy()) continue;
+            if (glm::length(weakPoint->GetTransform().Position() - eye) > kEngineReach) continue;
+            targets.push_back({weakPoint->GetObject().Id().Packed(), weakPoint->GetTransform().Position()});
         }
         return targets;
     };

@@ -131,11 +131,12 @@ void CanvasSystem::DrawTree(Object& object, UiDraw draw) {
     object.GetComponents<Graphic>(graphics);
     for (Graphic* graphic : graphics)
         if (graphic->Enabled()) graphic->Emit(draw);
+    if (object.GetComponent<RectTransform>()) draw.modelOrigin = object.GetTransform().Position();
     if (object.Layer() == kInterfaceLayer) {
         std::vector<MeshRenderer*> renderers;
         object.GetComponents<MeshRenderer>(renderers);
         for (MeshRenderer* renderer : renderers)
-            if (renderer->Enabled()) renderer->CollectInterface(*draw.list, draw.Clip());
+            if (renderer->Enabled()) renderer->CollectInterface(*draw.list, draw.Clip(), draw.modelOrigin, draw.scale);
     }
     ClipBelow(object, &draw.clipped, &draw.clipMin, &draw.clipMax);
     if (draw.clipped && draw.clipMax.x <= draw.clipMin.x) return;  // nothing below can show

@@ -26,6 +26,9 @@ struct UiDraw {
     Color tint{1, 1, 1, 1};
     Vec2 offset{0, 0};  // screen pixels
     float scale = 1;    // screen pixels per reference pixel
+    // Where models below the nearest rectangle are scaled from: their sizes
+    // are authored in reference pixels, like the rest of the page.
+    Vec3 modelOrigin{0, 0, 0};
 
     PixelRect Clip() const;
     // Multiplies a colour by the tint and the fade.

@@ -31,6 +31,7 @@ public:
 
     bool IsKinematic() const { return m_IsKinematic; }
     void SetKinematic(bool kinematic);
+    bool UsesGravity() const { return m_UseGravity; }
     void SetUseGravity(bool useGravity);
     void SetDrag(float drag);
     void SetAngularDrag(float angularDrag);

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/content/templates.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
@@ -115,10 +117,16 @@ void MeshRenderer::OnDeactivate() { RenderSystem::Of(World::Current()).Remove(*t
 
 void MeshRenderer::Collect(DrawList& list) { AddDraws(list, GetTransform().LocalToWorld(), nullptr, 0); }
 
-void MeshRenderer::CollectInterface(DrawList& list, const PixelRect& clip) {
+void MeshRenderer::CollectInterface(DrawList& list, const PixelRect& clip, const Vec3& origin, float scale) {
     const size_t first = list.meshes.size();
     Collect(list);
-    for (size_t i = first; i < list.meshes.size(); ++i) list.AddUiMesh(list.meshes[i], clip);
+    const Mat4 fit =
+        glm::translate(Mat4(1.0f), origin) * glm::scale(Mat4(1.0f), Vec3(scale)) * glm::translate(Mat4(1.0f), -origin);
+    for (size_t i = first; i < list.meshes.size(); ++i) {
+        MeshDraw draw = list.meshes[i];
+        draw.world = fit * draw.world;
+        list.AddUiMesh(draw, clip);
+    }
     list.meshes.resize(first);
 }
 

@@ -55,8 +55,9 @@ public:
 
     // Adds this frame's draws; the list points into this renderer until drawn.
     virtual void Collect(DrawList& list);
-    // The same draws as interface elements, for a model shown inside a page.
-    void CollectInterface(DrawList& list, const PixelRect& clip);
+    // The same draws as interface elements, for a model shown inside a page:
+    // scaled by `scale` about `origin` (screen pixels) to follow the page's size.
+    void CollectInterface(DrawList& list, const PixelRect& clip, const Vec3& origin, float scale);
 
 protected:
     struct Part {

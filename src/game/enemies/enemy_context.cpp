@@ -1,6 +1,8 @@
 #include "game/enemies/enemy_context.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/haptics.h"
 #include "engine/scene/object.h"
 #include "game/core/core.h"
@@ -90,6 +92,23 @@ void MaybeShowPlus1() {
     if (!SlowmoAndDestruction()) return;
     cStage* stage = CurrentStage();
     if (cPlayerWeapon* weapon = stage ? stage->m_PlayerWeapon.Get() : nullptr) weapon->ShowPlus1();
+}
+
+void ShowMachineShock(const engine::MeshRenderer* mainRenderer, const engine::Transform& at) {
+    if (!mainRenderer) {
+        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", at.GetObject().Name());
+        return;
+    }
+    combat::ShowEffect(Enums::eObjectType::ELECTRIC_SHOCK_FX, at.Position());
+}
+
+void Tumble(engine::Rigidbody* body, float push, float spin) {
+    if (!body) return;
+    body->SetKinematic(false);
+    body->SetUseGravity(true);
+    body->AddForce(engine::random::OnUnitSphere() * push, engine::ForceMode::Impulse);
+    body->SetFreezeRotation(false);
+    if (spin > 0) body->AddTorque(engine::random::OnUnitSphere() * spin, engine::ForceMode::Impulse);
 }
 
 void RefreshBossBar() {

@@ -9,8 +9,10 @@
 #include "game/core/ab/ab_manager.h"
 
 namespace engine {
+class MeshRenderer;
+class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace Enemies {
 
@@ -35,6 +37,13 @@ void PlayerHitFeedback(bool playerInflicted);
 void MaybeShowScrap(const engine::Vec3& position, bool drawChance = true);
 // The "+1" on the stage's weapon under the destruction test.
 void MaybeShowPlus1();
+// The electric shock on a machine; without its main renderer only an error
+// naming the object.
+void ShowMachineShock(const engine::MeshRenderer* mainRenderer, const engine::Transform& at);
+// A shot-down flyer falls: gravity, a push of `push` and, with `spin`, a
+// tumble, both in random directions, its rotation freed.
+void Tumble(engine::Rigidbody* body, float push, float spin);
+
 // The boss bar after a hit; the revived fraction straight to the HUD.
 void RefreshBossBar();
 void SetBossBar(float fraction);

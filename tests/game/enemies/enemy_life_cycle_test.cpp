@@ -19,6 +19,9 @@ struct sKind {
     bool moves;        // some stand where they are put
     bool hurts;        // the jeep itself fires nothing
     float hurtWithin;  // seconds
+    // How far behind the player it must be to leave; 0 for those that never
+    // leave by themselves (the helicopter only reports it).
+    float leaveBehind = 10;
 };
 
 const sKind kKinds[] = {
@@ -31,6 +34,13 @@ const sKind kKinds[] = {
     {eEnemyType::TANK, {0, 0, 90}, {0, 0, 40}, true, true, 40},
     {eEnemyType::HUMMER, {0, 0, 90}, {0, 0, 0}, true, false, 0},
     {eEnemyType::TROOP_TRUCK, {0, 0, 90}, {0, 0, 40}, true, true, 40},
+    {eEnemyType::HELICOPTER, {0, 0, 90}, {0, 0, 40}, true, true, 30, 0},
+    {eEnemyType::AIRFIGHT_HELICOPTER, {0, 0, 90}, {0, 0, 40}, true, true, 30, 0},
+    {eEnemyType::SHOOTER_DRONE, {-4, 0, 70}, {0, 0, 30}, true, true, 30},
+    {eEnemyType::PLANE, {0, 0, 250}, {0, 0, 0}, true, true, 20},
+    {eEnemyType::GUNNER, {0, 0, 40}, {0, 0, 40}, false, false, 0, 0},
+    {eEnemyType::BOSS_TANK, {0, 0, 80}, {0, 0, 20}, true, true, 30},
+    {eEnemyType::BOSS_HELICOPTER, {0, 0, 120}, {0, 0, 50}, true, true, 30, 60},
 };
 
 using EnemyLifeCycleTest = EnemyWorld;
@@ -94,7 +104,11 @@ TEST_F(EnemyLifeCycleTest, EveryKindLivesDiesAndComesBackAsNew) {
 
         // Past the player it leaves at once, alive and uncounted.
         Run(0.1f);
-        again.GetTransform().SetPosition({0, arrived.y, kPlayerZ - 10});
+        if (kind.leaveBehind == 0) {
+            again.Despawn();
+            continue;
+        }
+        again.GetTransform().SetPosition({0, arrived.y, kPlayerZ - kind.leaveBehind});
         EXPECT_TRUE(RunUntil(0.1f, [&] { return again.InPool(); }));
         EXPECT_TRUE(again.Despawned());
         EXPECT_FALSE(again.Dead());

@@ -14,6 +14,7 @@
 #include "game/core/effects/decal.h"
 #include "game/enemies/air/flight.h"
 #include "game/enemies/enemy_context.h"
+#include "game/flow/movement/move_system.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
@@ -47,7 +48,7 @@ float RandomIn(const engine::Vec2& range) { return engine::random::Range(range.x
 
 void cEnemyHelicopter::Describe(engine::Fields<cEnemyHelicopter>& fields) {
     fields.Extends<cEnemy>();
-    // Pending(cMoveSystem): "m_MoveSystem" once its class lands
+    fields.Add("m_MoveSystem", &cEnemyHelicopter::m_MoveSystem);
     fields.Add("m_Rigidbody", &cEnemyHelicopter::m_Rigidbody);
     fields.Add("m_SpeedCurve", &cEnemyHelicopter::m_SpeedCurve);
     fields.Add("m_MainRenderer", &cEnemyHelicopter::m_MainRenderer);
@@ -97,7 +98,7 @@ bool cEnemyHelicopter::HoverLevel() const { return Enemies::HoverLevel(); }
 
 void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
     cEnemy::Spawn(position, target);
-    // Pending(cMoveSystem): enabled over hover levels, disabled elsewhere.
+    if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(Enemies::HoverLevel());
     m_Phase = eHelicopterPhase::INTRO;
     GetTransform().SetPosition(position);
     if (engine::Rigidbody* body = m_Rigidbody.Get()) {
@@ -255,9 +256,13 @@ void cEnemyHelicopter::FireVolley() {
 void cEnemyHelicopter::ApplyMotion(float dt) {
     if (m_WaitTimer > 0) m_Velocity.x = m_Velocity.y = 0;
     if (m_CurrentBehaviour) {
-        // Pending(cMoveSystem): m_DestinationPos = GetPosition(), m_AimPos = GetPositionToAim()
-        m_CurrentBehaviour->GetPosition();
-        m_CurrentBehaviour->GetPositionToAim();
+        // The steering moves the body here; the phases still turn and fire.
+        engine::Vec3 destination = m_CurrentBehaviour->GetPosition();
+        engine::Vec3 aim = m_CurrentBehaviour->GetPositionToAim();
+        if (cMoveSystem* steering = m_MoveSystem.Get()) {
+            steering->SetDestinationPosition(destination);
+            steering->SetAimPosition(aim);
+        }
         if (m_CurrentBehaviour->IsShootingAllowed())
             FireRockets(m_CurrentBehaviour->GetPositionToShoot(), 1, kHoverRocketSpeed);
     } else {
@@ -334,14 +339,8 @@ void cEnemyHelicopter::Death() {
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
 
-    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(true);
-        body->AddForce(engine::random::OnUnitSphere() * kWreckPush, engine::ForceMode::Impulse);
-        body->SetFreezeRotation(false);
-        if (Enemies::LevelType() != eLevelType::AIR_FIGHT)
-            body->AddTorque(engine::random::OnUnitSphere() * kWreckSpin, engine::ForceMode::Impulse);
-    }
+    // Over an air fight it falls without tumbling.
+    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, Enemies::LevelType() == eLevelType::AIR_FIGHT ? 0 : kWreckSpin);
     SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
@@ -352,12 +351,6 @@ void cEnemyHelicopter::Death() {
     Enemies::MaybeShowPlus1();
 }
 
-void cEnemyHelicopter::ShowElectricShockFX() {
-    if (!m_MainRenderer) {
-        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
-        return;
-    }
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
-}
+void cEnemyHelicopter::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cEnemyHelicopter::GetDecal() { return m_Decal.Get(); }

@@ -17,6 +17,7 @@
 #include "game/core/settings/settings.h"
 #include "game/enemies/air/flight.h"
 #include "game/enemies/enemy_context.h"
+#include "game/flow/movement/move_system.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
@@ -53,7 +54,7 @@ float RandomIn(const engine::Vec2& range) { return engine::random::Range(range.x
 
 void cEnemyShooterDrone::Describe(engine::Fields<cEnemyShooterDrone>& fields) {
     fields.Extends<cEnemy>();
-    // Pending(cMoveSystem): "m_MoveSystem" once its class lands
+    fields.Add("m_MoveSystem", &cEnemyShooterDrone::m_MoveSystem);
     fields.Add("m_Rigidbody", &cEnemyShooterDrone::m_Rigidbody);
     fields.Add("m_SpeedCurve", &cEnemyShooterDrone::m_SpeedCurve);
     fields.Add("m_Collider", &cEnemyShooterDrone::m_Collider);
@@ -83,7 +84,7 @@ bool cEnemyShooterDrone::HoverLevel() const { return Enemies::HoverLevel(); }
 
 void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
     cEnemy::Spawn(position, target);
-    // Pending(cMoveSystem): enabled over hover levels, disabled elsewhere.
+    if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(Enemies::HoverLevel());
     GetTransform().SetPosition(position);
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
     if (engine::Rigidbody* body = m_Rigidbody.Get()) {
@@ -156,9 +157,13 @@ void cEnemyShooterDrone::LiftOverCarChaseCover() {
 void cEnemyShooterDrone::OnStep() {
     if (m_Dead) return;
     if (m_CurrentBehaviour) {
-        // Pending(cMoveSystem): m_DestinationPos = GetPosition(), m_AimPos = GetPositionToAim()
-        m_CurrentBehaviour->GetPosition();
-        m_CurrentBehaviour->GetPositionToAim();
+        // The steering moves the body here; the phases still turn and fire.
+        engine::Vec3 destination = m_CurrentBehaviour->GetPosition();
+        engine::Vec3 aim = m_CurrentBehaviour->GetPositionToAim();
+        if (cMoveSystem* steering = m_MoveSystem.Get()) {
+            steering->SetDestinationPosition(destination);
+            steering->SetAimPosition(aim);
+        }
         if (m_CurrentBehaviour->IsShootingAllowed()) Fire(m_CurrentBehaviour->GetPositionToShoot(), kHoverShotSpeed);
         return;
     }
@@ -264,14 +269,8 @@ void cEnemyShooterDrone::Death() {
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
-    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(true);
-        body->AddForce(engine::random::OnUnitSphere() * kWreckPush, engine::ForceMode::Impulse);
-        body->SetFreezeRotation(false);
-        body->AddTorque(engine::random::OnUnitSphere() * kWreckSpin, engine::ForceMode::Impulse);
-    }
-    // Pending(cMoveSystem): disable the steering
+    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
+    if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(false);
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::DRONE_EXPLOSION, position, kExplosionScale);
@@ -286,12 +285,6 @@ void cEnemyShooterDrone::SetFrozen(bool freeze) {
     SetBaseColor(freeze && settings ? settings->m_IceColor : engine::Color(1, 1, 1, 1));
 }
 
-void cEnemyShooterDrone::ShowElectricShockFX() {
-    if (!m_MainRenderer) {
-        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
-        return;
-    }
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
-}
+void cEnemyShooterDrone::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cEnemyShooterDrone::GetDecal() { return m_Decal.Get(); }

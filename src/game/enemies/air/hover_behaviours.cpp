@@ -7,6 +7,8 @@
 #include "engine/scene/transform.h"
 #include "game/core/core.h"
 #include "game/flow/cameras/camera_manager.h"
+#include "game/flow/paths/helicopter_path.h"
+#include "game/flow/paths/path_way_point.h"
 
 namespace {
 constexpr float kChangeEveryMin = 7;  // seconds
@@ -66,13 +68,24 @@ engine::Vec3 cHoveringFireFromFront::GetPositionToShoot() {
 
 cHoveringFollowPath::cHoveringFollowPath(engine::Transform* _SelfTransform, engine::Transform* _UserTransform,
                                          cHelicopterPath* _Path)
-    : cBehaviourState(_SelfTransform, _UserTransform) {
-    (void)_Path;  // SKELETON
+    : cBehaviourState(_SelfTransform, _UserTransform), m_Path(_Path) {}
+
+namespace {
+engine::Vec3 WayPoint(const engine::Ref<cHelicopterPath>& path, engine::Transform* self) {
+    cHelicopterPath* loop = path.Get();
+    cPathWayPoint* point = loop ? loop->GetPathPoint() : nullptr;
+    if (!point) return self ? self->Position() : engine::Vec3(0);
+    return point->GetTransform().Position();
+}
+}  // namespace
+
+engine::Vec3 cHoveringFollowPath::GetPosition() {
+    engine::Transform* self = m_Self.Get();
+    engine::Vec3 point = WayPoint(m_Path, self);
+    if (cHelicopterPath* loop = m_Path.Get()) loop->CheckPathReached(point - (self ? self->Position() : point));
+    return point;
 }
 
-// SKELETON
-engine::Vec3 cHoveringFollowPath::GetPosition() { return engine::Vec3(0); }
-// SKELETON
-engine::Vec3 cHoveringFollowPath::GetPositionToAim() { return engine::Vec3(0); }
-// SKELETON
-engine::Vec3 cHoveringFollowPath::GetPositionToShoot() { return engine::Vec3(0); }
+engine::Vec3 cHoveringFollowPath::GetPositionToAim() { return WayPoint(m_Path, m_Self.Get()); }
+
+engine::Vec3 cHoveringFollowPath::GetPositionToShoot() { return WayPoint(m_Path, m_Self.Get()); }

@@ -301,21 +301,12 @@ void cBossHelicopter::Hit(int damage, bool, bool playerInflicted) {
 }
 
 void cBossHelicopter::Death() {
-    if (cWaveManager* waves = Core::WaveManager.Get()) {
-        waves->DisableUnlimitedWaves();
-        waves->KillAllEnemies();
-    }
+    BossRevive::ClearTheField();
     cEnemy::Death();
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
 
-    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(true);
-        body->AddForce(engine::random::OnUnitSphere() * kWreckPush, engine::ForceMode::Impulse);
-        body->SetFreezeRotation(false);
-        body->AddTorque(engine::random::OnUnitSphere() * kWreckSpin, engine::ForceMode::Impulse);
-    }
+    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
     SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
@@ -323,12 +314,6 @@ void cBossHelicopter::Death() {
     combat::PlaySound2D(Sound::EXPLOSION_TANK);
 }
 
-void cBossHelicopter::ShowElectricShockFX() {
-    if (!m_MainRenderer) {
-        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
-        return;
-    }
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
-}
+void cBossHelicopter::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cBossHelicopter::GetDecal() { return m_Decal.Get(); }

@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/boss_plane.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/content/templates.h"
 #include "engine/physics/collider.h"
@@ -15,6 +16,7 @@
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
+#include "game/player/structures/weak_point.h"
 
 ENGINE_REGISTER_COMPONENT(cBossPlane)
 
@@ -48,7 +50,7 @@ void cBossPlane::Describe(engine::Fields<cBossPlane>& fields) {
     fields.Add("m_SwoopHeight", &cBossPlane::m_SwoopHeight);
     fields.Add("m_SwoopVelocityCurve", &cBossPlane::m_SwoopVelocityCurve);
     fields.Add("m_SwoopSpeed", &cBossPlane::m_SwoopSpeed);
-    // Pending(cEngine): "m_Engines" once its class lands
+    fields.Add("m_Engines", &cBossPlane::m_Engines);
     fields.Add("m_DisableOnDeath", &cBossPlane::m_DisableOnDeath);
     fields.Add("m_EnableOnDeath", &cBossPlane::m_EnableOnDeath);
     fields.Add("m_DeathExplosionObjects", &cBossPlane::m_DeathExplosionObjects);
@@ -72,7 +74,8 @@ void cBossPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target)
     m_Attacking = m_Veering = false;
     m_EnginesDestroyedCount = 0;
     m_SoundEngine.StartFollowing(Sound::PLANE_ENGINE_LOOP, GetTransform());
-    // Pending(cEngine): Spawn() on every engine.
+    for (const auto& ref : m_Engines)
+        if (cEngine* engine = ref.Get()) engine->Spawn();
     cWaveManager* waves = Core::WaveManager.Get();
     if (waves && !waves->GetReviveState().empty()) SetReviveState(waves->GetReviveState());
 }
@@ -188,21 +191,49 @@ void cBossPlane::Death() {
 }
 
 int cBossPlane::CountDestroyedEngines() const {
-    return 0;  // Pending(cEngine): the engines whose m_Destroyed is set
+    int count = 0;
+    for (const auto& ref : m_Engines)
+        if (const cEngine* engine = ref.Get(); engine && engine->IsDead()) ++count;
+    return count;
 }
 
 float cBossPlane::GetEngineHPPercentage() const {
+    // A bomber without engines cannot be beaten; content checks refuse one.
     if (m_Engines.empty()) return 0;
-    return 0;  // Pending(cEngine): the mean of the engines' hit-point fractions
+    float sum = 0;
+    for (const auto& ref : m_Engines) {
+        const cEngine* engine = ref.Get();
+        const cHP* hp = engine ? engine->m_HP.Get() : nullptr;
+        sum += hp ? hp->GetHPPercentage() : 0;
+    }
+    return sum / float(m_Engines.size());
 }
 
 std::vector<int> cBossPlane::GetReviveState() {
     std::vector<int> state;
-    // Pending(cEngine): each engine's hit points, in order.
+    for (const auto& ref : m_Engines) {
+        const cEngine* engine = ref.Get();
+        const cHP* hp = engine ? engine->m_HP.Get() : nullptr;
+        state.push_back(hp ? hp->GetHP() : 0);
+    }
     return state;
 }
 
 void cBossPlane::SetReviveState(const std::vector<int>& reviveState) {
-    (void)reviveState;  // Pending(cEngine): per engine SetHP, Destroy(false) at 0
+    // A snapshot of another length was left by another kind of boss.
+    if (reviveState.size() != m_Engines.size()) {
+        engine::log::Error("Boss plane revive snapshot has {} values for {} engines; kept the engines as they are",
+                           reviveState.size(), m_Engines.size());
+        return;
+    }
+    for (size_t i = 0; i < m_Engines.size(); ++i) {
+        cEngine* engine = m_Engines[i].Get();
+        if (!engine) continue;
+        if (cHP* hp = engine->m_HP.Get()) hp->SetHP(reviveState[i]);
+        if (reviveState[i] <= 0) {
+            engine->Destroy(false);
+            m_EnginesDestroyedCount += 1;
+        }
+    }
     Enemies::SetBossBar(GetEngineHPPercentage());
 }

@@ -35,4 +35,11 @@ bool TakesHits(cEnemy& boss) {
     return !hp || hp->GetHP() > 0;
 }
 
+void ClearTheField() {
+    cWaveManager* waves = Core::WaveManager.Get();
+    if (!waves) return;
+    waves->DisableUnlimitedWaves();
+    waves->KillAllEnemies();
+}
+
 }  // namespace BossRevive

@@ -17,4 +17,7 @@ void RestoreHitPoints(cHP* hp, const std::vector<int>& state);
 // At spawn: the snapshot the wave manager kept, if any.
 void ApplyStored(cEnemy& boss);
 bool TakesHits(cEnemy& boss);
+// The end of a tank or helicopter boss, killed or gone: the unlimited waves
+// stop and every wave enemy falls.
+void ClearTheField();
 }  // namespace BossRevive

@@ -24,6 +24,7 @@
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
+#include "game/player/structures/obstacle.h"
 
 ENGINE_REGISTER_COMPONENT(cBossTank)
 
@@ -165,7 +166,8 @@ void cBossTank::OnFrame() {
                 break;
         }
     }
-    // Pending(cObstacle): forget a touched obstacle once it is destroyed.
+    if (cObstacle* obstacle = m_CollidingObstacle.Get(); obstacle && obstacle->IsDestroyed())
+        m_CollidingObstacle.Reset();
 }
 
 bool cBossTank::TurnTurret(const engine::Vec3& point, float dt) {
@@ -266,8 +268,12 @@ void cBossTank::EndMachineGun() {
 
 void cBossTank::OnCollisionEnter(const engine::Collision& collision) {
     if (m_Dead || !collision.collider || collision.collider->GetObject().Layer() != kObstacleLayer) return;
-    // Pending(cObstacle): the obstacle becomes m_CollidingObstacle and takes
-    // Hit(m_DamageToObstacle, true, false); an indestructible one is forgotten at once.
+    auto* obstacle = collision.collider->GetObject().GetComponentInParent<cObstacle>();
+    if (!obstacle) return;
+    m_CollidingObstacle = obstacle;
+    obstacle->Hit(m_DamageToObstacle, true, false);
+    // Nothing wears an indestructible one down: the contact hit is all.
+    if (obstacle->IsIndestructible()) m_CollidingObstacle.Reset();
 }
 
 void cBossTank::OnTriggerEnter(engine::Collider& other) {
@@ -294,10 +300,7 @@ void cBossTank::Hit(int damage, bool, bool playerInflicted) {
 }
 
 void cBossTank::Death() {
-    if (cWaveManager* waves = Core::WaveManager.Get()) {
-        waves->DisableUnlimitedWaves();
-        waves->KillAllEnemies();
-    }
+    BossRevive::ClearTheField();
     cEnemy::Death();
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
@@ -328,12 +331,6 @@ void cBossTank::Death() {
     }
 }
 
-void cBossTank::ShowElectricShockFX() {
-    if (!m_MainRenderer) {
-        engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", GetObject().Name());
-        return;
-    }
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
-}
+void cBossTank::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cBossTank::GetDecal() { return m_Decal.Get(); }

@@ -1,11 +1,14 @@
 #include "game/enemies/bosses/boss_watch_tower.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/content/templates.h"
 #include "engine/scene/time.h"
 #include "game/core/core.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_context.h"
+#include "game/enemies/soldiers/enemy_rocket_launcher.h"
 #include "game/flow/waves/enemy_spawn_point.h"
 #include "game/flow/waves/wave_manager.h"
 
@@ -44,7 +47,7 @@ void cBossWatchTower::Step(float dt) {
         m_RocketLauncherFireTimer = Interval(m_RocketLauncherFireRate);
         if (!m_ActiveRocketLaunchers.empty()) {
             int pick = engine::random::Range(0, int(m_ActiveRocketLaunchers.size()));
-            (void)pick;  // Pending(cEnemyRocketLauncher): Shoot() on the soldier picked
+            if (cEnemyRocketLauncher* soldier = m_ActiveRocketLaunchers[size_t(pick)].Get()) soldier->Shoot();
         }
     }
     for (size_t i = 0; i < m_WatchtowerEnemies.size() && i < m_WatchtowerEnemySpawnTimers.size(); ++i) {
@@ -74,11 +77,14 @@ void cBossWatchTower::SpawnExtra(const sBossWatchTowerEnemy& record) {
 }
 
 void cBossWatchTower::RegisterRocketLauncher(cEnemyRocketLauncher& rl) {
-    (void)rl;  // Pending(cEnemyRocketLauncher): appended unless already listed
+    engine::Ref<cEnemyRocketLauncher> ref(&rl);
+    if (std::find(m_ActiveRocketLaunchers.begin(), m_ActiveRocketLaunchers.end(), ref) == m_ActiveRocketLaunchers.end())
+        m_ActiveRocketLaunchers.push_back(ref);
 }
 
 void cBossWatchTower::UnregisterRocketLauncher(cEnemyRocketLauncher& rl) {
-    (void)rl;  // Pending(cEnemyRocketLauncher): removed when listed
+    engine::Ref<cEnemyRocketLauncher> ref(&rl);
+    std::erase(m_ActiveRocketLaunchers, ref);
 }
 
 void cBossWatchTower::Revive() { m_ActiveRocketLaunchers.clear(); }

@@ -14,10 +14,10 @@
 #include "game/events/headshot/event_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level_data.h"
-#include "game/player/carriers/player_helicopter.h"
-#include "game/player/carriers/player_vehicle.h"
 #include "game/flow/level/level_manager.h"
 #include "game/flow/stages/stage.h"
+#include "game/player/carriers/player_helicopter.h"
+#include "game/player/carriers/player_vehicle.h"
 #include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cLevel)

@@ -14,8 +14,10 @@
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
 #include "game/enemies/bosses/boss_plane.h"
+#include "game/enemies/bosses/boss_watch_tower.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/level/level.h"
+#include "game/flow/level/level_manager.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/stages/stage_data.h"
 #include "game/flow/stages/stage_end.h"
@@ -25,6 +27,7 @@
 #include "game/flow/waves/wave_data.h"
 #include "game/player/combat/hp.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cWaveManager)
@@ -131,10 +134,35 @@ void cWaveManager::AddWave(std::shared_ptr<cWaveData> waveData, const sStageDiff
     m_Waves.push_back(std::make_unique<cWave>(std::move(waveData), stageDifficulty, m_Stage.Get(), m_LevelType));
     m_TotalEnemies += m_Waves.back()->m_TargetTotalSpawnCount;
     m_TotalHP += m_Waves.back()->m_TotalWaveHP;
-    if (watchTower) {
-        // Pending: the watch tower (cLevelManager's templates, cBossWatchTower, cStructure) is built
-        // under the stage's m_WatchtowerHolder once those classes land
+    if (watchTower) BuildWatchTower();
+}
+
+void cWaveManager::BuildWatchTower() {
+    cStage* stage = m_Stage.Get();
+    engine::Transform* holder = stage ? stage->m_WatchtowerHolder.Get() : nullptr;
+    cLevelManager* levels = Core::LevelManager.Get();
+    if (!holder || !levels) return;
+    const cLevel* level = Core::Level.Get();
+    const Enums::eZone zone = level ? level->GetZone() : Enums::eZone::SAND;
+    const bool urban = zone == Enums::eZone::URBAN || zone == Enums::eZone::AIRPORT;
+    const bool boss = m_LevelType == eLevelType::BOSS;
+    const engine::TemplateRef& made =
+        boss ? (urban ? levels->m_WatchtowerBossTemplate_Urban : levels->m_WatchtowerBossTemplate)
+             : (urban ? levels->m_WatchtowerTemplate_Urban : levels->m_WatchtowerTemplate);
+    engine::Object* tower = made ? engine::Instantiate(made, holder) : nullptr;
+    if (!tower) {
+        Core::LogError("No watch-tower template for this level");
+        return;
     }
+    tower->GetTransform().SetLocalPosition({0, 0, 0});
+    if (!boss) {
+        if (cStructure* structure = tower->GetComponent<cStructure>()) m_Structures.emplace_back(structure);
+        return;
+    }
+    m_BossWatchTower = tower->GetComponent<cBossWatchTower>();
+    std::vector<cStructure*> structures;
+    tower->GetComponentsInChildren(structures, true);
+    for (cStructure* structure : structures) m_Structures.emplace_back(structure);
 }
 
 // ---- Spawning -------------------------------------------------------------

@@ -126,6 +126,7 @@ private:
     float HelicopterProgress() const;
     float ConvoyWinShare() const;
     void DropPickup(engine::Vec3 position);
+    void BuildWatchTower();
 
     engine::Ref<cStage> m_Stage;
     bool m_StageResolved = false;

@@ -10,6 +10,7 @@
 #include "game/core/settings/settings.h"
 #include "game/meta/meta.h"
 #include "game/meta/meta_pages.h"
+#include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/player/weapons/player_weapon_manager.h"
 
@@ -50,7 +51,11 @@ int BoostLevels(eUpgradeType type, int id) {
             const cPlayerWeapon* weapon = weapons->GetPlayerWeapon(Enums::ePlayerWeapon(id));
             return weapon ? int(weapon->m_UpgradeBoostBulletDamageMuliplierCurve.LastKeyTime()) : 0;
         }
-        // Pending(cPlayerSecondaryWeapon, cHelper, cHelperUnit): their boost curves once the templates land.
+        case eUpgradeType::SECONDARY_WEAPON: {
+            const cPlayerSecondaryWeapon* weapon = weapons->GetSecondaryWeapon(Enums::eSecondaryWeapon(id));
+            return weapon ? int(weapon->m_UpgradeBoostDamageMuliplierCurve.LastKeyTime()) : 0;
+        }
+        // Pending(cHelper, cHelperUnit): their boost curves once the templates land.
         default:
             return 0;
     }
@@ -87,7 +92,13 @@ bool DisplayDamage(eUpgradeType type, int id, int level, float& damage) {
         damage = weapon ? weapon->GetDisplayDamage(level) : 0;
         return weapon != nullptr;
     }
-    // Pending(cPlayerSecondaryWeapon, cHelper, cHelperUnit): their GetDisplayDamage once the templates land.
+    if (type == eUpgradeType::SECONDARY_WEAPON) {
+        const cPlayerSecondaryWeapon* weapon =
+            weapons ? weapons->GetSecondaryWeapon(Enums::eSecondaryWeapon(id)) : nullptr;
+        damage = weapon ? weapon->GetDisplayDamage(level) : 0;
+        return weapon != nullptr;
+    }
+    // Pending(cHelper, cHelperUnit): their GetDisplayDamage once the templates land.
     return false;
 }
 

@@ -133,18 +133,14 @@ void cLootBoxScreen::ChooseCrateModel() {
     for (auto* crate : {&m_CrateRV, &m_CrateSmall, &m_CrateMedium, &m_CrateLarge})
         meta_pages::Show(*crate, crate == chosen);
     for (auto* crate : {&m_CrateRV, &m_CrateSmall, &m_CrateMedium, &m_CrateLarge}) {
-        if (crate->Get() && crate->Get()->GetObject().ActiveInHierarchy()) {
+        if (crate->Get() && crate->Get()->GetObject().ActiveSelf()) {
             m_CrateAnimator = *crate;
             break;
         }
     }
     if (auto* animator = m_CrateAnimator.Get()) animator->SetSpeed(1.2f);
-    // A crate that yields nothing (or no model to open it) is done at once.
-    if (!m_CrateAnimator.Get() || m_RandomCard.HasFinished()) {
-        m_LootReady = true;
-        m_CanSkip = true;
-        meta_pages::Show(m_ContinueText, true);
-    }
+    // A crate that yields nothing, or has no model to open it, is done at once.
+    if (!m_CrateAnimator.Get() || m_RandomCard.HasFinished()) DealEverything();
 }
 
 void cLootBoxScreen::ShowRewardsIntro() { meta_pages::Show(m_RewardsIntroAnim, true); }

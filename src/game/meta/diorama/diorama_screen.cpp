@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
@@ -241,13 +242,15 @@ void cDioramaScreen::PlaceMarker() {
     const size_t index = std::min(size_t(m_CurrentDioramaItemIndex), m_DioramaItems.size() - 1);
     const cDioramaItem* item = m_DioramaItems[index].Get();
     if (!item) return;
-    // The diorama is drawn by the interface, so its world space is screen pixels.
+    // The diorama is drawn by the interface, so its world space is screen
+    // pixels; the marker is anchored at its parent's bottom left.
     const engine::Vec3 centre = item->ItemCenterInWorldSpace();
-    const engine::IVec2 screen = engine::CanvasSystem::Of(engine::World::Current()).ScreenSize();
-    const cUIManager* ui = Core::UIManager.Get();
-    const engine::Vec2 size = ui ? ui->GetTransformSize() : engine::Vec2(screen);
-    marker->SetAnchoredPosition(
-        {centre.x / float(std::max(1, screen.x)) * size.x, centre.y / float(std::max(1, screen.y)) * size.y});
+    const engine::RectTransform* parent = marker->ParentRect();
+    const engine::Canvas* canvas = marker->RootCanvas();
+    if (!parent || !canvas || canvas->ScaleFactor() <= 0) return;
+    engine::Vec2 corners[4];
+    parent->WorldCorners(corners);
+    marker->SetAnchoredPosition((engine::Vec2(centre.x, centre.y) - corners[0]) / canvas->ScaleFactor());
 }
 
 void cDioramaScreen::OnFrame() {

@@ -42,6 +42,7 @@ public:
     int Damage() const { return m_BulletDamage; }
     float DespawnTimer() const { return m_DespawnTimer; }
     float AppliedSpeed() const { return m_AppliedBulletSpeed; }
+    float ExplodeSize() const { return m_ExplodeSize; }
 
     // The enemy a secondary-weapon rocket steers at; set right after Spawn.
     engine::Ref<cEnemy> m_SecondaryShotHoming;

@@ -60,11 +60,11 @@ void cHelper::Describe(engine::Fields<cHelper>& fields) {
     fields.Add("m_Type", &cHelper::m_Type);
     fields.Add("m_CrewMemberType", &cHelper::m_CrewMemberType);
     fields.Add("m_Weapon", &cHelper::m_Weapon).Required();
-    fields.Add("m_HelpersManager", &cHelper::m_HelpersManager).Required();
+    fields.Add("m_HelpersManager", &cHelper::m_HelpersManager);
     fields.Add("m_Animator", &cHelper::m_Animator);
     fields.Add("m_LeftHand", &cHelper::m_LeftHand);
-    fields.Add("m_MetaStartPoint", &cHelper::m_MetaStartPoint).Required();
-    fields.Add("m_MetaTargetPoint", &cHelper::m_MetaTargetPoint).Required();
+    fields.Add("m_MetaStartPoint", &cHelper::m_MetaStartPoint);
+    fields.Add("m_MetaTargetPoint", &cHelper::m_MetaTargetPoint);
     fields.Add("m_UpgradeBoostDamageMuliplierCurve", &cHelper::m_UpgradeBoostDamageMuliplierCurve);
     fields.Add("m_DisplayDamage_Base", &cHelper::m_DisplayDamage_Base);
     fields.Add("m_DisplayDamage_LevelMultiplier", &cHelper::m_DisplayDamage_LevelMultiplier);

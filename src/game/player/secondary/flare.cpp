@@ -8,6 +8,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/core/core.h"
+#include "game/flow/level/level.h"
+#include "game/flow/stages/stage.h"
+#include "game/flow/terrain/scrolling_terrain.h"
 #include "game/player/combat/pooled_objects.h"
 
 ENGINE_REGISTER_COMPONENT(cFlare)
@@ -60,11 +64,17 @@ engine::Vec3 cFlare::TargetPosition() const { return m_Pooled ? m_LastPosition :
 void cFlare::OnStep() {
     engine::Rigidbody* body = m_Rigidbody.Get();
     if (!body || body->IsKinematic()) return;
+    const float dt = engine::Time::FixedStep();
     engine::Vec3 velocity = body->Velocity();
-    velocity.y += kExtraGravity * engine::Physics().Solver().Gravity().y * engine::Time::FixedStep();
+    velocity.y += kExtraGravity * engine::Physics().Solver().Gravity().y * dt;
     body->SetVelocity(velocity);
-    // Pending(cScrollingTerrain): on a scrolling road the flare is carried
-    // along z by the terrain's speed less its own.
+    // On a scrolling road the flare rides along with the ground.
+    const cLevel* level = Core::Level.Get();
+    const cStage* stage = level ? level->m_CurrentStage.Get() : nullptr;
+    if (const cScrollingTerrain* road = stage ? stage->m_ScrollingTerrain.Get() : nullptr) {
+        engine::Transform& transform = GetTransform();
+        transform.SetPosition(transform.Position() + engine::Vec3(0, 0, (road->scrollSpeed - velocity.z) * dt));
+    }
 }
 
 void cFlare::OnFrame() {

@@ -53,11 +53,11 @@ void cOutOfAmmoScreen::OnFrame() {
 
 void cOutOfAmmoScreen::ContinueButtonPressed() {
     if (m_ShowingVideo) return;  // the video's outcome decides
-    cGameManager* game = Core::GameManager.Get();
-    if (!game || game->GetState() == eState::LEVEL_FAILED) return;
+    // The page goes, and play thaws, even over a level that failed another way.
     engine::Time::SetScale(1);
     if (auto* ui = Core::UIManager.Get()) ui->HidePage(cPage::ePage::OUT_OF_AMMO_SCREEN);
-    game->SetState(eState::LEVEL_FAILED);
+    cGameManager* game = Core::GameManager.Get();
+    if (game && game->GetState() != eState::LEVEL_FAILED) game->SetState(eState::LEVEL_FAILED);
 }
 
 void cOutOfAmmoScreen::RefillButtonPressed() {

@@ -62,10 +62,11 @@ void cReviveScreen::ContinueButtonPressed() {
     // While the video runs its outcome decides; a decline now would fail a
     // level that the video may still bring back.
     if (m_ShowingVideo) return;
-    cGameManager* game = Core::GameManager.Get();
-    if (!game || game->GetState() == eState::LEVEL_FAILED) return;
+    // The page goes in any case: left up over a level that failed another
+    // way, it would cover the results for good.
     if (auto* ui = Core::UIManager.Get()) ui->HidePage(cPage::ePage::REVIVE_SCREEN);
-    game->SetState(eState::LEVEL_FAILED);
+    cGameManager* game = Core::GameManager.Get();
+    if (game && game->GetState() != eState::LEVEL_FAILED) game->SetState(eState::LEVEL_FAILED);
 }
 
 void cReviveScreen::ReviveButtonPressed() {

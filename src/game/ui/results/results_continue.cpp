@@ -17,6 +17,7 @@
 #include "game/core/time_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/input/input_manager.h"
+#include "game/meta/crates/crate_card.h"
 #include "game/meta/meta.h"
 #include "game/ui/animators/transform_auto_scale.h"
 #include "game/ui/hud/hud_helpers.h"
@@ -278,7 +279,7 @@ void cResultsScreen::ProcessLevelComplete() {
     auto* pooling = Core::Pooling.Get();
     const cSettings* settings = Core::Settings.Get();
     if (m_GiveCrate) {
-        // Pending: cCrateCard.SetSelectedCrate(LEVEL_COMPLETE, META_MAP_SCREEN) (cCrateCard not in main)
+        cCrateCard::SetSelectedCrate(Enums::eCrate::LEVEL_COMPLETE, ePage::META_MAP_SCREEN);
         if (ui) ui->HidePage(m_Page);
         if (ui) ui->ShowPage(ePage::LOOT_BOX_SCREEN, true);
         if (manager) manager->m_State = cGameManager::eState::TITLE_SCREEN;

@@ -59,5 +59,11 @@ void cTapToPlay::Step(float dt) {
     if (manager && (manager->IsPageActive(cPage::ePage::SETTINGS_SCREEN) ||
                     manager->IsPageActive(cPage::ePage::AIRPLANE_MODE_SCREEN)))
         return;
+    // The meta pages that cover the map take their own taps and holds.
+    using P = cPage::ePage;
+    for (P page : {P::META_SHOP_SCREEN, P::META_ARMORY_SCREEN, P::MULTIPLE_HELPERS_ARMORY_SCREEN, P::CARD_INFO_SCREEN,
+                   P::LOOT_BOX_SCREEN, P::ITEM_UNLOCK_SCREEN, P::DIORAMA_SCREEN, P::EXPERIENCE_SCREEN,
+                   P::EXPERIENCE_PROMOTION_SCREEN, P::LEAGUE_SCREEN})
+        if (manager && manager->IsPageActive(page)) return;
     if (CheckInput(position) && Core::GameManager) Core::GameManager->StartFirstLevel();
 }

@@ -15,6 +15,7 @@
 #include "game/core/save/save_data_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level_manager.h"
+#include "game/meta/upgrades/incremental_upgrade_card.h"
 #include "game/ui/pages/gdpr_popup_marker.h"
 #include "game/ui/pages/page_input.h"
 #include "game/ui/pages/ui_manager.h"
@@ -89,7 +90,8 @@ void cTitleScreen::OnActivate() {
 }
 
 void cTitleScreen::RefreshIncrementalUpgradeCards() {
-    // Pending cIncrementalUpgradeCard: Refresh() on each card once the meta cards land.
+    for (const auto& button : m_IncrementalButtons)
+        if (cIncrementalUpgradeCard* card = button.Get()) card->Refresh();
 }
 
 bool cTitleScreen::CheckInput(engine::Vec2 inputPos) {

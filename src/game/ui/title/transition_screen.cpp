@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/core/core.h"
+#include "game/meta/diorama/diorama_screen.h"
 #include "game/ui/animators/transform_auto_scale.h"
 #include "game/ui/pages/ui_manager.h"
 
@@ -47,7 +48,7 @@ void cTransitionScreen::Step(float unscaledDt) {
         if (m_Progress == m_Delay && manager) manager->HidePage(cPage::ePage::TRANSITION_SCREEN);
     } else if (m_Transition == eTransition::DIORAMA && m_Progress > m_Delay * 0.5f) {
         m_Transition = eTransition::NOT_SET;
-        // Pending cDioramaScreen: set m_ShowBackButton once the diorama page lands.
+        cDioramaScreen::m_ShowBackButton = true;
         if (manager) manager->ShowPage(cPage::ePage::DIORAMA_SCREEN, true);
     }
 }

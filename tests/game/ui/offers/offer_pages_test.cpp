@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/time.h"
 #include "game/core/ads/ads_manager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/offers/out_of_ammo_screen.h"
 #include "game/ui/offers/reload_screen.h"
 #include "game/ui/offers/revive_screen.h"
+#include "game/ui/pages/ui_manager.h"
 #include "quenlo/ads.h"
 #include "quenlo/quenlo.h"
 
@@ -124,6 +126,46 @@ TEST_F(VideoOfferTest, AGrantedRefillReturnsToPlayOnce) {
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_NE(m_Game->GetState(), eState::LEVEL_FAILED);
     EXPECT_FALSE(offer.m_ShowingVideo);
+}
+
+// A page up over a level that has failed by another way still goes when its
+// count ends, and fails nothing twice.
+class OfferOverFailedLevelTest : public VideoOfferTest {
+protected:
+    void SetUp() override {
+        VideoOfferTest::SetUp();
+        AddPage(cPage::ePage::REVIVE_SCREEN);
+        AddPage(cPage::ePage::OUT_OF_AMMO_SCREEN);
+        m_Root->AddComponent<cUIManager>();
+        m_Root->SetActive(true);
+    }
+    void AddPage(cPage::ePage id) {
+        engine::Object& root = engine::CreateObject("Page", &m_Root->GetTransform());
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<cPage>().m_Page = id;
+        engine::Object& object = engine::CreateObject("Object", &root.GetTransform());
+        object.AddComponent<engine::RectTransform>();
+        object.SetActive(false);
+    }
+    engine::Object* m_Root = [] {
+        engine::Object& root = engine::CreateObject("UI");
+        root.SetActive(false);
+        root.AddComponent<engine::RectTransform>();
+        return &root;
+    }();
+};
+
+TEST_F(OfferOverFailedLevelTest, TheCountdownTakesThePageDownAnyway) {
+    cUIManager* ui = Core::UIManager.Get();
+    ASSERT_NE(ui, nullptr);
+    ui->ShowPage(cPage::ePage::REVIVE_SCREEN, true);
+    Frames(2);
+    ASSERT_TRUE(ui->IsPageActive(cPage::ePage::REVIVE_SCREEN));
+    m_Game->m_State = eState::LEVEL_FAILED;
+    MakeRevive();
+    Frames(45);
+    EXPECT_FALSE(ui->IsPageActive(cPage::ePage::REVIVE_SCREEN));
+    EXPECT_EQ(m_Game->GetState(), eState::LEVEL_FAILED);
 }
 
 TEST(ReloadJudge, TheBoundaryOfThePerfectWindowIsPerfect) {
