@@ -16,10 +16,11 @@ run() {
     fi
 }
 DRAW= run 'wait 3; mission 23; wait 2; background; wait 1'
-DRAW=--draw run 'wait 4; press Option01; wait 2; press League; until page LEAGUE_SCREEN; wait 1; press Flag; until page FLAG_SELECTION; wait 1; press Flag07; press Back; wait 1; tap 0.6 0.135; type Ada; tap 0.5 0.7; wait 1; report; drag 0.5 0.85 0.5 0.35 0.3; drag 0.5 0.85 0.5 0.35 0.3; drag 0.5 0.85 0.5 0.35 0.3; wait 2; report; press Exit; wait 1'
+DRAW= run 'wait 4; press Option01; wait 2; press League; until page LEAGUE_SCREEN; wait 1; press Flag; until page FLAG_SELECTION; wait 1; press Flag07; press Back; wait 1; tap 0.6 0.135; type Ada; tap 0.5 0.7; wait 1; press Exit; wait 1'
 grep -q '"_leaguePlayerFlag": *7' "$data/preferences.json" || { echo "league page: flag not kept"; exit 1; }
 grep -q '"_playerName": *"Ada"' "$data/preferences.json" || { echo "league page: name not kept"; exit 1; }
 # Scrolling the hundred rows stays within a frame at 60 frames a second.
+DRAW=--draw run 'wait 3; press Option01; wait 1; press League; until page LEAGUE_SCREEN; wait 0.5; report; drag 0.5 0.85 0.5 0.35 0.3; drag 0.5 0.85 0.5 0.35 0.3; drag 0.5 0.85 0.5 0.35 0.3; wait 1; report'
 grep report "$data/out.txt" | tail -n 1 | python3 -c '
 import json, sys
 r = json.loads(sys.stdin.readline())
