@@ -1,10 +1,12 @@
 #include "game/meta/meta_pages.h"
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/haptics.h"
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
+#include "game/core/time_manager.h"
 #include "game/flow/game/game_manager.h"
 #include "game/meta/meta.h"
 #include "game/ui/pages/page_input.h"
@@ -87,6 +89,19 @@ bool IsFreeAreaTap(cPage::ePage page, engine::Vec2 position) {
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (auto* target = text.Get()) target->SetText(std::move(value));
+}
+
+void ShowVideoOffer(const sVideoOffer& offer, bool ready, IUpdateIntervals* receiver) {
+    Show(offer.m_Button, true);
+    Enable(offer.m_NotLoadedIcon, !ready);
+    for (const auto* image : {&offer.m_Image, &offer.m_Arrow})
+        if (auto* target = image->Get()) target->SetColor(ready ? offer.m_Active : offer.m_Inactive);
+    auto* hub = Core::TimeManager.Get();
+    if (!hub) return;
+    if (ready)
+        hub->RemoveFromIntervals(receiver);
+    else
+        hub->RegisterForIntervals(receiver);
 }
 
 void RestartEffect(const engine::Ref<engine::Object>& effect) {

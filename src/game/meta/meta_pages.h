@@ -17,9 +17,13 @@
 #include "game/core/localization/localization.h"
 #include "game/ui/pages/page.h"
 
+#include "engine/canvas/graphic.h"
+#include "game/core/time_receivers.h"
+
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 class cMeta;
 namespace SaveData {
 class cSaveDataManager;
@@ -79,6 +83,17 @@ template <typename T>
 void Enable(const engine::Ref<T>& ref, bool enabled) {
     if (auto* target = ref.Get()) target->SetEnabled(enabled);
 }
+// A video offer drawn as ready or not, its button and arrow tinted; while
+// no video is ready the receiver polls the update hub until one is.
+struct sVideoOffer {
+    const engine::Ref<engine::Object>& m_Button;
+    const engine::Ref<engine::Image>& m_NotLoadedIcon;
+    const engine::Ref<engine::Image>& m_Image;
+    const engine::Ref<engine::Image>& m_Arrow;
+    engine::Color m_Active, m_Inactive;
+};
+void ShowVideoOffer(const sVideoOffer& offer, bool ready, IUpdateIntervals* receiver);
+
 // An effect object played again from its start.
 void RestartEffect(const engine::Ref<engine::Object>& effect);
 

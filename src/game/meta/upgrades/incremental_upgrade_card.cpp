@@ -89,17 +89,10 @@ void cIncrementalUpgradeCard::Refresh() {
 }
 
 void cIncrementalUpgradeCard::SetAdsActive(bool active) {
-    meta_pages::Show(m_AdsButton, true);
     meta_pages::Enable(m_AdsLoadedIcon, active);
-    meta_pages::Enable(m_AdsNotLoadedIcon, !active);
-    for (auto* image : {&m_AdsButtonImage, &m_AdsButtonArrow})
-        if (auto* target = image->Get()) target->SetColor(active ? m_ActiveColor : m_InactiveColor);
-    auto* hub = Core::TimeManager.Get();
-    if (!hub) return;
-    if (active)
-        hub->RemoveFromIntervals(this);
-    else
-        hub->RegisterForIntervals(this);
+    meta_pages::ShowVideoOffer(
+        {m_AdsButton, m_AdsNotLoadedIcon, m_AdsButtonImage, m_AdsButtonArrow, m_ActiveColor, m_InactiveColor}, active,
+        this);
 }
 
 void cIncrementalUpgradeCard::ProcessInterval() {
