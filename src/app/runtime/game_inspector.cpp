@@ -17,6 +17,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/meta/meta.h"
 #include "game/player/player.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
@@ -58,6 +59,34 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"headshots", level.GetHeadshotCount()},
                                    {"load_ms", std::round(Watch().loadMs)}};
     return line.dump();
+}
+
+// What the armory shows of every item of the player's data set: its level
+// against the kind's maximum, its cards, whether it is unlocked, and what
+// is equipped.
+std::string ArmoryJson() {
+    auto* save = Core::SaveDataManager.Get();
+    cMeta* meta = Core::Meta.Get();
+    nlohmann::ordered_json armory = {{"items", nlohmann::ordered_json::array()},
+                                     {"equipped", nlohmann::ordered_json::object()}};
+    if (!save || !meta) return armory.dump();
+    using Enums::eUpgradeType;
+    for (eUpgradeType type :
+         {eUpgradeType::WEAPON, eUpgradeType::SECONDARY_WEAPON, eUpgradeType::CREW_MEMBER, eUpgradeType::DRONE}) {
+        const std::string kind(engine::EnumName(type));
+        armory["equipped"][kind] = save->GetEquippedUpgradeId(type);
+        const std::vector<cMeta::cUpgrade>* list = meta->GetUpgradesList(type);
+        if (!list) continue;
+        for (const cMeta::cUpgrade& item : *list) {
+            bool ready = false;
+            armory["items"].push_back({{"item", kind + " " + std::to_string(item.m_ItemId)},
+                                       {"level", save->GetUpgradeLevel(type, item.m_ItemId)},
+                                       {"max", meta->GetUpgradeMaxLevel(type)},
+                                       {"cards", save->GetUpgradeCards(type, item.m_ItemId)},
+                                       {"unlocked", meta->IsUnlocked(type, item.m_ItemId, ready)}});
+        }
+    }
+    return armory.dump();
 }
 
 }  // namespace
@@ -135,6 +164,7 @@ void WireGameInspector() {
         }
         return targets;
     };
+    inspector.armory = ArmoryJson;
     inspector.lastMission = [] { return Watch().lastLine; };
     inspector.missionsEnded = [] { return Watch().ended; };
     WireUiInspector();
