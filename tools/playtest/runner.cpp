@@ -239,8 +239,10 @@ void Runner::Step() {
     m_Runtime.Frame(kFrame, false);
     engine::clock::Shift(double(kFrame));
     float sim = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    // Read the count before our own lists grow, so that they are not charged to the game.
+    uint64_t allocations = AllocationCount() - allocationsBefore;
     m_SimMs.push_back(sim);
-    m_Allocations.push_back(AllocationCount() - allocationsBefore);
+    m_Allocations.push_back(allocations);
     if (m_Settings.drawEveryFrame) {
         m_Runtime.Draw();
         m_DrawMs.push_back(float(m_Runtime.LastDrawMilliseconds()));
@@ -249,6 +251,17 @@ void Runner::Step() {
         m_TrianglesMax = std::max(m_TrianglesMax, stats.triangles);
     }
     ++m_Frames;
+    NoteFirstPage();
+}
+
+// Playtest never waits, so the wall time up to here is all computing: start-up,
+// the splash's frames and the first page's build.
+void Runner::NoteFirstPage() {
+    if (m_FirstPageMs >= 0) return;
+    auto& pages = holdfire::GameInspector().pages;
+    if (!pages || pages().empty()) return;
+    m_FirstPageMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Settings.launched).count();
 }
 
 // A finger down for `frames` frames, then up for one.
@@ -520,6 +533,7 @@ std::string Runner::ReportLine() {
         m_TrianglesMax = 0;
     }
     line["allocations_median"] = Percentile(m_Allocations, 0.5);
+    if (m_FirstPageMs >= 0) line["first_page_ms"] = int(std::lround(m_FirstPageMs));
     m_SimMs.clear();
     m_DrawMs.clear();
     m_Allocations.clear();

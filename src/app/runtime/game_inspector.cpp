@@ -7,6 +7,7 @@
 #include "app/runtime/inspector.h"
 #include "app/runtime/ui_inspector.h"
 #include "engine/content/enum_info.h"
+#include "engine/physics/collider.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
 #include "game/core/core.h"
@@ -15,8 +16,10 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/flow/waves/wave_manager.h"
 #include "game/meta/meta.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
 #include "quenlo/ads.h"
 
@@ -145,6 +148,19 @@ void WireGameInspector() {
             if (weakPoint->IsDead() || !weakPoint->GetObject().ActiveInHierarchy()) continue;
             if (glm::length(weakPoint->GetTransform().Position() - eye) > kEngineReach) continue;
             targets.push_back({weakPoint->GetObject().Id().Packed(), weakPoint->GetTransform().Position()});
+        }
+        // The buildings the stage needs brought down, aimed at the middle of
+        // what can still be hit.
+        if (cWaveManager* waves = Core::WaveManager.Get()) {
+            for (const engine::Ref<cStructure>& ref : waves->m_Structures) {
+                const cStructure* structure = ref.Get();
+                if (!structure || structure->IsDestroyed() || structure->m_FriendlyStructure) continue;
+                if (!structure->GetObject().ActiveInHierarchy()) continue;
+                const auto* collider = structure->GetObject().GetComponent<engine::Collider>();
+                engine::Vec3 aim = structure->GetTransform().Position();
+                if (collider) aim = collider->WorldBounds().Center();
+                targets.push_back({structure->GetObject().Id().Packed(), aim});
+            }
         }
         return targets;
     };

@@ -292,6 +292,8 @@ bool ResolveReferences(ReadContext& context, const std::vector<Object*>& roots) 
     return ok;
 }
 
+void ForgetTemplateFiles() { DescriptionCache().clear(); }
+
 Object* TemplatePrototype(std::string_view templateName) {
     std::string name(templateName);
     TemplateLibrary& library = Library();

@@ -44,6 +44,9 @@ Object& Instantiate(const Object& original, Transform* parent = nullptr);
 // The parsed template's prototype, for reading defaults (inactive, never created).
 Object* TemplatePrototype(std::string_view templateName);
 bool TemplateExists(std::string_view templateName);
+// Tests that switch the content root: the template files read so far are
+// read again from the new root.
+void ForgetTemplateFiles();
 
 // Builds objects from an object description (as in templates and scenes)
 // under parent; used by the scene loader. The root is left inactive; the

@@ -6,6 +6,7 @@
 
 #include "engine/content/assets.h"
 #include "engine/content/checks.h"
+#include "engine/content/templates.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -15,6 +16,7 @@ TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunaway
     const std::string root = engine::content::Root();
     engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_enemies");
     engine::ForgetAssets();
+    engine::ForgetTemplateFiles();  // its pools have the game's own name
     std::vector<std::string> findings;
     {
         engine::World world;
@@ -23,6 +25,7 @@ TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunaway
     }
     engine::content::SetRoot(root);
     engine::ForgetAssets();
+    engine::ForgetTemplateFiles();
 
     const std::vector<std::string> expected = {
         "ground kinds: enemies/fast_truck: drives at 25 or more: its riders would be left behind",

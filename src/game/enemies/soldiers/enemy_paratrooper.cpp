@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "game/enemies/enemy_rules.h"
 #include "game/player/combat/ragdoll.h"
+#include "game/player/pickups/parachute.h"
 
 ENGINE_REGISTER_COMPONENT(cEnemyParatrooper)
 

@@ -7,12 +7,15 @@
 #include "engine/scene/time.h"
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
+#include "game/enemies/bosses/boss_watch_tower.h"
 #include "game/enemies/enemy_rules.h"
 #include "game/enemies/outline_effect.h"
+#include "game/flow/level/level.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
+#include "game/player/structures/structure.h"
 
 ENGINE_REGISTER_COMPONENT(cEnemyRocketLauncher)
 
@@ -61,15 +64,22 @@ void cEnemyRocketLauncher::ApplyHarderDifficulty() {
     m_FireRate = m_HarderDifficulty_FireRate;
 }
 
-void cEnemyRocketLauncher::SetOriginStructure(cStructure*) {
-    // Pending(cStructure, cBossWatchTower): keep the structure in
-    // m_OriginStructure; in a BOSS level, when it or a parent carries a watch
-    // tower, hold fire (m_AutoAttackingDisabled), register with the tower,
-    // light the outline and show m_Target.
+void cEnemyRocketLauncher::SetOriginStructure(cStructure* structure) {
+    m_OriginStructure = structure;
+    cBossWatchTower* tower = OriginWatchTower();
+    if (!tower) return;
+    // A watch tower's soldiers fire only when the tower picks them.
+    m_AutoAttackingDisabled = true;
+    tower->RegisterRocketLauncher(*this);
+    if (cOutlineEffect* outline = m_Outline.Get()) outline->SetOutlined(true);
+    if (engine::Object* marker = m_Target.Get()) marker->SetActive(true);
 }
 
 cBossWatchTower* cEnemyRocketLauncher::OriginWatchTower() const {
-    return nullptr;  // Pending(cBossWatchTower): the tower in the origin structure or its parents
+    cStructure* structure = m_OriginStructure.Get();
+    cLevel* level = Core::Level.Get();
+    if (!structure || !level || level->GetLevelType() != Enums::eLevelType::BOSS) return nullptr;
+    return structure->GetObject().GetComponentInParent<cBossWatchTower>();
 }
 
 void cEnemyRocketLauncher::OnStep() {
@@ -136,12 +146,18 @@ void cEnemyRocketLauncher::OnTriggerEnter(engine::Collider& other) {
 void cEnemyRocketLauncher::Death() {
     cEnemy::Death();
     if (IsAlive() || m_Despawned) return;
-    // Pending(cBossWatchTower, cStructure): unregister from the origin's watch
-    // tower in a BOSS level, tell the structure EnemyDied(this), and let the
-    // body fall (collider on, gravity) when the structure is destroyed and it
-    // never touched the ground.
-    if (auto* collider = m_Collider.Get()) collider->SetEnabled(false);
-    if (auto* body = m_Rigidbody.Get()) body->SetKinematic(true);
+    if (cBossWatchTower* tower = OriginWatchTower()) tower->UnregisterRocketLauncher(*this);
+    cStructure* structure = m_OriginStructure.Get();
+    if (structure) structure->EnemyDied(*this);
+    const cHP* ruin = structure ? structure->m_HP.Get() : nullptr;
+    // On a structure that is gone, a soldier that never touched the ground
+    // falls from the ruin; any other stays where it died.
+    bool falls = structure && ruin && ruin->GetHP() <= 0 && !m_OnGround;
+    if (auto* collider = m_Collider.Get()) collider->SetEnabled(falls);
+    if (auto* body = m_Rigidbody.Get()) {
+        body->SetKinematic(!falls);
+        if (falls) body->SetUseGravity(true);
+    }
     if (engine::Animator* animator = Animator()) {
         animator->SetFloat("DeathType", kOneDeath);
         animator->SetBool("Dead", true);

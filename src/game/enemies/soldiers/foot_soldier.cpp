@@ -20,10 +20,12 @@
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
 #include "game/player/player.h"
+#include "game/player/structures/obstacle.h"
 
 ENGINE_REGISTER_COMPONENT(cFootSoldier)
 
 namespace {
+constexpr int kObstacleLayer = 15;
 constexpr int kAttackTargetLayer = 19;
 constexpr float kEaseRate = 5;       // direction x units per second once level with the target
 constexpr float kTurnRate = 120;     // degrees per second
@@ -153,9 +155,18 @@ void cFootSoldier::OnFrame() {
     AttackTarget(engine::Time::Delta());
 }
 
-void cFootSoldier::AttackObstacle(float) {
-    // Obstacles that soldiers hack at come with the destructible obstacles;
-    // m_CollidingObstacle stays empty until then.
+void cFootSoldier::AttackObstacle(float dt) {
+    cObstacle* obstacle = m_CollidingObstacle.Get();
+    if (!obstacle) return;
+    if (obstacle->IsDestroyed()) {
+        m_CollidingObstacle.Reset();
+        return;
+    }
+    m_ObstacleDamageCooldownTimer -= dt;
+    if (m_ObstacleDamageCooldownTimer > 0) return;
+    m_ObstacleDamageCooldownTimer = m_ObstacleDamageCooldownDuration;
+    // The blow lands on the attack animation's event.
+    if (engine::Animator* animator = Animator()) animator->SetTrigger("Attack");
 }
 
 void cFootSoldier::AttackTarget(float dt) {
@@ -174,10 +185,14 @@ void cFootSoldier::AttackTarget(float dt) {
     }
 }
 
+bool cFootSoldier::HasCollidingObstacle() const { return m_CollidingObstacle.Get() != nullptr; }
+
 void cFootSoldier::MeleeAttack() {
     if (m_AttackingTarget) {
         if (cPlayer* player = Core::Player.Get()) player->Hit(m_DamageToTarget, this);
         combat::PlaySound2D(cAudioManager::Sound::ENEMY_ATTACK);
+    } else if (cObstacle* obstacle = m_CollidingObstacle.Get()) {
+        obstacle->Hit(m_DamageToObstacle, false, false);
     }
 }
 
@@ -194,8 +209,11 @@ void cFootSoldier::OnTriggerEnter(engine::Collider& other) {
         if (engine::Animator* animator = Animator()) animator->SetBool("Idle", true);
 }
 
-void cFootSoldier::OnCollisionEnter(const engine::Collision&) {
-    // Layer 15 contacts start an obstacle attack once obstacles exist.
+void cFootSoldier::OnCollisionEnter(const engine::Collision& collision) {
+    if (!collision.collider || collision.collider->GetObject().Layer() != kObstacleLayer) return;
+    // It pushes on while it hacks; an indestructible obstacle is only pushed against.
+    cObstacle* obstacle = collision.collider->GetObject().GetComponentInParent<cObstacle>();
+    m_CollidingObstacle = obstacle && !obstacle->IsIndestructible() ? obstacle : nullptr;
 }
 
 void cFootSoldier::Death() {

@@ -39,8 +39,7 @@ public:
     float Speed() const { return m_Speed; }
     int DamageToTarget() const { return m_DamageToTarget; }
     engine::Transform* AttackingTarget() const { return m_AttackingTarget.Get(); }
-    // Pending(cObstacle): m_CollidingObstacle.Get() once obstacles exist.
-    bool HasCollidingObstacle() const { return bool(m_CollidingObstacle.RawId()); }
+    bool HasCollidingObstacle() const;
 
 protected:
     void OnCreate() override;

@@ -12,7 +12,6 @@
 ENGINE_REGISTER_COMPONENT(cEnemyHummer)
 
 namespace {
-constexpr float kDespawnBehindPlayer = 5;
 constexpr float kRollPush = 5;
 constexpr float kRollSpin = 360;
 }  // namespace
@@ -50,10 +49,7 @@ void cEnemyHummer::OnStep() {
     if (body) body->SetVelocity(m_Velocity);
     TurnTowardHeading(engine::Time::FixedStep());
 
-    engine::Vec3 position = GetTransform().Position();
-    bool past = m_Convoy ? position.x <= m_TargetPosition.x
-                         : enemies::Player() && position.z < enemies::PlayerPosition().z - kDespawnBehindPlayer;
-    if (past) Despawn();
+    if (PastDespawnLine()) Despawn();
 }
 
 void cEnemyHummer::Hit(int damage, bool headshot, bool playerInflicted) {

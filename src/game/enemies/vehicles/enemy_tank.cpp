@@ -26,7 +26,6 @@ constexpr int kEnemyLayer = 10;
 constexpr int kWreckLayer = 17;
 constexpr int kAttackTargetLayer = 19;
 constexpr float kTargetLead = 0.1f;
-constexpr float kDespawnBehindPlayer = 5;
 constexpr float kThrowUp = 5;
 constexpr float kSpin = 360;
 constexpr float kAligned = 0.999999f;
@@ -122,10 +121,7 @@ void cEnemyTank::OnStep() {
     if (body) body->SetVelocity(m_Velocity);
     TurnTowardHeading(t);
 
-    engine::Vec3 position = GetTransform().Position();
-    bool past = m_Convoy ? position.x <= m_TargetPosition.x
-                         : enemies::Player() && position.z < enemies::PlayerPosition().z - kDespawnBehindPlayer;
-    if (past) Despawn();
+    if (PastDespawnLine()) Despawn();
 }
 
 void cEnemyTank::OnFrame() {

@@ -16,6 +16,7 @@
 #include "game/enemies/enemy_rules.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
+#include "game/player/structures/obstacle.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/hud/gameplay_screen.h"
 
@@ -27,6 +28,7 @@ using Enums::eObjectType;
 namespace {
 constexpr int kObstacleLayer = 15;
 constexpr float kTurnRate = 120;  // degrees per second
+constexpr float kDespawnBehindPlayer = 5;
 constexpr float kEngineFade = 0.2f;
 constexpr float kFireballScale = 4;
 }  // namespace
@@ -68,6 +70,12 @@ void cGroundVehicle::TurnTowardHeading(float step) {
     else
         m_Rotation = engine::math::RotateTowards(m_Rotation, wanted, kTurnRate * step);
     GetTransform().SetRotation(m_Rotation);
+}
+
+bool cGroundVehicle::PastDespawnLine() const {
+    engine::Vec3 position = GetTransform().Position();
+    if (m_Convoy) return position.x <= m_TargetPosition.x;
+    return enemies::Player() && position.z < enemies::PlayerPosition().z - kDespawnBehindPlayer;
 }
 
 void cGroundVehicle::StartEngine(cAudioManager::Sound loop) {
@@ -112,8 +120,9 @@ void cGroundVehicle::ShowElectricShockFX() {
 
 void cGroundVehicle::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.collider || collision.collider->GetObject().Layer() != kObstacleLayer) return;
-    // Pending(cObstacle): the obstacle in the collider's parents takes
-    // Hit(m_DamageToObstacle, true, false), breakable or not.
+    // A vehicle rams through what it meets, breakable or not.
+    if (cObstacle* obstacle = collision.collider->GetObject().GetComponentInParent<cObstacle>())
+        obstacle->Hit(m_DamageToObstacle, true, false);
 }
 
 void cGroundVehicle::ThrowHull(const engine::Vec3& velocityChange) {

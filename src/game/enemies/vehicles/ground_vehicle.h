@@ -48,6 +48,8 @@ protected:
     float SpeedAtDifficulty(const engine::Curve& curve) const;
     void SetDirectionToward(const engine::Vec3& from, const engine::Vec3& to);
     void TurnTowardHeading(float step);
+    // In a convoy, once level with the target's x; otherwise 5 behind the player.
+    bool PastDespawnLine() const;
     void StartEngine(cAudioManager::Sound loop);
     void StopEngine();
     // Hides the intact parts, shows the wreck, throws the pieces, burns the

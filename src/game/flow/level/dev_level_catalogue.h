@@ -2,7 +2,8 @@
 // in a scene that is started with --scene beside the splash, it swaps the
 // level catalogue's groups for its own as soon as the catalogue is up, so
 // that the normal game plays the levels it names; its stage scenes join the
-// catalogue's, for levels that force them by name.
+// catalogue's, for levels that force them by name, and its zones replace
+// the catalogue's order when it names any.
 #pragma once
 
 #include <vector>
@@ -21,5 +22,6 @@ private:
 
     std::vector<cLevelManager::sLevelGroup> m_LevelGroups;
     std::vector<cLevelManager::sStage> m_Stages;
+    std::vector<cLevelManager::sZone> m_ZoneOrder;  // empty keeps the catalogue's
     bool m_Applied = false;
 };

@@ -47,6 +47,19 @@ Vec3 GrenadeThrowForce(const Vec3& hand, const Vec3& landing) {
     return engine::math::Euler(0, yaw, 0) * Vec3(0, v * std::sin(angle), v * std::cos(angle));
 }
 
+void ThrowHelperGrenade(const Vec3& hand, const Vec3& landing, float damageMultiplier) {
+    engine::Object* object = combat::PopObject(Enums::eObjectType::GRENADE);
+    cGrenade* grenade = object ? object->GetComponent<cGrenade>() : nullptr;
+    if (!grenade) return;
+    object->GetTransform().SetPosition(hand);
+    object->SetActive(true);
+    const cSettings* settings = wave_context::Settings();
+    const int damage = int(std::ceil(damageMultiplier * float(settings ? settings->m_HelperExplosiveDamage : 10)));
+    const float size = float(settings ? settings->m_HelperExplosiveExplosionSize : 8);
+    // Not the player's: it can hurt a friendly structure, and the player.
+    grenade->Throw(damage, GrenadeThrowForce(hand, landing), size, false);
+}
+
 engine::Quat TurnTowards(const engine::Quat& current, const engine::Quat& wanted, float dt) {
     const float dot = std::abs(glm::dot(current, wanted));
     if (dot > 0.999999f) return wanted;
@@ -193,17 +206,8 @@ void cHelper::ThrowGrenade() {
     m_WaitForResult = false;
     const cEnemy* target = m_Target.Get();
     const engine::Transform* hand = m_LeftHand ? m_LeftHand.Get() : &GetTransform();
-    if (!target || !hand) return;
-    engine::Object* object = combat::PopObject(Enums::eObjectType::GRENADE);
-    cGrenade* grenade = object ? object->GetComponent<cGrenade>() : nullptr;
-    if (!grenade) return;
-    object->GetTransform().SetPosition(hand->Position());
-    object->SetActive(true);
-    const cSettings* settings = wave_context::Settings();
-    const int damage = int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperExplosiveDamage : 10)));
-    const float size = float(settings ? settings->m_HelperExplosiveExplosionSize : 8);
-    grenade->Throw(damage, helpers::GrenadeThrowForce(hand->Position(), target->GetTransform().Position()), size,
-                   false);
+    if (target && hand)
+        helpers::ThrowHelperGrenade(hand->Position(), target->GetTransform().Position(), m_DamageMultiplier);
 }
 
 engine::Transform* cHelper::TryGetTarget() const {

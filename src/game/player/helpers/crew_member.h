@@ -71,6 +71,9 @@ namespace helpers {
 // The starting velocity of a 30-degree throw from hand to landing; zero
 // when no such throw reaches it.
 engine::Vec3 GrenadeThrowForce(const engine::Vec3& hand, const engine::Vec3& landing);
+// Pops a grenade at the hand and throws it to land on the point, with the
+// explosive crew member's damage scaled by the multiplier.
+void ThrowHelperGrenade(const engine::Vec3& hand, const engine::Vec3& landing, float damageMultiplier);
 // Turns toward a wanted rotation by at most 234 degrees a second.
 engine::Quat TurnTowards(const engine::Quat& current, const engine::Quat& wanted, float dt);
 }  // namespace helpers

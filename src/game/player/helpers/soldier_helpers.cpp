@@ -9,7 +9,6 @@
 #include "game/core/settings/settings.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/waves/wave_context.h"
-#include "game/player/combat/grenade.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
 #include "game/player/helpers/crew_member.h"
@@ -57,16 +56,7 @@ void cGrenadeSoldier::ThrowGrenade() {
     m_WaitForResult = false;
     const engine::Transform* target = FiringTargetTransform();
     const engine::Transform* hand = m_LeftHand.Get();
-    if (!target || !hand) return;
-    engine::Object* object = combat::PopObject(Enums::eObjectType::GRENADE);
-    cGrenade* grenade = object ? object->GetComponent<cGrenade>() : nullptr;
-    if (!grenade) return;
-    object->GetTransform().SetPosition(hand->Position());
-    object->SetActive(true);
-    const cSettings* settings = wave_context::Settings();
-    const int damage = int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperExplosiveDamage : 10)));
-    const float size = float(settings ? settings->m_HelperExplosiveExplosionSize : 8);
-    grenade->Throw(damage, helpers::GrenadeThrowForce(hand->Position(), target->Position()), size, false);
+    if (target && hand) helpers::ThrowHelperGrenade(hand->Position(), target->Position(), m_DamageMultiplier);
 }
 
 void cShooterSoldier::Describe(engine::Fields<cShooterSoldier>& fields) { fields.Extends<cSoldierHelper>(); }

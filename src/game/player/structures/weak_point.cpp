@@ -36,6 +36,12 @@ void cEngine::Describe(engine::Fields<cEngine>& fields) {
     fields.Add("m_Target", &cEngine::m_Target);
 }
 
+void cEngine::OnCreate() {
+    // The bar must know its owner from the start: without one its points
+    // would be the player's.
+    if (cHP* hp = m_HP.Get()) hp->m_Engine = this;
+}
+
 void cEngine::Spawn() {
     m_Dead = false;
     if (engine::Collider* collider = m_Collider.Get()) collider->SetEnabled(true);

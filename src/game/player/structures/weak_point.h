@@ -38,5 +38,7 @@ public:
     engine::Ref<engine::Object> m_Target;
 
 private:
+    void OnCreate() override;
+
     bool m_Dead = false;
 };

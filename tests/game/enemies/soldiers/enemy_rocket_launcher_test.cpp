@@ -1,7 +1,10 @@
 #include "game/enemies/soldiers/enemy_rocket_launcher.h"
 
+#include "engine/physics/rigidbody.h"
 #include "game/enemies/enemy_world.h"
 #include "game/enemies/soldiers/enemy_paratrooper.h"
+#include "game/player/pickups/parachute.h"
+#include "game/player/structures/structure.h"
 
 namespace {
 
@@ -37,6 +40,24 @@ TEST_F(StandingSoldierTest, AReusedRocketSoldierWaitsOutWhatWasLeftOfItsInterval
     EXPECT_FLOAT_EQ(again.AttackTimer(), left);
 }
 
+TEST_F(StandingSoldierTest, ARocketSoldierFallsFromARuinButNotFromAStandingStructure) {
+    for (bool ruined : {false, true}) {
+        SCOPED_TRACE(ruined);
+        engine::Object& tower = engine::CreateObject("Tower");
+        auto& structure = tower.AddComponent<cStructure>();
+        structure.m_HP = &engine::CreateObject("HP", &tower.GetTransform()).AddComponent<cHP>();
+        structure.m_HP->SetMaxHP(ruined ? 0 : 50);
+        // Up on the platform, never touching the ground.
+        auto& soldier = Spawn<cEnemyRocketLauncher>(eEnemyType::ROCKET_LAUNCHER, {0, 8, 40}, {0, 8, 40});
+        soldier.SetOriginStructure(&structure);
+        EXPECT_FALSE(soldier.AutoAttackingDisabled());  // no watch tower outside a boss level
+        Run(0.1f);
+        soldier.Hit(1000, false, true);
+        EXPECT_EQ(soldier.GetComponent<engine::Rigidbody>()->IsKinematic(), !ruined);
+        EXPECT_EQ(soldier.GetComponent<engine::CapsuleCollider>()->Enabled(), ruined);
+    }
+}
+
 TEST_F(StandingSoldierTest, AParatrooperDropsStraightDownAndLandsSafelyUnshot) {
     auto& trooper = Spawn<cEnemyParatrooper>(eEnemyType::PARATROOPER, {5, 0, 50}, {0, 0, 0});
     EXPECT_FLOAT_EQ(trooper.GetTransform().Position().y, 101.75f);
@@ -52,6 +73,20 @@ TEST_F(StandingSoldierTest, AParatrooperDropsStraightDownAndLandsSafelyUnshot) {
     EXPECT_LT(trooper.Direction().z, 0);  // it turns to its target and runs
     trooper.Hit(1, false, true);
     EXPECT_FLOAT_EQ(trooper.HitRecoilTimer(), 0.5f);
+}
+
+TEST_F(StandingSoldierTest, AParatrooperWhoseCanopyIsShotAwayFallsFastAndDiesOnLanding) {
+    auto& shot = Spawn<cEnemyParatrooper>(eEnemyType::PARATROOPER, {-10, 0, 50}, {0, 0, 0});
+    auto& safe = Spawn<cEnemyParatrooper>(eEnemyType::PARATROOPER, {10, 0, 50}, {0, 0, 0});
+    ASSERT_TRUE(RunUntil(10, [&] { return shot.GetTransform().Position().y < 45; }));
+    Run(1);  // the canopies open below 50
+    shot.m_Parachute->Hit(true);
+    EXPECT_TRUE(shot.ParachuteShotAway());
+    ASSERT_TRUE(RunUntil(10, [&] { return shot.Dead(); }));
+    EXPECT_FALSE(shot.Despawned());
+    EXPECT_FALSE(safe.OnGround());  // the one still under its canopy lands later
+    EXPECT_TRUE(RunUntil(20, [&] { return safe.OnGround(); }));
+    EXPECT_TRUE(safe.IsAlive());
 }
 
 TEST_F(StandingSoldierTest, AFrozenParatrooperFallsMoreSlowly) {
