@@ -13,6 +13,7 @@ namespace {
 constexpr float kReaction = 0.25f;      // seconds before a new enemy is noticed
 constexpr float kThumbSpeed = 2200.0f;  // pixels a second, at most
 constexpr float kAimErrorFraction = 0.012f;
+constexpr float kReaim = 0.6f;  // seconds on one target before the aim is corrected
 
 // What a keen player presses first on a page, best first.
 const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open", "Option01",
@@ -54,9 +55,12 @@ bool Bot::ChooseTarget(engine::Vec2* screen) {
         }
     }
     if (!chosen) return false;
-    if (chosen != m_Target) {
+    // A person's aim is off by a little, and is put right again every so
+    // often: a steady miss on a far target does not last.
+    if (chosen != m_Target || m_Now - m_AimErrorSince > kReaim) {
         std::normal_distribution<float> error(0.0f, kAimErrorFraction * float(size.y));
         m_AimError = {error(m_Random), error(m_Random)};
+        m_AimErrorSince = m_Now;
         m_Target = chosen;
     }
     *screen = chosenScreen + m_AimError;

@@ -44,6 +44,7 @@ private:
     std::unordered_map<uint64_t, float> m_FirstSeen;  // game seconds
     float m_Now = 0;
     engine::Vec2 m_AimError{0};
+    float m_AimErrorSince = 0;  // game seconds
     float m_NextPress = 0;
     float m_Unsure = 0;             // seconds on a page with none of the known buttons
     std::set<std::string> m_Tried;  // ways home pressed since the last known button

@@ -150,12 +150,15 @@ void WireGameInspector() {
             targets.push_back({weakPoint->GetObject().Id().Packed(), weakPoint->GetTransform().Position()});
         }
         // The buildings the stage needs brought down, aimed at the middle of
-        // what can still be hit.
-        if (cWaveManager* waves = Core::WaveManager.Get()) {
+        // what can still be hit: once no soldier or machine is left, as a
+        // player clears the shooters first, and only those within reach (the
+        // next stages' buildings are registered too).
+        if (cWaveManager* waves = Core::WaveManager.Get(); waves && targets.empty()) {
             for (const engine::Ref<cStructure>& ref : waves->m_Structures) {
                 const cStructure* structure = ref.Get();
                 if (!structure || structure->IsDestroyed() || structure->m_FriendlyStructure) continue;
                 if (!structure->GetObject().ActiveInHierarchy()) continue;
+                if (glm::length(structure->GetTransform().Position() - eye) > kEngineReach) continue;
                 const auto* collider = structure->GetObject().GetComponent<engine::Collider>();
                 engine::Vec3 aim = structure->GetTransform().Position();
                 if (collider) aim = collider->WorldBounds().Center();
