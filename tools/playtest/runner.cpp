@@ -470,6 +470,32 @@ bool Runner::Execute(const Command& command) {
     return Fail(command, "unknown command, or one this build of the game cannot do yet");
 }
 
+namespace {
+
+// The armory's items in full, and the three figures a long run checks at a
+// glance: the fewest cards of any item, how many items stand above their
+// kind's maximum level, and how many are still locked.
+void AddArmory(holdfire::Inspector& game, engine::Json& line) {
+    engine::Json armory = engine::Json::parse(game.armory ? game.armory() : std::string("{}"), nullptr, false);
+    if (armory.is_discarded() || !armory.contains("items")) return;
+    int cardsMin = 0, overMax = 0, locked = 0;
+    bool first = true;
+    for (const engine::Json& item : armory["items"]) {
+        const int cards = item["cards"].get<int>();
+        cardsMin = first ? cards : std::min(cardsMin, cards);
+        first = false;
+        if (item["level"].get<int>() > item["max"].get<int>() || item["level"].get<int>() < 0) overMax++;
+        if (!item["unlocked"].get<bool>()) locked++;
+    }
+    line["items"] = armory["items"];
+    line["equipped"] = armory["equipped"];
+    line["cards_min"] = cardsMin;
+    line["levels_out_of_range"] = overMax;
+    line["items_locked"] = locked;
+}
+
+}  // namespace
+
 std::string Runner::ReportLine() {
     holdfire::Inspector& game = holdfire::GameInspector();
     engine::Json line;
@@ -482,6 +508,7 @@ std::string Runner::ReportLine() {
         for (const auto& button : game.buttons()) buttons.push_back(button.name);
     line["buttons"] = buttons;
     for (const char* currency : {"cash", "gold", "scrap"}) line[currency] = game.balance ? game.balance(currency) : 0;
+    AddArmory(game, line);
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {
