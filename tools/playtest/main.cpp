@@ -3,7 +3,6 @@
 // as a player would. See the README for the commands.
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -17,16 +16,11 @@
 #include "runner.h"
 #include "script.h"
 
-namespace {
-// Taken before main, so that the launch time covers static set-up too.
-const auto g_Launched = std::chrono::steady_clock::now();
-}  // namespace
-
 int main(int argc, char** argv) {
     CLI::App app{"Plays the real game from a script, without hands"};
     std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
     int seed = 1, memoryMb = 0;
-    bool draw = false, askConsent = false;
+    bool draw = false, askConsent = false, noGl = false;
     app.add_option("--data-dir", dataDir, "data folder (default: a new temporary one)");
     app.add_option("--remote", remote, "remote records file");
     app.add_option("--seed", seed, "seed of the global random source");
@@ -35,6 +29,7 @@ int main(int argc, char** argv) {
     app.add_option("--clock", clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
     app.add_option("--memory-mb", memoryMb, "device memory to pretend");
     app.add_flag("--draw", draw, "draw every frame, offscreen");
+    app.add_flag("--no-gl", noGl, "open no GL context at all (no shots), to weigh the game's own memory");
     std::string scene;
     app.add_option("--scene", scene, "start in this scene instead of the splash (development)");
     app.add_flag("--ask-consent", askConsent, "leave the consent popup to the script");
@@ -87,14 +82,14 @@ int main(int argc, char** argv) {
     {
         holdfire::Runtime runtime;
         std::string error;
-        if (!runtime.Start(options, holdfire::Runtime::Display::Offscreen, &error)) {
+        if (!runtime.Start(options, noGl ? holdfire::Runtime::Display::None : holdfire::Runtime::Display::Offscreen,
+                           &error)) {
             std::fprintf(stderr, "playtest: %s\n", error.c_str());
             return 1;
         }
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
         settings.answerConsent = !askConsent;
-        settings.launched = g_Launched;
         playtest::Runner runner(runtime, settings, uint32_t(seed));
         code = runner.Run(playtest::ParseScript(text));
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <random>
 
@@ -254,14 +255,16 @@ void Runner::Step() {
     NoteFirstPage();
 }
 
-// Playtest never waits, so the wall time up to here is all computing: start-up,
-// the splash's frames and the first page's build.
+// The main thread's processor time up to here: start-up, the splash's frames
+// and the first page's build. Processor time, not wall time, so that other
+// programs on a busy machine do not count.
 void Runner::NoteFirstPage() {
     if (m_FirstPageMs >= 0) return;
     auto& pages = holdfire::GameInspector().pages;
     if (!pages || pages().empty()) return;
-    m_FirstPageMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Settings.launched).count();
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    m_FirstPageMs = double(used.tv_sec) * 1000.0 + double(used.tv_nsec) / 1e6;
 }
 
 // A finger down for `frames` frames, then up for one.
