@@ -100,70 +100,91 @@ def boss_tank():
 
 
 def _spawn_points(m, points):
+    """Where the tower's soldiers stand, turned to face -z like the tower."""
     for k, at in enumerate(points):
-        m.marker(f"Spawn_{k}", at)
+        m.marker(f"Spawn_{k}", at, rotation=(0, 180, 0))
 
 
 @export("machines/boss_tower")
 def boss_tower():
-    """A timber watch tower on stilts with two platforms. Soldiers stand on
-    Spawn_0..3; the searchlight on top is Lamp (turn it about y)."""
+    """A timber watch tower on stilts with two sandbagged decks and a cabin,
+    open towards -z. Each deck (Deck_0 low, Deck_1 high) and the Cabin is
+    its own node, so that each can fall on its own and leave its charred
+    stump (Wreck_0, Wreck_1, Wreck_2) on the frame. Soldiers stand on
+    Spawn_0..3 (two a deck), facing -z; the searchlight is Lamp."""
     c = BOSS
     m = Machine("BossTower", "boss", 22.0)
-    parts = []
+    frame = []
     for x in (-3.5, 3.5):
         for z in (-3.5, 3.5):
-            parts.append(box((0.6, 20.0, 0.6), P.WOOD, center=(x * 0.9, 10.0, z * 0.9)).rotated(
+            frame.append(box((0.6, 20.0, 0.6), P.WOOD, center=(x * 0.9, 10.0, z * 0.9)).rotated(
                 x=-2 * z / 3.5, z=2 * x / 3.5, about=(x, 0, z)))
-    for y in (6.0, 13.0):
-        parts += [box((9.0, 0.5, 9.0), P.shade(P.WOOD, 0.85), 0.1, center=(0, y, 0)),
-                  box((9.2, 1.2, 0.25), c["body"], center=(0, y + 0.85, 4.5)),
-                  box((0.25, 1.2, 9.2), c["body"], center=(4.5, y + 0.85, 0)),
-                  box((0.25, 1.2, 9.2), c["body"], center=(-4.5, y + 0.85, 0))]
-    parts += [box((8.0, 0.5, 8.0), P.WOOD, center=(0, 19.5, 0)),
-              box((7.0, 3.0, 7.0), c["body"], 0.1, center=(0, 21.3, 0)),
-              box((7.1, 1.0, 7.1), P.WINDOW, center=(0, 21.6, 0)),
-              tapered_box((9.0, 9.0), (1.0, 1.0), 2.5, c["trim"]).moved(0, 24.0, 0)]
     for k in range(5):  # cross braces between the stilts
-        parts.append(box((0.3, 0.3, 9.5), P.shade(P.WOOD, 0.8), center=(3.2, 3.0 + k * 3.5, 0)).rotated(x=35 * (-1) ** k, about=(3.2, 3.0 + k * 3.5, 0)))
-        parts.append(box((0.3, 0.3, 9.5), P.shade(P.WOOD, 0.8), center=(-3.2, 3.0 + k * 3.5, 0)).rotated(x=35 * (-1) ** k, about=(-3.2, 3.0 + k * 3.5, 0)))
-    m.body(parts)
+        for x in (3.2, -3.2):
+            frame.append(box((0.3, 0.3, 9.5), P.shade(P.WOOD, 0.8), center=(x, 3.0 + k * 3.5, 0)).rotated(
+                x=35 * (-1) ** k, about=(x, 3.0 + k * 3.5, 0)))
+    m.body(frame)
+
+    def deck(y, tint=1.0):
+        return [box((9.0, 0.5, 9.0), P.shade(P.WOOD, 0.85 * tint), 0.1, center=(0, y, 0)),
+                box((9.2, 1.2, 0.25), c["body"], center=(0, y + 0.85, 4.5)),
+                box((0.25, 1.2, 9.2), c["body"], center=(4.5, y + 0.85, 0)),
+                box((0.25, 1.2, 9.2), c["body"], center=(-4.5, y + 0.85, 0)),
+                box((8.4, 0.9, 0.9), P.CANVAS, 0.2, center=(0, y + 0.7, -4.1))]
+
+    for k, y in enumerate((6.0, 13.0)):
+        m.body(deck(y), name=f"Deck_{k}", pivot=(0, y, 0))
+    cabin = [box((8.0, 0.5, 8.0), P.WOOD, center=(0, 19.5, 0)),
+             box((7.0, 3.0, 7.0), c["body"], 0.1, center=(0, 21.3, 0)),
+             box((7.1, 1.0, 7.1), P.WINDOW, center=(0, 21.6, 0)),
+             tapered_box((9.0, 9.0), (1.0, 1.0), 2.5, c["trim"]).moved(0, 24.0, 0)]
+    m.body(cabin, name="Cabin", pivot=(0, 19.5, 0))
     m.body([box((1.2, 1.2, 1.4), P.GUNMETAL, 0.1, center=(0, 25.8, 0)),
-            cylinder(0.5, 0.1, P.GLOW_YELLOW, 8).rotated(x=90).moved(0, 25.8, 0.72).glowing()],
-           name="Lamp", pivot=(0, 25.3, 0))
-    _spawn_points(m, [(2.5, 6.25, 2.5), (-2.5, 6.25, 2.5), (2.5, 13.25, 2.5), (-2.5, 13.25, 2.5)])
-    m.wreck([box((7.0, 3.0, 7.0), c["body"], 0.1, center=(0, 21.3, 0))], (0, 21.3, 0))
-    m.wreck([tapered_box((9.0, 9.0), (1.0, 1.0), 2.5, c["trim"]).moved(0, 24.0, 0)], (0, 24.0, 0))
-    m.wreck([box((9.0, 0.5, 9.0), P.WOOD, center=(0, 13.0, 0))], (0, 13.0, 0))
-    m.wreck([box((0.6, 20.0, 0.6), P.WOOD, center=(3.15, 10.0, 3.15))], (3.15, 10.0, 3.15))
-    return m.done("Lamp")
+            cylinder(0.5, 0.1, P.GLOW_YELLOW, 8).rotated(x=90).moved(0, 25.8, -0.72).glowing()],
+           name="Lamp", parent="Cabin", pivot=(0, 25.3, 0))
+    _spawn_points(m, [(2.5, 6.25, -2.5), (-2.5, 6.25, -2.5), (2.5, 13.25, -2.5), (-2.5, 13.25, -2.5)])
+    # What is left of a fallen deck or cabin: a broken, sagging floor.
+    for y in (6.0, 13.0):
+        m.wreck([box((5.0, 0.5, 8.6), P.WOOD, center=(2.0, y, 0)).rotated(z=-14, about=(4.5, y, 0)),
+                 box((0.25, 1.0, 6.0), c["body"], center=(4.5, y + 0.7, 1.5))], (2.0, y, 0))
+    m.wreck([box((8.0, 0.5, 8.0), P.WOOD, center=(0, 19.5, 0)),
+             box((6.0, 1.4, 3.0), c["body"], center=(0.6, 20.4, 2.0)).rotated(x=12, about=(0, 19.8, 3.5))],
+            (0, 19.5, 0))
+    return m.done("Lamp", "Deck_0", "Deck_1", "Cabin")
 
 
 @export("machines/boss_tower_urban")
 def boss_tower_urban():
-    """A fortified tower block: four floors of sandbagged balconies
-    (Spawn_0..5), red banners, a searchlight on the roof (Lamp)."""
+    """A fortified tower block: a concrete core with three sandbagged
+    balconies towards -z (Balcony_0..2, low to high), red banners and a
+    searchlight on the roof (Lamp). Each balcony falls on its own and
+    leaves a broken slab (Wreck_0..2); soldiers stand on Spawn_0..5, two a
+    balcony, facing -z."""
     c = BOSS
     m = Machine("BossTowerUrban", "boss", 24.0)
     w, d, floor = 12.0, 10.0, 5.0
-    parts = [box((w, 4 * floor + 1.0, d), P.CONCRETE, 0.2, center=(0, (4 * floor + 1.0) / 2, 0))]
+    front = -d / 2
+    core = [box((w, 4 * floor + 1.0, d), P.CONCRETE, 0.2, center=(0, (4 * floor + 1.0) / 2, 0))]
     for f in range(4):
         y = 1.5 + f * floor
         for x in (-3.6, 0.0, 3.6):
-            parts.append(box((2.0, 2.4, 0.2), P.WINDOW, center=(x, y + 1.4, d / 2 + 0.02)))
-        if f > 0:  # a balcony with sandbags along the front
-            parts += [box((w + 1.0, 0.4, 2.4), P.shade(P.CONCRETE, 0.85), center=(0, y - 0.2, d / 2 + 1.2)),
-                      box((w + 1.0, 1.0, 0.6), P.CANVAS, 0.15, center=(0, y + 0.5, d / 2 + 2.1))]
-    parts += [box((1.6, 12.0, 0.1), c["trim"], center=(x, 13.0, d / 2 + 0.05)) for x in (-5.4, 5.4)]
-    parts += [box((w + 0.6, 1.2, d + 0.6), c["body"], 0.1, center=(0, 4 * floor + 1.4, 0)),
-              box((3.0, 2.5, 3.0), c["body"], 0.1, center=(-3.0, 4 * floor + 3.2, -2.0))]
-    m.body(parts)
+            core.append(box((2.0, 2.4, 0.2), P.WINDOW, center=(x, y + 1.4, front - 0.02)))
+    core += [box((1.6, 12.0, 0.1), c["trim"], center=(x, 13.0, front - 0.05)) for x in (-5.4, 5.4)]
+    core += [box((w + 0.6, 1.2, d + 0.6), c["body"], 0.1, center=(0, 4 * floor + 1.4, 0)),
+             box((3.0, 2.5, 3.0), c["body"], 0.1, center=(-3.0, 4 * floor + 3.2, 2.0))]
+    m.body(core)
+    for k, f in enumerate((1, 2, 3)):
+        y = 1.5 + f * floor
+        m.body([box((w + 1.0, 0.4, 2.4), P.shade(P.CONCRETE, 0.85), center=(0, y - 0.2, front - 1.2)),
+                box((w + 1.0, 1.0, 0.6), P.CANVAS, 0.15, center=(0, y + 0.5, front - 2.1))],
+               name=f"Balcony_{k}", pivot=(0, y, front - 1.2))
     top = 4 * floor + 2.0
-    m.body([box((1.2, 1.2, 1.4), P.GUNMETAL, 0.1, center=(3.0, top + 0.8, 2.0)),
-            cylinder(0.5, 0.1, P.GLOW_YELLOW, 8).rotated(x=90).moved(3.0, top + 0.8, 2.72).glowing()],
-           name="Lamp", pivot=(3.0, top + 0.3, 2.0))
-    _spawn_points(m, [(x, 1.5 + f * floor, d / 2 + 1.2) for f in (1, 2, 3) for x in (-3.0, 3.0)])
-    for f in range(4):
-        m.wreck([box((w, floor, d), P.CONCRETE, 0.2, center=(0, 0.5 + f * floor + floor / 2, 0))],
-                (0, 0.5 + f * floor + floor / 2, 0))
-    return m.done("Lamp")
+    m.body([box((1.2, 1.2, 1.4), P.GUNMETAL, 0.1, center=(3.0, top + 0.8, -2.0)),
+            cylinder(0.5, 0.1, P.GLOW_YELLOW, 8).rotated(x=90).moved(3.0, top + 0.8, -2.72).glowing()],
+           name="Lamp", pivot=(3.0, top + 0.3, -2.0))
+    _spawn_points(m, [(x, 1.5 + f * floor, front - 1.2) for f in (1, 2, 3) for x in (-3.0, 3.0)])
+    for f in (1, 2, 3):
+        y = 1.5 + f * floor
+        m.wreck([box((w * 0.6, 0.4, 2.2), P.shade(P.CONCRETE, 0.85), center=(-2.4, y - 0.2, front - 1.1)).rotated(
+            z=10, about=(-w / 2, y, front - 1.1))], (-2.4, y - 0.2, front - 1.1))
+    return m.done("Lamp", "Balcony_0", "Balcony_1", "Balcony_2")

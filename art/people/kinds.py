@@ -4,7 +4,7 @@ Enemies wear strong red on charcoal; the player and the crew wear blue and
 olive. Each enemy kind gets one thing that reads at a glance: the heavy's
 breadth, the runner's glowing charge, the rocket soldier's long tube, the
 paratrooper's pack, the rifleman's long rifle and boonie hat, the gunner's
-officer cap and radio.
+officer cap and radio, the rider's leather jacket.
 """
 
 from kit import Node, export
@@ -104,7 +104,10 @@ def soldier_gunner():
 
 @export("people/motorcycle_rider")
 def motorcycle_rider():
-    return _person("MotorcycleRider", _enemy(goggles=True, weapon="smg", extras=["scarf"]), "rifle", rider=True)
+    # A leather riding jacket and a dark helmet: it must not read as a basic
+    # soldier when it leaves its bike.
+    return _person("MotorcycleRider", _enemy(goggles=True, weapon="smg", jacket=P.LEATHER, headgear_color=P.BLACK,
+                                             extras=["scarf"]), "rifle", rider=True)
 
 
 @export("people/narrator")

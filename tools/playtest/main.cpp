@@ -3,6 +3,7 @@
 // as a player would. See the README for the commands.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -15,6 +16,11 @@
 #include "engine/platform/device.h"
 #include "runner.h"
 #include "script.h"
+
+namespace {
+// Taken before main, so that the launch time covers static set-up too.
+const auto g_Launched = std::chrono::steady_clock::now();
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays the real game from a script, without hands"};
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
         settings.answerConsent = !askConsent;
+        settings.launched = g_Launched;
         playtest::Runner runner(runtime, settings, uint32_t(seed));
         code = runner.Run(playtest::ParseScript(text));
     }

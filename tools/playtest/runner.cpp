@@ -239,8 +239,10 @@ void Runner::Step() {
     m_Runtime.Frame(kFrame, false);
     engine::clock::Shift(double(kFrame));
     float sim = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    // Read the count before our own lists grow, so that they are not charged to the game.
+    uint64_t allocations = AllocationCount() - allocationsBefore;
     m_SimMs.push_back(sim);
-    m_Allocations.push_back(AllocationCount() - allocationsBefore);
+    m_Allocations.push_back(allocations);
     if (m_Settings.drawEveryFrame) {
         m_Runtime.Draw();
         m_DrawMs.push_back(float(m_Runtime.LastDrawMilliseconds()));
@@ -249,6 +251,17 @@ void Runner::Step() {
         m_TrianglesMax = std::max(m_TrianglesMax, stats.triangles);
     }
     ++m_Frames;
+    NoteFirstPage();
+}
+
+// Playtest never waits, so the wall time up to here is all computing: start-up,
+// the splash's frames and the first page's build.
+void Runner::NoteFirstPage() {
+    if (m_FirstPageMs >= 0) return;
+    auto& pages = holdfire::GameInspector().pages;
+    if (!pages || pages().empty()) return;
+    m_FirstPageMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Settings.launched).count();
 }
 
 // A finger down for `frames` frames, then up for one.
@@ -454,6 +467,32 @@ bool Runner::Execute(const Command& command) {
     return Fail(command, "unknown command, or one this build of the game cannot do yet");
 }
 
+namespace {
+
+// The armory's items in full, and the three figures a long run checks at a
+// glance: the fewest cards of any item, how many items stand above their
+// kind's maximum level, and how many are still locked.
+void AddArmory(holdfire::Inspector& game, engine::Json& line) {
+    engine::Json armory = engine::Json::parse(game.armory ? game.armory() : std::string("{}"), nullptr, false);
+    if (armory.is_discarded() || !armory.contains("items")) return;
+    int cardsMin = 0, overMax = 0, locked = 0;
+    bool first = true;
+    for (const engine::Json& item : armory["items"]) {
+        const int cards = item["cards"].get<int>();
+        cardsMin = first ? cards : std::min(cardsMin, cards);
+        first = false;
+        if (item["level"].get<int>() > item["max"].get<int>() || item["level"].get<int>() < 0) overMax++;
+        if (!item["unlocked"].get<bool>()) locked++;
+    }
+    line["items"] = armory["items"];
+    line["equipped"] = armory["equipped"];
+    line["cards_min"] = cardsMin;
+    line["levels_out_of_range"] = overMax;
+    line["items_locked"] = locked;
+}
+
+}  // namespace
+
 std::string Runner::ReportLine() {
     holdfire::Inspector& game = holdfire::GameInspector();
     engine::Json line;
@@ -466,6 +505,7 @@ std::string Runner::ReportLine() {
         for (const auto& button : game.buttons()) buttons.push_back(button.name);
     line["buttons"] = buttons;
     for (const char* currency : {"cash", "gold", "scrap"}) line[currency] = game.balance ? game.balance(currency) : 0;
+    AddArmory(game, line);
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {
@@ -493,6 +533,7 @@ std::string Runner::ReportLine() {
         m_TrianglesMax = 0;
     }
     line["allocations_median"] = Percentile(m_Allocations, 0.5);
+    if (m_FirstPageMs >= 0) line["first_page_ms"] = int(std::lround(m_FirstPageMs));
     m_SimMs.clear();
     m_DrawMs.clear();
     m_Allocations.clear();

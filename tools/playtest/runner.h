@@ -3,6 +3,7 @@
 // background. Prints JSON lines; exits non-zero on a failed expectation.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace playtest {
 struct RunnerSettings {
     bool drawEveryFrame = false;
     bool answerConsent = true;  // press "Accept" on the consent popup, as a player would
+    // When the program started, for the time from launch to the first page.
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
 class Runner {
@@ -31,6 +34,7 @@ private:
     void Touch(engine::Vec2 at, int frames);
     void Step();
     void AnswerConsent();
+    void NoteFirstPage();
     engine::Vec2 ToPixels(float x, float y) const;
     bool Fail(const Command& command, const std::string& why);
     std::string ReportLine();
@@ -51,6 +55,7 @@ private:
     uint32_t m_DrawCallsMax = 0;
     uint64_t m_TrianglesMax = 0;
     uint64_t m_Frames = 0;
+    double m_FirstPageMs = -1;  // wall time from launch until a page was first fully shown
     std::string m_LastReport;
     Bot m_Bot;
     int m_MissionsPrinted = 0;

@@ -7,6 +7,7 @@
 #include "app/runtime/inspector.h"
 #include "app/runtime/ui_inspector.h"
 #include "engine/content/enum_info.h"
+#include "engine/physics/collider.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
 #include "game/core/core.h"
@@ -15,7 +16,10 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/flow/waves/wave_manager.h"
+#include "game/meta/meta.h"
 #include "game/player/player.h"
+#include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
 #include "quenlo/ads.h"
 
@@ -55,6 +59,34 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"headshots", level.GetHeadshotCount()},
                                    {"load_ms", std::round(Watch().loadMs)}};
     return line.dump();
+}
+
+// What the armory shows of every item of the player's data set: its level
+// against the kind's maximum, its cards, whether it is unlocked, and what
+// is equipped.
+std::string ArmoryJson() {
+    auto* save = Core::SaveDataManager.Get();
+    cMeta* meta = Core::Meta.Get();
+    nlohmann::ordered_json armory = {{"items", nlohmann::ordered_json::array()},
+                                     {"equipped", nlohmann::ordered_json::object()}};
+    if (!save || !meta) return armory.dump();
+    using Enums::eUpgradeType;
+    for (eUpgradeType type :
+         {eUpgradeType::WEAPON, eUpgradeType::SECONDARY_WEAPON, eUpgradeType::CREW_MEMBER, eUpgradeType::DRONE}) {
+        const std::string kind(engine::EnumName(type));
+        armory["equipped"][kind] = save->GetEquippedUpgradeId(type);
+        const std::vector<cMeta::cUpgrade>* list = meta->GetUpgradesList(type);
+        if (!list) continue;
+        for (const cMeta::cUpgrade& item : *list) {
+            bool ready = false;
+            armory["items"].push_back({{"item", kind + " " + std::to_string(item.m_ItemId)},
+                                       {"level", save->GetUpgradeLevel(type, item.m_ItemId)},
+                                       {"max", meta->GetUpgradeMaxLevel(type)},
+                                       {"cards", save->GetUpgradeCards(type, item.m_ItemId)},
+                                       {"unlocked", meta->IsUnlocked(type, item.m_ItemId, ready)}});
+        }
+    }
+    return armory.dump();
 }
 
 }  // namespace
@@ -117,8 +149,22 @@ void WireGameInspector() {
             if (glm::length(weakPoint->GetTransform().Position() - eye) > kEngineReach) continue;
             targets.push_back({weakPoint->GetObject().Id().Packed(), weakPoint->GetTransform().Position()});
         }
+        // The buildings the stage needs brought down, aimed at the middle of
+        // what can still be hit.
+        if (cWaveManager* waves = Core::WaveManager.Get()) {
+            for (const engine::Ref<cStructure>& ref : waves->m_Structures) {
+                const cStructure* structure = ref.Get();
+                if (!structure || structure->IsDestroyed() || structure->m_FriendlyStructure) continue;
+                if (!structure->GetObject().ActiveInHierarchy()) continue;
+                const auto* collider = structure->GetObject().GetComponent<engine::Collider>();
+                engine::Vec3 aim = structure->GetTransform().Position();
+                if (collider) aim = collider->WorldBounds().Center();
+                targets.push_back({structure->GetObject().Id().Packed(), aim});
+            }
+        }
         return targets;
     };
+    inspector.armory = ArmoryJson;
     inspector.lastMission = [] { return Watch().lastLine; };
     inspector.missionsEnded = [] { return Watch().ended; };
     WireUiInspector();

@@ -30,6 +30,9 @@ struct Inspector {
     std::function<std::vector<VisibleButton>()> buttons;
     std::function<int64_t(const std::string& currency)> balance;
     std::function<std::string()> saveBytes;  // for the checksum
+    // The armory as its pages show it, a JSON object: "items" (item, level,
+    // max, cards, unlocked) and "equipped" (the id of each kind, -1 for none).
+    std::function<std::string()> armory;
     // Live enemies, for the bot to find its targets as a player sees them.
     std::function<std::vector<VisibleTarget>()> targets;
     // The debug page's mission jump: leave any level, stand on the map at index.

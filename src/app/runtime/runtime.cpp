@@ -11,6 +11,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
 #include "engine/platform/lifecycle.h"
@@ -50,6 +51,10 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
     State& state = *m_State;
     state.display = display;
     state.size = {options.width, options.height};
+    // What the device reports, as the options pretend it.
+    engine::device::OverrideLanguage(options.language.empty() ? std::nullopt
+                                                              : std::optional<std::string>(options.language));
+    engine::device::OverrideMemoryMb(options.memoryMb > 0 ? std::optional<int>(options.memoryMb) : std::nullopt);
 
     std::string path = options.dataDir.empty() ? engine::DataFolder::DefaultPath() : options.dataDir;
     state.dataFolder = engine::DataFolder::Open(path, error);

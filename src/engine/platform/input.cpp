@@ -1,7 +1,6 @@
 #include "engine/platform/input.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 #include <vector>
 
@@ -17,8 +16,11 @@ struct Event {
     std::string text;  // key name or typed text
 };
 
+// Lists are vectors kept from frame to frame, so that a frame of touches
+// allocates nothing once they have grown (an empty deque allocates).
 struct State {
-    std::deque<Event> pending;
+    std::vector<Event> pending;
+    std::vector<Event> waiting;  // BeginFrame's scratch: events held for the next frame
     std::vector<Touch> touches;
     std::set<std::string, std::less<>> held, down, up;
     std::string typed;
@@ -141,7 +143,7 @@ void BeginFrame() {
     // later ones, so that their order holds.
     std::set<int> touchChanged, touchWaiting;
     std::set<std::string, std::less<>> keyChanged, keyWaiting;
-    std::deque<Event> waiting;
+    state.waiting.clear();
     for (Event& event : state.pending) {
         bool applied = true;
         if (event.kind == Kind::Text) {
@@ -153,14 +155,16 @@ void BeginFrame() {
             applied = !touchWaiting.count(event.finger) && ApplyTouch(state, event, touchChanged);
             if (!applied) touchWaiting.insert(event.finger);
         }
-        if (!applied) waiting.push_back(std::move(event));
+        if (!applied) state.waiting.push_back(std::move(event));
     }
-    state.pending = std::move(waiting);
+    std::swap(state.pending, state.waiting);
+    state.waiting.clear();
 }
 
 void Reset() {
     State& state = Current();
     state.pending.clear();
+    state.waiting.clear();
     state.touches.clear();
     state.held.clear();
     state.down.clear();

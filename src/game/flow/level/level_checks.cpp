@@ -12,6 +12,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/stages/stage_splitter.h"
 
 namespace {
 
@@ -52,6 +53,14 @@ void CheckZones(const cLevelManager& levels, const std::set<Enums::eLevelType>& 
             engine::Object* prototype = engine::TemplatePrototype(entry.Level.Name());
             const cLevel* level = prototype ? prototype->GetComponent<cLevel>() : nullptr;
             if (!level) report.Fail(fmt::format("{}: level template {} has no cLevel", kCatalogue, entry.Level.Name()));
+            if (level && level->m_StageSplitter) {
+                // A fork without its join points would leave the later stages unplaced.
+                engine::Object* fork = engine::TemplatePrototype(level->m_StageSplitter.Name());
+                const cStageSplitter* splitter = fork ? fork->GetComponent<cStageSplitter>() : nullptr;
+                if (!splitter || !splitter->m_StartAttach.Get() || !splitter->m_EndAttach.Get())
+                    report.Fail(fmt::format("{}: the split {} needs a cStageSplitter with both attach points",
+                                            entry.Level.Name(), level->m_StageSplitter.Name()));
+            }
             for (auto type : types) {
                 bool capped = level && std::any_of(level->m_StageEnds.begin(), level->m_StageEnds.end(),
                                                    [type](const auto& ends) { return ends.LevelType == type; });

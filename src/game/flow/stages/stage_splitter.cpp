@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/core/core.h"
+#include "game/flow/cameras/camera_manager.h"
 #include "game/player/player.h"
 #include "game/ui/pages/page.h"
 #include "game/ui/pages/ui_manager.h"
@@ -25,7 +26,13 @@ void cStageSplitter::Describe(engine::Fields<cStageSplitter>& fields) {
 
 void cStageSplitter::OnTriggerEnter(engine::Collider& other) {
     if (other.GetObject().Layer() != kPlayerLayer) return;
-    if (cPlayer* player = Core::Player.Get()) player->WaitForSplitPathDecision(this);
+    // The decision camera rises behind the player and looks down the fork.
+    cPlayer* player = Core::Player.Get();
+    if (cCameraManager* cameras = Core::CameraManager.Get(); cameras && player) {
+        cameras->Follow(Enums::eCameraType::DECISION, &player->GetTransform());
+        cameras->LookAt(Enums::eCameraType::DECISION, m_EndAttach.Get());
+    }
+    if (player) player->WaitForSplitPathDecision(this);
     if (cUIManager* pages = Core::UIManager.Get()) pages->ShowPage(cPage::ePage::SPLIT_PATHS_SCREEN, true);
 }
 

@@ -44,8 +44,9 @@ void CheckStage(const std::string& name, const cStageData& stage, CheckReport& r
         report.Fail(fmt::format("{}: WaveCount must be 1 <= min <= max", name));
     for (size_t i = 0; i < stage.Waves.size(); ++i) {
         if (!stage.Waves[i]) continue;
-        // A wave of unlimited entries only never lets the next one start.
-        const bool last = stage.Onboarding && i + 1 == stage.Waves.size();
+        // A wave of unlimited entries only never lets the next one start; a
+        // template wave of a one-wave stage has none after it.
+        const bool last = stage.Onboarding ? i + 1 == stage.Waves.size() : stage.WaveCount.y <= 1;
         if (!last && !HasLimitedEntry(*stage.Waves[i]))
             report.Fail(fmt::format("{}: wave {} has no limited entry but is not the last", name, i));
     }

@@ -10,6 +10,8 @@
 #include "game/core/settings/settings.h"
 #include "game/meta/meta.h"
 #include "game/meta/meta_pages.h"
+#include "game/player/helpers/crew_member.h"
+#include "game/player/helpers/drone_helper.h"
 #include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/player/weapons/player_weapon_manager.h"
@@ -55,7 +57,14 @@ int BoostLevels(eUpgradeType type, int id) {
             const cPlayerSecondaryWeapon* weapon = weapons->GetSecondaryWeapon(Enums::eSecondaryWeapon(id));
             return weapon ? int(weapon->m_UpgradeBoostDamageMuliplierCurve.LastKeyTime()) : 0;
         }
-        // Pending(cHelper, cHelperUnit): their boost curves once the templates land.
+        case eUpgradeType::CREW_MEMBER: {
+            const cHelper* crew = weapons->GetCrewMember(Enums::eCrewMembers(id));
+            return crew ? int(crew->m_UpgradeBoostDamageMuliplierCurve.LastKeyTime()) : 0;
+        }
+        case eUpgradeType::DRONE: {
+            const cDroneHelper* drone = weapons->GetDroneHelper(Enums::eDroneType(id));
+            return drone ? int(drone->m_UpgradeBoostDamageMuliplierCurve.LastKeyTime()) : 0;
+        }
         default:
             return 0;
     }
@@ -98,7 +107,16 @@ bool DisplayDamage(eUpgradeType type, int id, int level, float& damage) {
         damage = weapon ? weapon->GetDisplayDamage(level) : 0;
         return weapon != nullptr;
     }
-    // Pending(cHelper, cHelperUnit): their GetDisplayDamage once the templates land.
+    if (type == eUpgradeType::CREW_MEMBER) {
+        const cHelper* crew = weapons ? weapons->GetCrewMember(Enums::eCrewMembers(id)) : nullptr;
+        damage = crew ? crew->GetDisplayDamage(level) : 0;
+        return crew != nullptr;
+    }
+    if (type == eUpgradeType::DRONE) {
+        const cDroneHelper* drone = weapons ? weapons->GetDroneHelper(Enums::eDroneType(id)) : nullptr;
+        damage = drone ? drone->GetDisplayDamage(level) : 0;
+        return drone != nullptr;
+    }
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/events/leagues/pages/league_screen.h"
 #include "game/flow/input/input_manager.h"
 #include "game/meta/crates/crate_card.h"
 #include "game/meta/crates/lootbox_card.h"
@@ -233,7 +234,7 @@ void cLootBoxScreen::PressedToClose() {
     } else if (crate == eCrate::LEAGUE_CRATE) {
         cCrateCard::m_SourcePage = P::LEAGUE_SCREEN;
         meta_pages::RefreshPage(P::LEAGUE_SCREEN);
-        // Pending(cLeagueScreen): PrepareLeagueData() once the league page lands.
+        if (cLeagueScreen* league = Core::LeagueScreen.Get()) league->PrepareLeagueData();
     }
     meta_pages::HidePage(P::LOOT_BOX_SCREEN);
     if (toDiorama) {

@@ -100,6 +100,15 @@ TEST_F(PathTest, PassingAWaypointMovesOnAndKeepsTheLastWeight) {
     EXPECT_TRUE(std::isfinite(direction.x) && std::isfinite(direction.z));
 }
 
+TEST_F(PathTest, TwoWaypointsInOnePlaceGiveNoNaN) {
+    // Authoring slip: waypoint 3 dropped onto waypoint 0.
+    m_Path->PathPoints()[3]->GetTransform().SetPosition({0, 0, 0});
+    m_Path->SetIndexTo(0);
+    const Vec3 direction = m_Path->CurrentPathDirection({-5, 0, -5});
+    EXPECT_TRUE(std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z));
+    EXPECT_GE(m_Path->GetClosestPointIndexToPoint({0, 0, 0}), 0);
+}
+
 TEST(HelicopterPathFallback, AnEmptyLoopGetsTwoHighWaypointsAndOneWarning) {
     engine::World world;
     engine::log::Capture log;

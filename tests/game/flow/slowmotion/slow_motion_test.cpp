@@ -8,6 +8,8 @@
 #include "game/enemies/enemy.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
+#include "game/player/combat/bullet.h"
+#include "game/player/structures/structure.h"
 #include "quenlo/quenlo.h"
 
 namespace {
@@ -101,6 +103,27 @@ TEST_F(SlowMotionTest, TheShotRunsItsPhasesOnUnscaledTime) {
     EXPECT_TRUE(m_Shot->IsSlowMotionActive());
     runTo(7.05f);
     EXPECT_FALSE(m_Shot->IsSlowMotionActive());
+}
+
+TEST_F(SlowMotionTest, AShotAtAStructureFliesToWhereItWasHit) {
+    cStructure& bunker = engine::CreateObject("Bunker").AddComponent<cStructure>();
+    bunker.GetTransform().SetPosition({0, 0, 50});
+    m_Shot->RegisterSlowMotionHitPoint({3, 2, 48}, nullptr, &bunker);
+    cBullet& bullet = engine::CreateObject("Bullet").AddComponent<cBullet>();
+    m_Shot->m_Bullet = &bullet;
+    m_Shot->m_TargetTransform = &bunker.GetTransform();
+    m_Shot->m_SlowMotionSourcePosition = {0, 3, 8};
+    m_Shot->m_BulletVelocityCurve = engine::Curve({{0, 0, 1, 1}, {1, 1, 1, 1}});  // a uniform flight
+    m_Shot->m_FlyTimer = m_Shot->m_BulletFlyTime;
+    m_Shot->m_StopTimer = 1;
+    m_Shot->m_SlowMotionActive = true;
+    m_Shot->StepShot(m_Shot->m_BulletFlyTime / 2);
+    const engine::Vec3 half = bullet.GetTransform().Position();
+    EXPECT_NEAR(half.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(half.z, 28, 1e-4f);
+    m_Shot->StepShot(m_Shot->m_BulletFlyTime / 2);
+    EXPECT_EQ(bullet.GetTransform().Position(), engine::Vec3(3, 2, 48));
+    EXPECT_FLOAT_EQ(m_Shot->m_FlyTimer, 0);
 }
 
 TEST_F(SlowMotionTest, ADespawnedLevelTakesTheHitRecordWithIt) {

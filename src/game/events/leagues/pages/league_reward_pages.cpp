@@ -158,6 +158,7 @@ void cFlagSelectionScreen::BuildFlags() {
     for (int id = 0; id < league->GetFlagCount(); ++id) {
         engine::Object* flag = engine::Instantiate(m_FlagPrefab, holder);
         if (!flag) continue;
+        flag->SetName(engine::Format("Flag{0:00}", id));
         ++m_BuiltFlags;
         if (auto* image = flag->GetComponentInChildren<engine::Image>(true)) image->SetSprite(league->GetFlag(id));
         engine::Ref<engine::Transform> element(&flag->GetTransform());
