@@ -191,13 +191,6 @@ bool cBullet::ResolveHit(const engine::SceneHit& hit) {
             break;
         case kSurfaces:
         case kSurfacesToo:
-            if (IsEnemyRocket()) {
-                // A rocket that misses the player bursts where it lands.
-                GetTransform().SetPosition(hit.point);
-                ShowBurst();
-                ReturnToPool();
-                return true;
-            }
             HitSurface(hit);
             break;
         case kObstacles:

@@ -1,5 +1,4 @@
-// Enemy shots in the real content: whose shot it is, and what a rocket does
-// when it misses.
+// Enemy shots in the real content: whose shot it is.
 #include "engine/base/math.h"
 #include "game/enemies/enemy_world.h"
 #include "game/player/combat/bullet.h"
@@ -18,12 +17,6 @@ protected:
         return bullet;
     }
     static cObjectDataManager& Manager() { return *Core::ObjectDataManager.Get(); }
-    static int Active(eObjectType type) {
-        int count = 0;
-        if (engine::Transform* holder = Manager().m_Pool.Holder(type))
-            for (engine::Transform* child : holder->Children()) count += child->GetObject().ActiveSelf() ? 1 : 0;
-        return count;
-    }
     const engine::Vec3 kChest{0, 1, kPlayerZ};
 };
 
@@ -52,19 +45,6 @@ TEST_F(EnemyShotTest, AShotCountsOnlyForTheLifeThatFiredIt) {
         EXPECT_EQ(PlayerHP() < m_Settings->m_PlayerHP, c.hurts);
         shooter.Despawn();
         Run(0.1f);
-    }
-}
-
-TEST_F(EnemyShotTest, ARocketThatMissesBurstsOnTheGround) {
-    for (eObjectType type : {eObjectType::ENEMY_ROCKET, eObjectType::ENEMY_HOMING_MISSILE}) {
-        SCOPED_TRACE(engine::EnumName(type));
-        const int before = Active(eObjectType::ROCKET_EXPLOSION);
-        // Well wide of the player, down into the ground.
-        cBullet& rocket = Fire(type, {30, 6, 60}, {30, 0, 50}, nullptr);
-        EXPECT_TRUE(RunUntil(2, [&] { return !rocket.CollisionEnabled(); }));
-        EXPECT_FALSE(rocket.GetObject().ActiveSelf());
-        EXPECT_EQ(Active(eObjectType::ROCKET_EXPLOSION), before + 1);
-        EXPECT_EQ(PlayerHP(), m_Settings->m_PlayerHP);
     }
 }
 
