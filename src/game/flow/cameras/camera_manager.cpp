@@ -15,7 +15,8 @@ ENGINE_REGISTER_COMPONENT(cCameraManager)
 void cCameraManager::Describe(engine::Fields<cCameraManager>&) {}
 
 void cCameraManager::OnCreate() {
-    m_Camera = GetObject().GetComponent<engine::Camera>();
+    // The camera may sit on a child of the manager (the level's MainCamera).
+    m_Camera = GetObject().GetComponentInChildren<engine::Camera>(true);
     m_Brain = GetObject().GetComponent<engine::CameraBrain>();
     Core::CameraManager = this;
 }

@@ -92,6 +92,7 @@ void cBullet::OnCreate() {
 void cBullet::Spawn(const engine::Vec3& position, const engine::Quat& rotation, int damage, float speedMultiplier,
                     cEnemy* enemySource, cHelper* helperSource, cStructure* strucureSource, cHelperUnit* helperUnit) {
     m_EnemySource = enemySource;
+    m_EnemySourceSpawn = enemySource ? enemySource->ID() : 0;
     m_FromEnemy = enemySource != nullptr;
     m_FromHelper = helperSource != nullptr || helperUnit != nullptr;
     m_PlayerBullet = !enemySource && !helperSource && !strucureSource && !helperUnit;
@@ -236,15 +237,16 @@ bool cBullet::ResolveHit(const engine::SceneHit& hit) {
 }
 
 void cBullet::HitPlayer() {
-    // A shooter that died in flight, a crew member or a unit hurts nobody.
+    // A shooter that died in flight, a crew member or a unit hurts nobody;
+    // nor does a shooter that went back to its pool and came out again as a
+    // new enemy, which its spawn id tells apart.
     cEnemy* shooter = m_EnemySource.Get();
     cPlayer* player = Core::Player.Get();
-    if (player && shooter && shooter->IsAlive())
+    if (player && shooter && shooter->IsAlive() && shooter->ID() == m_EnemySourceSpawn)
         player->Hit(m_BulletDamage, shooter);
     else if (cStructure* structure = m_StructureSource.Get(); player && structure)
         player->Hit(m_BulletDamage, structure);
-    if (m_BulletType == eObjectType::ENEMY_HOMING_MISSILE || m_BulletType == eObjectType::ENEMY_ROCKET)
-        combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
+    if (IsEnemyRocket()) combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
 }
 
 bool cBullet::HitEnemy(const engine::SceneHit& hit) {
@@ -383,6 +385,15 @@ void cBullet::Explode(bool playerInflicted) {
         if (auto* trigger = blast->GetComponent<cExplosionTrigger>())
             trigger->Spawn(m_ExplodeSize, m_ExplodeDamage, playerInflicted);
     }
+    ShowBurst();
+    ReturnToPool();
+}
+
+bool cBullet::IsEnemyRocket() const {
+    return m_BulletType == eObjectType::ENEMY_ROCKET || m_BulletType == eObjectType::ENEMY_HOMING_MISSILE;
+}
+
+void cBullet::ShowBurst() {
     combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
     float scale = kDefaultEffectScale;
     const cSettings* settings = Core::Settings.Get();
@@ -392,6 +403,5 @@ void cBullet::Explode(bool playerInflicted) {
         scale = settings->m_ExplosiveBulletsFXSize;
     else if (m_BulletType == eObjectType::SECONDARY_WEAPON_ROCKET && settings)
         scale = float(settings->m_SecondaryAttackHitFXSize);
-    combat::ShowEffect(eObjectType::ROCKET_EXPLOSION, position, scale);
-    ReturnToPool();
+    combat::ShowEffect(eObjectType::ROCKET_EXPLOSION, GetTransform().Position(), scale);
 }

@@ -69,6 +69,9 @@ private:
     bool Home(float step);
     void PopEffectAt(Enums::eObjectType type, const engine::SceneHit& hit);
     void MoveToClosestPoint(const engine::SceneHit& hit);
+    // The flash, fireball and sound of a blast where the bullet is.
+    void ShowBurst();
+    bool IsEnemyRocket() const;
     void ReturnToPool();
     void StartLifetime();
     void LifetimeEnded(cBulletLifetime& lifetime);
@@ -88,6 +91,7 @@ private:
     std::vector<int> m_HitLayers;  // authored; m_HitMask is made from it
     uint32_t m_HitMask = 0;
     engine::Ref<cEnemy> m_EnemySource;
+    int m_EnemySourceSpawn = 0;  // the shooter's spawn id when it fired
     engine::Ref<cHelper> m_HelperSource;
     engine::Ref<cHelperUnit> m_HelperUnitSource;
     engine::Ref<cStructure> m_StructureSource;

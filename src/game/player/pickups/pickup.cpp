@@ -1,6 +1,8 @@
 #include "game/player/pickups/pickup.h"
 
 #include <algorithm>
+#include <random>
+#include <string>
 
 #include "engine/base/format.h"
 #include "engine/base/random.h"
@@ -23,6 +25,7 @@
 #include "game/player/combat/grenade.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/pickups/parachute.h"
+#include "game/player/pickups/pickup_label.h"
 #include "game/player/player.h"
 #include "game/ui/hud/gameplay_screen.h"
 
@@ -52,6 +55,12 @@ float StageX() {
     const cLevel* level = Core::Level.Get();
     const cStage* stage = level ? level->m_CurrentStage.Get() : nullptr;
     return stage ? stage->GetTransform().Position().x : 0.0f;
+}
+// The shown figure draws from its own stream: a cosmetic number must not
+// shift the game's random sequence (spawns, drops) that a seed repeats.
+std::minstd_rand& ValueDraws() {
+    static std::minstd_rand draws{5};
+    return draws;
 }
 }  // namespace
 
@@ -92,10 +101,13 @@ void cPickup::Spawn(const Vec3& position, bool convoy) {
     const float scale = convoy ? 2.0f : 1.0f;
     transform.SetLocalScale({scale, scale, scale});
     m_PickupValue = convoy ? 2 : 1;
+    // The figure is only for show: the reward itself is the player's to
+    // decide. Without a text of its own the pickup borrows a HUD label.
+    const bool showValue = m_PickupType != eObjectType::PICKUP_HP;
+    const std::string value = fmt::format("+{}", 5 * (2 + int(ValueDraws()() % 4)));
     if (engine::Text* label = m_ValueText.Get()) {
-        // Only for show: the reward itself is the player's to decide.
-        label->GetObject().SetActive(m_PickupType != eObjectType::PICKUP_HP);
-        label->SetText(fmt::format("+{}", 5 * engine::random::Range(2, 6)));
+        label->GetObject().SetActive(showValue);
+        label->SetText(value);
     }
     if (engine::Collider* collider = m_Collider.Get()) collider->SetEnabled(true);
     if (engine::Transform* mesh = m_MeshHolder.Get()) mesh->GetObject().SetActive(true);
@@ -104,6 +116,11 @@ void cPickup::Spawn(const Vec3& position, bool convoy) {
     m_MeshHolderScale = {1, 1, 1};
     GetObject().SetActive(true);
     m_Spawned = true;
+    if (!m_ValueText && showValue)
+        if (cPickupLabel* borrowed = cPickupLabel::Take()) {
+            borrowed->Show(*this, value);
+            m_Label = borrowed;
+        }
     if (m_PickupType == eObjectType::PICKUP_FIRE_BULLET)
         if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->RegisterIndicator(this);
 }
@@ -173,6 +190,7 @@ void cPickup::Collect(bool autoCollect) {
     }
     engine::haptics::Play(engine::haptics::Pattern::Success);
     m_Collected = true;
+    if (cPickupLabel* label = m_Label.Get()) label->Collected();
     if (cPlayer* player = Core::Player.Get()) player->PickupCollected(m_PickupType, m_PickupValue);
     const Vec3 above = GetTransform().Position() + Vec3(0, kCollectionFXHeight, 0);
     switch (m_PickupType) {
@@ -237,6 +255,8 @@ void cPickup::OnCollisionEnter(const engine::Collision& collision) {
 void cPickup::Despawn() {
     if (!m_Spawned) return;
     m_Spawned = false;
+    if (cPickupLabel* label = m_Label.Get()) label->Hide();
+    m_Label.Reset();
     combat::PushObject(GetObject(), m_PickupType);
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->PickupDespawned(*this);
 }

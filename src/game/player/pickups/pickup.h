@@ -19,6 +19,7 @@ class Rigidbody;
 class Text;
 }  // namespace engine
 class cParachute;
+class cPickupLabel;
 
 class cPickup : public engine::Component, public IOffscreenIndicator, public engine::PhysicsReceiver {
     ENGINE_COMPONENT(cPickup)
@@ -74,4 +75,5 @@ private:
     int m_HitsTaken = 0;
     float m_AliveTimer = 0;
     engine::Vec3 m_AirOffset{0, 0, 0};
+    engine::Ref<cPickupLabel> m_Label;  // the HUD's "+N" while it shows this pickup
 };

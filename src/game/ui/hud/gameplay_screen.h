@@ -82,6 +82,8 @@ public:
     void RefreshSecondaryAttackProgress(float progress);
     void ShowSpecialBulletsIcon(const std::string& sprite);  // empty: none
     void ShowHardPathIndicator();
+    // Where world-following widgets (markers, pickup labels) live.
+    engine::Transform* MarkersHolder() { return m_IndicatorsHolder.Get(); }
 
     // Hit feedback, banners, medals and markers.
     void ShowHitOverlay(const engine::Transform* source);

@@ -1,11 +1,14 @@
 #include "game/player/pickups/pickup.h"
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/flow/level/level.h"
 #include "game/flow/stages/stage.h"
 #include "game/player/combat/combat_world.h"
 #include "game/player/pickups/parachute.h"
+#include "game/player/pickups/pickup_label.h"
 
 namespace {
 
@@ -105,6 +108,42 @@ TEST_F(PickupTest, ACanopyOpensLowDownAndCanOnlyBeShotOffWhenFullyOpen) {
     m_Parachute->Hit(true);
     EXPECT_TRUE(m_Parachute->IsHit());
     EXPECT_FALSE(m_Parachute->m_MeshHolder->GetObject().ActiveSelf());
+}
+
+// The "+N" stands over its pickup while it can be shot, floats up and fades
+// once collected, and is free again for the next pickup when its own leaves.
+TEST_F(PickupTest, TheValueLabelFollowsFadesAndIsFreedWithItsPickup) {
+    engine::Object& holder = engine::CreateObject("Markers");
+    holder.AddComponent<engine::RectTransform>().SetSizeDelta({1080, 1920});
+    engine::Object& object = engine::CreateObject("Label", &holder.GetTransform());
+    object.SetActive(false);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    auto& text = object.AddComponent<engine::Text>();
+    auto& label = object.AddComponent<cPickupLabel>();
+    label.m_Text = text;
+    label.m_Rect = rect;
+    object.SetActive(true);
+
+    cPickup& pickup = MakePickup(false);
+    pickup.Spawn({0, 1, 20}, false);
+    label.Show(pickup, "+15");
+    Run(0.1f);
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_FALSE(label.Free());
+    EXPECT_EQ(text.GetText(), "+15");
+    const float standing = rect.AnchoredPosition().y;
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, standing);
+
+    for (int hit = 0; hit < 4; ++hit) pickup.Collect(false);
+    label.Collected();
+    Run(0.4f);
+    EXPECT_GT(rect.AnchoredPosition().y, standing + 20);
+
+    Run(2);  // the collected pickup leaves
+    EXPECT_FALSE(pickup.Spawned());
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_TRUE(label.Free());
 }
 
 }  // namespace
