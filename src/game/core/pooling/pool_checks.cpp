@@ -1,6 +1,6 @@
-// Rules on the authored pools: a listed type that cannot be popped, a pool
-// without a template or without tracking, a template whose scale the pool
-// resets.
+// Rules on the authored pools: a type without an entry or one that cannot
+// be popped, an enemy kind without a pool, a pool without a template or
+// without tracking, a template whose scale the pool resets.
 #include <fmt/format.h>
 
 #include <set>
@@ -33,15 +33,20 @@ void CheckObjectList(const cObjectDataManager& manager, engine::content::CheckRe
             report.Fail(fmt::format("{}: {}'s template {} must have scale 1 (the pool resets it)", kTemplate, name,
                                     entry.Template.Name()));
     }
+    // A type without an entry would be served entry 0's object.
+    for (int type = 0; type < int(Enums::eObjectType::COUNT); ++type)
+        if (!seen.count(Enums::eObjectType(type)))
+            report.Fail(fmt::format("{}: {} has no entry", kTemplate, engine::EnumName(Enums::eObjectType(type))));
 }
 
 void CheckEnemyPools(const cPoolingManager& manager, engine::content::CheckReport& report) {
     for (int kind = 0; kind < int(Enums::eEnemyType::COUNT); ++kind) {
         const std::string_view name = engine::EnumName(Enums::eEnemyType(kind));
-        // Kinds whose enemies are not built yet have no pool; a pool that is
-        // listed must work.
         const cObjectPool* pool = manager.Pool(Enums::eEnemyType(kind));
-        if (!pool) continue;
+        if (!pool) {
+            report.Fail(fmt::format("{}: the {} kind has no pool", kTemplate, name));
+            continue;
+        }
         if (!pool->Template()) report.Fail(fmt::format("{}: the {} pool has no template", kTemplate, name));
         if (!pool->TracksActiveObjects())
             report.Fail(fmt::format("{}: the {} pool must track its enemies (revive and level end)", kTemplate, name));
