@@ -153,7 +153,13 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
     for (;;) {
         std::string state = State();
         bool playing = state == "GAMEPLAY";
-        if (playing) {
+        // A choice over the fight (the split path's two roads) is answered
+        // like any page; the fight's own button is the pause.
+        bool choice = false;
+        if (playing && game.buttons)
+            for (const auto& button : game.buttons())
+                if (button.name != "Pause") choice = true;
+        if (playing && !choice) {
             // Idle never touches the screen in a fight: a touch is a shot here.
             if (idle)
                 m_Bot.Release();
@@ -163,6 +169,7 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
             missionTime += kFrame;
         } else {
             m_Bot.Release();
+            if (choice) missionTime += kFrame;
             if (m_Bot.PageFrame(idle))
                 pageIdle = 0;
             else
