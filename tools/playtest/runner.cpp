@@ -153,10 +153,11 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
     for (;;) {
         std::string state = State();
         bool playing = state == "GAMEPLAY";
-        // A choice over the fight (the split path's two roads) is answered
-        // like any page; the fight's own button is the pause.
+        // In a run of missions a choice over the fight (the split path's two
+        // roads) is answered like any page; a timed fight leaves it to the
+        // script. The fight's own button is the pause.
         bool choice = false;
-        if (playing && game.buttons)
+        if (playing && !fightOnly && game.buttons)
             for (const auto& button : game.buttons())
                 if (button.name != "Pause") choice = true;
         if (playing && !choice) {
