@@ -431,6 +431,17 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "until") return Until(command);
+    if (name == "heard") {
+        // The sound played since the script last asked about it.
+        if (args.empty()) return Fail(command, "expected: heard SOUND");
+        auto& heard = holdfire::GameInspector().timesHeard;
+        const int times = heard ? heard(args[0]) : -1;
+        if (times < 0) return Fail(command, "no sound is called " + args[0]);
+        int& before = m_TimesHeard[args[0]];
+        if (times <= before) return Fail(command, args[0] + " has not played since it was last heard");
+        before = times;
+        return true;
+    }
     if (name == "videos") {
         if (args.empty() || (args[0] != "ok" && args[0] != "fail" && args[0] != "none"))
             return Fail(command, "expected: videos ok|fail|none");
