@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace playtest {
 struct RunnerSettings {
     bool drawEveryFrame = false;
     bool answerConsent = true;  // press "Accept" on the consent popup, as a player would
+    bool spend = false;         // between missions, buy every upgrade the cash allows
 };
 
 class Runner {
@@ -38,6 +40,8 @@ private:
     bool Expect(const Command& command);
     bool Until(const Command& command);
     bool StartMission(const Command& command);
+    void SpendOnUpgrades();
+    std::optional<engine::Vec2> VisibleButton(const std::string& name) const;
     bool Play(const Command& command, int missions, int reachIndex, bool idle, float seconds);
     bool Monkey(const Command& command, float seconds);
     void PrintMissionsEnded();
