@@ -41,6 +41,11 @@ struct Inspector {
     // line), and a counter that moves on each time one ends.
     std::function<std::string()> lastMission;
     std::function<int()> missionsEnded;
+    // The league and the weekly race as their pages show them, a JSON
+    // object: "league" (index, level, xp inside the level, place, flag,
+    // name) and "race" (window, racing, joined, claimed, medals, bank, the
+    // place a completed week gave, the number of weeks finished).
+    std::function<std::string()> events;
     // How the local SDK's rewarded videos end: "ok", "fail" or "none".
     std::function<void(const std::string& mode)> setVideos;
 };
