@@ -14,6 +14,8 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/enemies/enemy.h"
+#include "game/events/headshot/event_manager.h"
+#include "game/events/headshot/headshot_event_so.h"
 #include "game/events/leagues/pages/league_screen.h"
 #include "game/events/leagues/pages/league_screen_element.h"
 #include "game/flow/game/game_manager.h"
@@ -108,11 +110,17 @@ std::string EventsJson() {
         {"name", prefs.GetString("_playerName", cLeagueScreenElement::kDefaultPlayerName)}};
     const SaveData::HeadshotEventSaveData& week = save.headshotEventSaveData;
     const auto& history = save.headshotEventHistory;
+    int level = 0;
+    if (auto* events = Core::EventManager.Get(); events && events->HeadshotEventSo() && week.eventActive) {
+        int inLevel = 0, target = 0;
+        level = events->HeadshotEventSo()->GetLevelForMedals(week.player.medals, inLevel, target);
+    }
     nlohmann::ordered_json event = {{"window", week.eventActive},
                                     {"racing", week.raceActive},
                                     {"joined", week.isPlayed},
                                     {"claimed", week.isClaimed},
                                     {"medals", week.player.medals + week.player.cachedMedals},
+                                    {"level", level},
                                     {"bank", week.prizePool},
                                     {"bots", int(week.bots.size())},
                                     {"weeks_finished", int(history.size())},

@@ -43,8 +43,9 @@ struct Inspector {
     std::function<int()> missionsEnded;
     // The league and the weekly race as their pages show them, a JSON
     // object: "league" (index, level, xp inside the level, place, flag,
-    // name) and "race" (window, racing, joined, claimed, medals, bank, the
-    // place a completed week gave, the number of weeks finished).
+    // name) and "race" (window, racing, joined, claimed, medals, the ladder
+    // row the settled medals reach, bank, bots, weeks finished and the
+    // place the last finished week gave).
     std::function<std::string()> events;
     // How the local SDK's rewarded videos end: "ok", "fail" or "none".
     std::function<void(const std::string& mode)> setVideos;
