@@ -583,6 +583,12 @@ std::string Runner::ReportLine() {
     line["buttons"] = buttons;
     for (const char* currency : {"cash", "gold", "scrap"}) line[currency] = game.balance ? game.balance(currency) : 0;
     AddArmory(game, line);
+    if (game.events) {
+        engine::Json events = engine::Json::parse(game.events(), nullptr, false);
+        if (!events.is_discarded())
+            for (const char* part : {"league", "race"})
+                if (events.contains(part)) line[part] = events[part];
+    }
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {
