@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays the real game from a script, without hands"};
     std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
     int seed = 1, memoryMb = 0;
-    bool draw = false, askConsent = false, noGl = false;
+    bool draw = false, askConsent = false, noGl = false, debug = false;
     app.add_option("--data-dir", dataDir, "data folder (default: a new temporary one)");
     app.add_option("--remote", remote, "remote records file");
     app.add_option("--seed", seed, "seed of the global random source");
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     app.add_flag("--no-gl", noGl, "open no GL context at all (no shots), to weigh the game's own memory");
     std::string scene;
     app.add_option("--scene", scene, "start in this scene instead of the splash (development)");
+    app.add_flag("--debug", debug, "the game's debug screen, which the key F1 opens");
     app.add_flag("--ask-consent", askConsent, "leave the consent popup to the script");
     app.add_option("-e", inline_, "commands, separated by ';'");
     app.add_option("script", scriptFile, "a script file");
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     options.language = language;
     options.memoryMb = memoryMb;
     options.scene = scene;
+    options.debug = debug;
     if (!size.empty() && !holdfire::ParseSize(size, &options.width, &options.height)) {
         std::fprintf(stderr, "playtest: --size: expected WIDTHxHEIGHT\n");
         return 2;
