@@ -116,15 +116,19 @@ void Runner::PrintMissionsEnded() {
 
 bool Runner::Until(const Command& command) {
     if (command.args.size() < 2 || (command.args[0] != "state" && command.args[0] != "page"))
-        return Fail(command, "expected: until state NAME, or until page NAME");
+        return Fail(command, "expected: until state NAME, or until page NAME, and at most S seconds (60)");
     bool state = command.args[0] == "state";
     const std::string& wanted = command.args[1];
-    for (int frame = 0; frame < 60 * 60; ++frame) {
+    float seconds = 60;
+    if (command.args.size() > 2 && (!ToFloat(command.args[2], &seconds) || seconds <= 0))
+        return Fail(command, "the time limit must be a number of seconds above 0");
+    const int frames = static_cast<int>(seconds * 60);
+    for (int frame = 0; frame < frames; ++frame) {
         if (state ? State() == wanted : PageShown(wanted)) return true;
         Frames(1);
         PrintMissionsEnded();
     }
-    return Fail(command, "not reached within 60 s");
+    return Fail(command, fmt::format("not reached within {} s", seconds));
 }
 
 // From the title or the map: press the main action (or tap, for "tap to
