@@ -30,7 +30,7 @@ shoot() {
 shoot hud - 'until page GAMEPLAY_SCREEN; wait 4'
 shoot settings - 'until page GAMEPLAY_SCREEN; wait 3; press Settings; wait 1'
 shoot pause - 'until page GAMEPLAY_SCREEN; wait 3; fight 4; press Pause; wait 1'
-shoot revive - 'mission 2; wait 3; fight 20; until page REVIVE_SCREEN; wait 0.5'
+shoot revive - 'mission 2; wait 3; fight 30; until page REVIVE_SCREEN 150; wait 0.5'
 shoot out_of_ammo ab_ammo_limit \
     'until page GAMEPLAY_SCREEN; wait 3; hold 0.5 0.3 20; hold 0.5 0.3 62; until page OUT_OF_AMMO_SCREEN; wait 0.5'
 shoot count_up ab_ammo_limit 'play 1; wait 2; press Play; fight 200; until page AMMO_COUNT_UP_SCREEN; wait 2'
@@ -39,7 +39,7 @@ shoot split_paths ab_split_paths 'mission 2; fight 45; until page SPLIT_PATHS_SC
 shoot results crates_and_tap_timing 'mission 5; fight 300; wait 3; press CloseAd; until page RESULTS_1_4_SCREEN; wait 4'
 shoot results_classic counter_control_crates \
     'mission 3; fight 300; wait 3; press CloseAd; until page RESULTS_SCREEN; wait 4'
-shoot results_lost - 'mission 2; wait 3; fight 20; until page REVIVE_SCREEN; wait 0.5; videos none; press Revive;
+shoot results_lost - 'mission 2; wait 3; fight 30; until page REVIVE_SCREEN 150; wait 0.5; videos none; press Revive;
     wait 0.5; press Continue; until page RESULTS_1_4_SCREEN; wait 2'
 shoot map - 'play 1; wait 2'
 shoot narrative - 'mission 10; until page NARRATIVE_SCREEN; wait 1'
