@@ -437,6 +437,14 @@ bool Runner::Execute(const Command& command) {
         Frames(1);
         return true;
     }
+    if (name == "key") {
+        if (args.empty()) return Fail(command, "expected: key NAME");
+        engine::input::KeyDown(args[0]);
+        Frames(1);
+        engine::input::KeyUp(args[0]);
+        Frames(1);
+        return true;
+    }
     if (name == "background" || name == "foreground") {
         if (name == "background")
             engine::lifecycle::EnterBackground();
