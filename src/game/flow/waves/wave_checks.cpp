@@ -50,6 +50,15 @@ void CheckStage(const std::string& name, const cStageData& stage, CheckReport& r
         if (!last && !HasLimitedEntry(*stage.Waves[i]))
             report.Fail(fmt::format("{}: wave {} has no limited entry but is not the last", name, i));
     }
+    // The waves of a special variant play in their order: the same holds.
+    for (const auto& set : stage.SpecialWaves)
+        for (size_t v = 0; v < set.SpecialWavesSets.size(); ++v) {
+            const auto& waves = set.SpecialWavesSets[v].SpecialWaves;
+            for (size_t i = 0; i + 1 < waves.size(); ++i)
+                if (waves[i] && !HasLimitedEntry(*waves[i]))
+                    report.Fail(fmt::format("{}: {} variant {}: wave {} has no limited entry but is not the last", name,
+                                            engine::EnumName(set.SpecialWaveType), v, i));
+        }
 }
 
 template <typename T>
