@@ -69,7 +69,13 @@ engine::Vec3 IntroVelocity(const engine::Vec3& direction, float speed, const eng
 
 float HoldDepth(const engine::Rigidbody* body, float z, float targetZ, float gain, float acceleration, float dt) {
     float current = body ? body->Velocity().z : 0;
-    return engine::math::MoveTowards(current, gain * (targetZ - z), acceleration * dt);
+    // Never faster than it can still brake in before the depth: aiming at
+    // gain x distance alone, a far run overshoots, swings ever wider and
+    // carries the machine past the player.
+    float distance = targetZ - z;
+    float braking = std::sqrt(2 * acceleration * std::abs(distance));
+    float wanted = std::clamp(gain * distance, -braking, braking);
+    return engine::math::MoveTowards(current, wanted, acceleration * dt);
 }
 
 bool WaitThenTurnRun(float& wait, float dt, float x, const engine::Vec2& bounds, engine::Vec3& target,

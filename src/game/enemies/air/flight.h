@@ -43,7 +43,8 @@ bool ArrivedOverTarget(const engine::Transform& transform, engine::Vec3& directi
 // own rise or fall.
 engine::Vec3 IntroVelocity(const engine::Vec3& direction, float speed, const engine::Rigidbody* body);
 // The depth hold of a strafing run: the z speed eased from the body's toward
-// gain x (target z - z) by at most `acceleration` a second.
+// gain x (target z - z) by at most `acceleration` a second, and never so fast
+// that it could not stop at the depth.
 float HoldDepth(const engine::Rigidbody* body, float z, float targetZ, float gain, float acceleration, float dt);
 
 // The pause at an end of a strafing arena: counts `wait` down and, the
