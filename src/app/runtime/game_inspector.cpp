@@ -174,6 +174,10 @@ void WireGameInspector() {
         }
         return targets;
     };
+    inspector.launcherRaised = [] {
+        const cPlayer* player = Core::Player.Get();
+        return player && player->SecondaryWeaponRaised();
+    };
     inspector.armory = ArmoryJson;
     inspector.lastMission = [] { return Watch().lastLine; };
     inspector.missionsEnded = [] { return Watch().ended; };
