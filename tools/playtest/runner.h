@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace playtest {
 struct RunnerSettings {
     bool drawEveryFrame = false;
     bool answerConsent = true;  // press "Accept" on the consent popup, as a player would
+    bool spend = false;         // between missions, buy every upgrade the cash allows
 };
 
 class Runner {
@@ -39,6 +41,8 @@ private:
     bool Expect(const Command& command);
     bool Until(const Command& command);
     bool StartMission(const Command& command);
+    void SpendOnUpgrades();
+    std::optional<engine::Vec2> VisibleButton(const std::string& name) const;
     bool Play(const Command& command, int missions, int reachIndex, bool idle, float seconds);
     bool Monkey(const Command& command, float seconds);
     void PrintMissionsEnded();
