@@ -498,6 +498,11 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "until") return Until(command);
+    if (name == "launcher") {
+        if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: launcher on|off");
+        m_Bot.UseLauncher(args[0] == "on");
+        return true;
+    }
     if (name == "heard") {
         // The sound played since the script last asked about it.
         if (args.empty()) return Fail(command, "expected: heard SOUND");
