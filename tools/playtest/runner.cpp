@@ -177,7 +177,7 @@ void Runner::SpendOnUpgrades() {
     Touch(*VisibleButton("ARMORY"), 1);
     Frames(45);
     if (!PageShown("META_ARMORY_SCREEN")) return;  // still locked
-    for (int screen = 0; screen < 4; ++screen) {
+    for (int screen = 0; screen < 8; ++screen) {
         auto& buttons = holdfire::GameInspector().buttons;
         std::vector<engine::Vec2> cash;
         for (const auto& button : buttons())
