@@ -11,6 +11,7 @@
 #include "engine/platform/preferences.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/enemies/enemy.h"
@@ -159,6 +160,12 @@ void WireGameInspector() {
         if (auto* level = Core::Level.Get()) level->Despawn();
         game->SetState(eState::TITLE_SCREEN);
         return true;
+    };
+    inspector.timesHeard = [](const std::string& name) {
+        int64_t value = 0;
+        if (!EnumInfoOf(cAudioManager::Sound{}).Parse(name, &value)) return -1;
+        const cAudioManager* audio = Core::AudioManager.Get();
+        return audio ? audio->TimesPlayed(cAudioManager::Sound(value)) : 0;
     };
     inspector.setVideos = [](const std::string& mode) {
         using quenlo::ads::VideoOutcome;

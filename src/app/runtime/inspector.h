@@ -41,6 +41,9 @@ struct Inspector {
     // line), and a counter that moves on each time one ends.
     std::function<std::string()> lastMission;
     std::function<int()> missionsEnded;
+    // How many times a sound (by its id, e.g. "SHOTGUN") has played, or -1
+    // for a name that is no sound.
+    std::function<int(const std::string& sound)> timesHeard;
     // The league and the weekly race as their pages show them, a JSON
     // object: "league" (index, level, xp inside the level, place, flag,
     // name) and "race" (window, racing, joined, claimed, medals, the ladder
