@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws docs/pictures/events.jpg: every page and map widget of the weekly
 # race and of the leagues, played into by touches as a player reaches them,
-# at three screen shapes (9:21, 9:16 and 3:4), one row pair for each.
+# at three screen shapes (9:21, 9:16 and 3:4), two rows for each.
 # Needs the release build and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,6 +31,8 @@ sheet_for() {  # SIZE: the race's week and the league, each picture into $shots/
     run 2027-01-11T09:00:00Z "wait 3; until page HEADSHOT_EVENT_REWARD_SCREEN; wait 1; shot $at-12.png; press Action; wait 2; background; wait 1"
     # The league: the page, the flags, the table scrolled.
     run 2027-01-11T10:00:00Z "wait 3; press League; until page LEAGUE_SCREEN; wait 1; shot $at-13.png; press Flag; until page FLAG_SELECTION; wait 1; shot $at-14.png; press Back; wait 1; drag 0.5 0.85 0.5 0.45 0.3; wait 1; shot $at-15.png"
+    # Next Friday before the race: the countdown widget of a player who has raced.
+    run 2027-01-15T17:00:00Z "wait 3; shot $at-17.png"
     # A fresh player two wins past the leagues' opening: the first level's reward.
     rm -rf "$data"
     data=$(mktemp -d)
@@ -40,9 +42,9 @@ sheet_for() {  # SIZE: the race's week and the league, each picture into $shots/
 }
 
 for size in 540x1260 540x960 720x960; do sheet_for "$size"; done
-montage "$shots"/540x1260-*.png -tile 8x -geometry 300x700+3+3 -background '#0E1626' "$shots/tall.png"
-montage "$shots"/540x960-*.png -tile 8x -geometry 300x533+3+3 -background '#0E1626' "$shots/phone.png"
-montage "$shots"/720x960-*.png -tile 8x -geometry 300x400+3+3 -background '#0E1626' "$shots/tablet.png"
+montage "$shots"/540x1260-*.png -tile 9x -geometry 300x700+3+3 -background '#0E1626' "$shots/tall.png"
+montage "$shots"/540x960-*.png -tile 9x -geometry 300x533+3+3 -background '#0E1626' "$shots/phone.png"
+montage "$shots"/720x960-*.png -tile 9x -geometry 300x400+3+3 -background '#0E1626' "$shots/tablet.png"
 mkdir -p docs/pictures
 convert "$shots/tall.png" "$shots/phone.png" "$shots/tablet.png" -background '#0E1626' -append -resize 1200x \
     -quality 78 docs/pictures/events.jpg
