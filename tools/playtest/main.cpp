@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays the real game from a script, without hands"};
     std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
     int seed = 1, memoryMb = 0;
-    bool draw = false, askConsent = false, noGl = false;
+    bool draw = false, askConsent = false, noGl = false, spend = false;
     app.add_option("--data-dir", dataDir, "data folder (default: a new temporary one)");
     app.add_option("--remote", remote, "remote records file");
     app.add_option("--seed", seed, "seed of the global random source");
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     app.add_option("--clock", clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
     app.add_option("--memory-mb", memoryMb, "device memory to pretend");
     app.add_flag("--draw", draw, "draw every frame, offscreen");
+    app.add_flag("--spend", spend, "between missions the bot buys every upgrade it can afford");
     app.add_flag("--no-gl", noGl, "open no GL context at all (no shots), to weigh the game's own memory");
     std::string scene;
     app.add_option("--scene", scene, "start in this scene instead of the splash (development)");
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
         settings.answerConsent = !askConsent;
+        settings.spend = spend;
         playtest::Runner runner(runtime, settings, uint32_t(seed));
         code = runner.Run(playtest::ParseScript(text));
     }
