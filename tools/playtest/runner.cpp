@@ -177,7 +177,7 @@ void Runner::SpendOnUpgrades() {
     Touch(*VisibleButton("ARMORY"), 1);
     Frames(45);
     if (!PageShown("META_ARMORY_SCREEN")) return;  // still locked
-    for (int screen = 0; screen < 4; ++screen) {
+    for (int screen = 0; screen < 8; ++screen) {
         auto& buttons = holdfire::GameInspector().buttons;
         std::vector<engine::Vec2> cash;
         for (const auto& button : buttons())
@@ -434,6 +434,14 @@ bool Runner::Execute(const Command& command) {
         engine::input::KeyDown("escape");
         Frames(1);
         engine::input::KeyUp("escape");
+        Frames(1);
+        return true;
+    }
+    if (name == "key") {
+        if (args.empty()) return Fail(command, "expected: key NAME");
+        engine::input::KeyDown(args[0]);
+        Frames(1);
+        engine::input::KeyUp(args[0]);
         Frames(1);
         return true;
     }
