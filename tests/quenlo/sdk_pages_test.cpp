@@ -85,6 +85,25 @@ TEST_F(SdkPagesTest, AVideoWatchedToItsEnd) {
     EXPECT_FALSE(Covered());
 }
 
+TEST_F(SdkPagesTest, WithNoVideoToOfferNothingShowsAndTheCallerHearsAtOnce) {
+    quenlo::ads::SetVideoOutcome(quenlo::ads::VideoOutcome::Unavailable);
+    EXPECT_FALSE(quenlo::Quenlo::IsRewardedVideoAvailable());
+    int calls = 0;
+    bool watched = true;
+    quenlo::Quenlo::ShowRewardedVideo(
+        [&](bool result) {
+            ++calls;
+            watched = result;
+        },
+        "revive");
+    Frames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(Covered()) << "no ad page came up";
+    EXPECT_EQ(quenlo::ads::Current().kind, quenlo::ads::Kind::None);
+    quenlo::ads::SetVideoOutcome(quenlo::ads::VideoOutcome::Watched);
+}
+
 TEST_F(SdkPagesTest, ThePrivacyPageChangesTheConsent) {
     int closed = 0;
     quenlo::Quenlo::ShowGDPRSettings([&] { ++closed; });

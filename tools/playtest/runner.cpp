@@ -116,15 +116,19 @@ void Runner::PrintMissionsEnded() {
 
 bool Runner::Until(const Command& command) {
     if (command.args.size() < 2 || (command.args[0] != "state" && command.args[0] != "page"))
-        return Fail(command, "expected: until state NAME, or until page NAME");
+        return Fail(command, "expected: until state NAME, or until page NAME, and at most S seconds (60)");
     bool state = command.args[0] == "state";
     const std::string& wanted = command.args[1];
-    for (int frame = 0; frame < 60 * 60; ++frame) {
+    float seconds = 60;
+    if (command.args.size() > 2 && (!ToFloat(command.args[2], &seconds) || seconds <= 0))
+        return Fail(command, "the time limit must be a number of seconds above 0");
+    const int frames = static_cast<int>(seconds * 60);
+    for (int frame = 0; frame < frames; ++frame) {
         if (state ? State() == wanted : PageShown(wanted)) return true;
         Frames(1);
         PrintMissionsEnded();
     }
-    return Fail(command, "not reached within 60 s");
+    return Fail(command, fmt::format("not reached within {} s", seconds));
 }
 
 // From the title or the map: press the main action (or tap, for "tap to
@@ -486,6 +490,17 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "until") return Until(command);
+    if (name == "heard") {
+        // The sound played since the script last asked about it.
+        if (args.empty()) return Fail(command, "expected: heard SOUND");
+        auto& heard = holdfire::GameInspector().timesHeard;
+        const int times = heard ? heard(args[0]) : -1;
+        if (times < 0) return Fail(command, "no sound is called " + args[0]);
+        int& before = m_TimesHeard[args[0]];
+        if (times <= before) return Fail(command, args[0] + " has not played since it was last heard");
+        before = times;
+        return true;
+    }
     if (name == "videos") {
         if (args.empty() || (args[0] != "ok" && args[0] != "fail" && args[0] != "none"))
             return Fail(command, "expected: videos ok|fail|none");
@@ -572,6 +587,12 @@ std::string Runner::ReportLine() {
     line["buttons"] = buttons;
     for (const char* currency : {"cash", "gold", "scrap"}) line[currency] = game.balance ? game.balance(currency) : 0;
     AddArmory(game, line);
+    if (game.events) {
+        engine::Json events = engine::Json::parse(game.events(), nullptr, false);
+        if (!events.is_discarded())
+            for (const char* part : {"league", "race"})
+                if (events.contains(part)) line[part] = events[part];
+    }
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {

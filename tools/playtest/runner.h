@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ private:
     uint64_t m_Frames = 0;
     double m_FirstPageMs = -1;  // processor time from launch until a page was first fully shown
     std::string m_LastReport;
+    std::map<std::string, int> m_TimesHeard;  // what "heard" has seen of each sound
     Bot m_Bot;
     int m_MissionsPrinted = 0;
     int m_LossesRunning = 0;

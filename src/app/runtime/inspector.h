@@ -41,6 +41,15 @@ struct Inspector {
     // line), and a counter that moves on each time one ends.
     std::function<std::string()> lastMission;
     std::function<int()> missionsEnded;
+    // How many times a sound (by its id, e.g. "SHOTGUN") has played, or -1
+    // for a name that is no sound.
+    std::function<int(const std::string& sound)> timesHeard;
+    // The league and the weekly race as their pages show them, a JSON
+    // object: "league" (index, level, xp inside the level, place, flag,
+    // name) and "race" (window, racing, joined, claimed, medals, the ladder
+    // row the settled medals reach, bank, bots, weeks finished and the
+    // place the last finished week gave).
+    std::function<std::string()> events;
     // How the local SDK's rewarded videos end: "ok", "fail" or "none".
     std::function<void(const std::string& mode)> setVideos;
 };

@@ -27,8 +27,8 @@ void cWreckPieces::Fling(const WreckPieceList& pieces, float impulse, float spin
         engine::Rigidbody* piece = ref.Get();
         if (!piece) continue;
         piece->SetKinematic(false);
-        piece->AddForce(engine::random::OnUnitSphere() * impulse, engine::ForceMode::Impulse);
-        piece->AddTorque(engine::random::OnUnitSphere() * spin, engine::ForceMode::Impulse);
+        piece->AddForce(engine::random::Cosmetic().OnUnitSphere() * impulse, engine::ForceMode::Impulse);
+        piece->AddTorque(engine::random::Cosmetic().OnUnitSphere() * spin, engine::ForceMode::Impulse);
         if (auto* collider = piece->GetObject().GetComponent<engine::Collider>()) collider->SetEnabled(true);
     }
 }

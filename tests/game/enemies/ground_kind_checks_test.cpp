@@ -11,7 +11,8 @@
 
 namespace {
 
-// Authored faults of the ground kinds that would break play without a word.
+// Authored faults of the ground kinds that would break play without a word,
+// among them a hull that the player's shots pass through.
 TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunawayTruck) {
     const std::string root = engine::content::Root();
     engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_enemies");
@@ -28,6 +29,8 @@ TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunaway
     engine::ForgetTemplateFiles();
 
     const std::vector<std::string> expected = {
+        "ground kinds: enemies/fast_truck: collider Hull rides its body on layer 0: shots would pass through it; "
+        "use 10",
         "ground kinds: enemies/fast_truck: drives at 25 or more: its riders would be left behind",
         "ground kinds: enemies/fast_truck: every seat must be there, at scale 1",
         "ground kinds: enemies/fast_truck: m_SplitPaths_HardPathHP is 0; 1 to 9999",

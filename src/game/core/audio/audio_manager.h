@@ -89,6 +89,9 @@ public:
     int PlaySound(cAudioManagerClip& clip);
     int PlaySound(cAudioManagerClip& clip, engine::Transform* transform, PlayMode mode);
     void StopSound(int id, float fadeOutTime);
+    // How many times a sound was asked for by its id since the manager was
+    // made: what a listener heard, for playtest's checks.
+    int TimesPlayed(Sound sound) const;
     void SetSoundPitch(int id, float pitch);
     void SetSoundVolume(int id, float volume);
 
@@ -157,6 +160,7 @@ private:
     std::array<engine::Ref<engine::AudioSource>, 2> m_MusicSource;
     int m_CurrentMusicSource = 0;
     int m_SoundUniqueId = 0;
+    std::map<int, int> m_TimesPlayed;
     Music m_CurrentMusic = Music::NOT_SET;
     MusicSwitchState m_MusicSwitchState = MusicSwitchState::DONE;
     float m_CurrentMusicFadeTime = 0;
