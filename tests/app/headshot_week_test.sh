@@ -2,7 +2,8 @@
 # A whole week of the headshot race, played by touches, with the game closed
 # and started again between the days, on a device clock fourteen hours
 # ahead of UTC: the preview before the race's chapter, the countdown,
-# joining through the tutorial, a mission whose headshots become medals,
+# joining through the tutorial, a mission whose headshots become medals
+# (a fight on foot: the first race mission drives a car and has none),
 # the ladder's climb and its prize table, the prize paid once when the week
 # is over, and next week's race.
 set -euo pipefail
@@ -35,7 +36,7 @@ if not eval(sys.argv[2]):
     sys.exit(1)' "$data/out.txt" "$1" "$2"
 }
 # Before the race's chapter the map previews the event and its page says when.
-day 2027-01-07T12:00:00Z 'wait 3; mission 24; wait 2; press Option01; wait 2; press Open; until page HEADSHOT_EVENT_PREVIEW_SCREEN; wait 1; report; press Close; wait 1; mission 30; wait 2'
+day 2027-01-07T12:00:00Z 'wait 3; mission 24; wait 2; press Option01; wait 2; press Open; until page HEADSHOT_EVENT_PREVIEW_SCREEN; wait 1; report; press Close; wait 1; mission 31; wait 2'
 check 'not race[0]["window"]' "the preview opened an event"
 # Friday before the race: the widget counts down and opens the prestart page.
 day 2027-01-08T17:00:00Z 'wait 4; press Option01; wait 2; press Open; until page HEADSHOT_EVENT_PRESTART_SCREEN; wait 1; report; press Close; wait 1'
