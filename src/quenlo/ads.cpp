@@ -122,7 +122,7 @@ void Quenlo::ShowInterstitial(std::function<void()> onComplete, bool, std::strin
     ads::State().onInterstitial = std::move(onComplete);
 }
 
-void Quenlo::ShowBanner(std::function<void()> onBannerDisplayed) {
+void Quenlo::ShowBanner(const std::function<void()>& onBannerDisplayed) {
     ads::State().banner = true;
     if (onBannerDisplayed) onBannerDisplayed();
 }

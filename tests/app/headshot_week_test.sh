@@ -42,7 +42,8 @@ check 'not race[0]["window"]' "the preview opened an event"
 day 2027-01-08T17:00:00Z 'wait 4; press Option01; wait 2; press Open; until page HEADSHOT_EVENT_PRESTART_SCREEN; wait 1; report; press Close; wait 1'
 check 'race[0]["window"] and not race[0]["racing"] and race[0]["bots"] == 49' "no window before the race"
 # The race is on: join through the tutorial, look at the prize table, and
-# play a mission: every headshot is a medal, kept once the mission is over.
+# play a mission on foot: every headshot is a medal, kept once the mission
+# is over.
 day 2027-01-08T21:00:00Z 'wait 4; press Open; until page HEADSHOT_EVENT_TUTORIAL; wait 1; press Start; until page HEADSHOT_EVENT_SCREEN; wait 4; press Placing; until page HEADSHOT_EVENT_PLACING_SCREEN; wait 1; press Action; wait 1; press Close; wait 2; report; play 1; report'
 check 'race[0]["joined"] and m[-1]["headshots"] > 0 and race[1]["medals"] == m[-1]["headshots"]' "the mission's headshots are not the medals"
 last() {  # a figure of the last day's last report or mission line

@@ -151,7 +151,7 @@ TEST_F(SdkPagesTest, F1OpensTheDebugScreenWithThePagesItems) {
     };
     EXPECT_TRUE(shows("Counter"));
     EXPECT_TRUE(shows("Count 0"));
-    ASSERT_TRUE(Events().PressButton("DebugButton"));
+    ASSERT_TRUE(Events().PressButton("Add one")) << "a button goes by its title";
     Frames(3);
     EXPECT_EQ(debugger->count, 1);
     EXPECT_TRUE(shows("Count 1")) << "labels follow their function";

@@ -177,7 +177,7 @@ void Runner::SpendOnUpgrades() {
     Touch(*VisibleButton("ARMORY"), 1);
     Frames(45);
     if (!PageShown("META_ARMORY_SCREEN")) return;  // still locked
-    for (int screen = 0; screen < 4; ++screen) {
+    for (int screen = 0; screen < 8; ++screen) {
         auto& buttons = holdfire::GameInspector().buttons;
         std::vector<engine::Vec2> cash;
         for (const auto& button : buttons())
@@ -437,6 +437,14 @@ bool Runner::Execute(const Command& command) {
         Frames(1);
         return true;
     }
+    if (name == "key") {
+        if (args.empty()) return Fail(command, "expected: key NAME");
+        engine::input::KeyDown(args[0]);
+        Frames(1);
+        engine::input::KeyUp(args[0]);
+        Frames(1);
+        return true;
+    }
     if (name == "background" || name == "foreground") {
         if (name == "background")
             engine::lifecycle::EnterBackground();
@@ -490,6 +498,11 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "until") return Until(command);
+    if (name == "launcher") {
+        if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: launcher on|off");
+        m_Bot.UseLauncher(args[0] == "on");
+        return true;
+    }
     if (name == "heard") {
         // The sound played since the script last asked about it.
         if (args.empty()) return Fail(command, "expected: heard SOUND");

@@ -21,7 +21,8 @@ for size in 540x1260 540x960 720x960; do
         press SHOP; until page META_SHOP_SCREEN; wait 1; shot $out/3_shop.png;
         press ARMORY; until page META_ARMORY_SCREEN; wait 1; shot $out/4_armory.png;
         press Info; until page CARD_INFO_SCREEN; wait 1; shot $out/5_info.png; press Close; wait 1;
-        press MAP; until page META_MAP_SCREEN; mission 8; $win; $deal; until page ITEM_UNLOCK_SCREEN; wait 1.5;
+        press MAP; until page META_MAP_SCREEN; mission 7; $win; wait 0.5; tap 0.5 0.5; wait 0.5; tap 0.5 0.5;
+        until page ITEM_UNLOCK_SCREEN; wait 1.5;
         shot $out/6_unlock.png" >/dev/null 2>&1 || echo "meta_pages: the armory run stopped short at $size" >&2
     "$playtest" "${args[@]}" --remote content/cohorts/ab_diorama_standard.json -e "mission 5; $win; $deal; wait 2;
         mission 10; $win; wait 0.5; tap 0.5 0.5; wait 0.5; tap 0.5 0.5; until page DIORAMA_SCREEN; wait 1;

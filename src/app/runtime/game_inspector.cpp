@@ -212,6 +212,10 @@ void WireGameInspector() {
         }
         return targets;
     };
+    inspector.launcherRaised = [] {
+        const cPlayer* player = Core::Player.Get();
+        return player && player->SecondaryWeaponRaised();
+    };
     inspector.armory = ArmoryJson;
     inspector.events = EventsJson;
     inspector.lastMission = [] { return Watch().lastLine; };

@@ -35,6 +35,9 @@ struct Inspector {
     std::function<std::string()> armory;
     // Live enemies, for the bot to find its targets as a player sees them.
     std::function<std::vector<VisibleTarget>()> targets;
+    // Whether the charged launcher stands raised on the gun, as a player sees
+    // it, waiting for the finger to lift.
+    std::function<bool()> launcherRaised;
     // The debug page's mission jump: leave any level, stand on the map at index.
     std::function<bool(int index)> jumpToMission;
     // The JSON object of the mission that ended last (playtest's "mission"

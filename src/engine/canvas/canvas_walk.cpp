@@ -73,11 +73,10 @@ struct HitWalk {
         const bool inside =
             !clipped || (point.x >= clipMin.x && point.y >= clipMin.y && point.x <= clipMax.x && point.y <= clipMax.y);
         if (blocks && inside) {
-            std::vector<Graphic*> graphics;
-            object.GetComponents<Graphic>(graphics);
-            for (Graphic* graphic : graphics) {
-                const RectTransform* rect = graphic->Rect();
-                if (graphic->Enabled() && graphic->RaycastTarget() && rect && rect->ContainsScreenPoint(point))
+            for (const auto& component : object.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                const RectTransform* rect = graphic ? graphic->Rect() : nullptr;
+                if (rect && graphic->Enabled() && graphic->RaycastTarget() && rect->ContainsScreenPoint(point))
                     hit = graphic;  // later in draw order lies on top
             }
         }
@@ -90,6 +89,9 @@ struct HitWalk {
 }  // namespace
 
 void CanvasSystem::Layout() {
+    // Every frame lays out before it draws, shown or not: a good moment to let
+    // go of the large pictures that the pages no longer show.
+    m_Sprites->NewFrame();
     std::vector<Canvas*>& canvases = m_CanvasScratch;
     Canvases(canvases);
     for (Canvas* canvas : canvases) {
@@ -127,16 +129,17 @@ void CanvasSystem::DrawTree(Object& object, UiDraw draw) {
         const Color tint = selectable->PressTint();
         draw.tint = {draw.tint.r * tint.r, draw.tint.g * tint.g, draw.tint.b * tint.b, draw.tint.a * tint.a};
     }
-    std::vector<Graphic*> graphics;
-    object.GetComponents<Graphic>(graphics);
-    for (Graphic* graphic : graphics)
-        if (graphic->Enabled()) graphic->Emit(draw);
+    // Walked by index, with no list of its own: this runs for every element
+    // of every page on every frame, and must not allocate.
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* graphic = dynamic_cast<Graphic*>(components[i].get()); graphic && graphic->Enabled())
+            graphic->Emit(draw);
     if (object.GetComponent<RectTransform>()) draw.modelOrigin = object.GetTransform().Position();
     if (object.Layer() == kInterfaceLayer) {
-        std::vector<MeshRenderer*> renderers;
-        object.GetComponents<MeshRenderer>(renderers);
-        for (MeshRenderer* renderer : renderers)
-            if (renderer->Enabled()) renderer->CollectInterface(*draw.list, draw.Clip(), draw.modelOrigin, draw.scale);
+        for (size_t i = 0; i < components.size(); ++i)
+            if (auto* renderer = dynamic_cast<MeshRenderer*>(components[i].get()); renderer && renderer->Enabled())
+                renderer->CollectInterface(*draw.list, draw.Clip(), draw.modelOrigin, draw.scale);
     }
     ClipBelow(object, &draw.clipped, &draw.clipMin, &draw.clipMax);
     if (draw.clipped && draw.clipMax.x <= draw.clipMin.x) return;  // nothing below can show

@@ -15,11 +15,12 @@ namespace {
 // The nearest target at or above the object that passes the test.
 template <typename Test>
 PointerTarget* NearestAbove(Object* object, Test&& test) {
+    // Runs on every frame that a finger is down; reads the components in place.
     for (Object* node = object; node; node = node->Parent()) {
-        std::vector<PointerTarget*> targets;
-        node->GetComponents<PointerTarget>(targets);
-        for (PointerTarget* target : targets)
-            if (target->IsActiveAndEnabled() && test(*target)) return target;
+        for (const auto& component : node->Components()) {
+            auto* target = dynamic_cast<PointerTarget*>(component.get());
+            if (target && target->IsActiveAndEnabled() && test(*target)) return target;
+        }
     }
     return nullptr;
 }

@@ -32,6 +32,28 @@ void SpriteAtlas::SetDensity(float density) {
     for (auto it = m_Sprites.begin(); it != m_Sprites.end();)
         it = m_Entries.count(it->first) ? m_Sprites.erase(it) : std::next(it);
     m_Pages.clear();
+    m_Large.clear();
+}
+
+void SpriteAtlas::NewFrame() {
+    ++m_Frame;
+    const std::string* keep = nullptr;
+    uint64_t keepFrame = 0;
+    for (const auto& [name, large] : m_Large) {
+        if (large.lastFrame + 1 >= m_Frame) continue;  // asked for in the last frame
+        if (!keep || large.lastFrame > keepFrame) {
+            keep = &name;
+            keepFrame = large.lastFrame;
+        }
+    }
+    for (auto it = m_Large.begin(); it != m_Large.end();) {
+        if (it->second.lastFrame + 1 >= m_Frame || &it->first == keep) {
+            ++it;
+            continue;
+        }
+        m_Sprites.erase(it->first);
+        it = m_Large.erase(it);
+    }
 }
 
 void SpriteAtlas::LoadList() {
@@ -73,7 +95,10 @@ bool SpriteAtlas::Knows(const std::string& name) {
 
 const Sprite* SpriteAtlas::Find(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (auto found = m_Sprites.find(name); found != m_Sprites.end()) return found->second.get();
+    if (auto found = m_Sprites.find(name); found != m_Sprites.end()) {
+        if (auto large = m_Large.find(name); large != m_Large.end()) large->second.lastFrame = m_Frame;
+        return found->second.get();
+    }
     if (!m_ListLoaded) LoadList();
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
@@ -114,7 +139,7 @@ bool SpriteAtlas::Rasterise(const std::string& name, const Entry& entry, Sprite*
     if (width > kLargest || height > kLargest) {
         sprite->texture = picture.get();
         sprite->uvRect = {0, 0, 1, 1};
-        m_Loose.push_back(std::move(picture));
+        m_Large[name] = {std::move(picture), m_Frame};
         return true;
     }
     int page = 0, x = 0, y = 0;

@@ -1,7 +1,9 @@
 // The interface's pictures by name, as the skin list describes them: each
 // SVG is rasterised for the screen's density the first time it is asked for
 // and packed into a shared atlas page; very large pictures (zone maps) get
-// a texture of their own. Sizes and slice borders are in reference pixels.
+// a texture of their own. Those are dropped again once they go unseen (see
+// NewFrame), so that a long game does not keep every map it ever showed.
+// Sizes and slice borders are in reference pixels.
 #pragma once
 
 #include <memory>
@@ -41,6 +43,15 @@ public:
     // The aspect (width over height) for inline sprites in text; 1 if unknown.
     float Aspect(const std::string& name);
 
+    // Called before each frame's pictures are asked for. Of the large pictures
+    // that the last frame did not ask for, only the one seen most recently
+    // is kept (going back to the page before costs no new rasterising); the
+    // rest are dropped and rasterised again when next asked for. Sprites
+    // found before this call must not be used after it.
+    void NewFrame();
+    // How many large pictures are held now.
+    size_t LargePictures() const { return m_Large.size(); }
+
     // Tests: a picture made in code, of reference size `size`.
     void AddSprite(const std::string& name, std::shared_ptr<Texture> texture, Vec2 size, Vec4 border = {});
 
@@ -51,6 +62,10 @@ private:
         Vec4 border{0, 0, 0, 0};
     };
     struct Page;
+    struct Large {
+        std::shared_ptr<Texture> texture;
+        uint64_t lastFrame = 0;
+    };
 
     void LoadList();
     bool Rasterise(const std::string& name, const Entry& entry, Sprite* sprite);
@@ -61,7 +76,9 @@ private:
     std::unordered_map<std::string, Entry> m_Entries;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> m_Sprites;
     std::vector<std::unique_ptr<Page>> m_Pages;
-    std::vector<std::shared_ptr<Texture>> m_Loose;
+    std::unordered_map<std::string, Large> m_Large;  // from the skin, by name
+    std::vector<std::shared_ptr<Texture>> m_Loose;   // made in code, kept for good
+    uint64_t m_Frame = 0;
 };
 
 }  // namespace engine

@@ -69,7 +69,7 @@ bool Renderer::Init() {
 void Renderer::SetQuality(int level) {
     State& s = *m_State;
     s.quality = std::max(level, 0);
-    if (s.ready) s.shadowMap.Resize(s.quality == 0 ? 0 : (s.quality == 1 ? 1024 : 2048));
+    if (s.ready) s.shadowMap.Resize(s.quality == 0 ? 0 : (s.quality == 1 ? 512 : 1024));
 }
 
 int Renderer::Quality() const { return m_State->quality; }

@@ -22,7 +22,9 @@ public:
     // Compiles the programs; false (logged) when the context cannot run them.
     bool Init();
 
-    // 0: lower render scale and no shadow map; 1: a 1024 map; 2 and up: 2048.
+    // 0: lower render scale and no shadow map; 1: a 512 map; 2 and up: 1024.
+    // Sampling a larger map costs far more than its sharper edges show on a
+    // phone screen: the map's size is most of the price of shadows.
     void SetQuality(int level);
     int Quality() const;
 

@@ -93,14 +93,16 @@ out vec4 o_Color;
 float SunVisibility() {
     vec3 p = v_ShadowPosition.xyz / v_ShadowPosition.w;
     if (u_ShadowParams.x < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Nine filtered taps: soft edges from one map.
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            lit += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowParams.z * 1.25, p.z));
-        }
-    }
-    lit /= 9.0;
+    // Four filtered taps, three quarters of a texel off the centre: each
+    // compares and blends a 2x2 block, so together they soften the edge over
+    // about three texels. Every tap costs a full filtered lookup on the
+    // slowest drivers, and this runs for each lit pixel.
+    vec2 offset = vec2(u_ShadowParams.z * 0.75);
+    float lit = texture(u_ShadowMap, vec3(p.xy - offset, p.z)) +
+                texture(u_ShadowMap, vec3(p.xy + vec2(offset.x, -offset.y), p.z)) +
+                texture(u_ShadowMap, vec3(p.xy + vec2(-offset.x, offset.y), p.z)) +
+                texture(u_ShadowMap, vec3(p.xy + offset, p.z));
+    lit *= 0.25;
     // Shadows fade out toward the edge of the shadowed distance.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);

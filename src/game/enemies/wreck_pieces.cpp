@@ -40,3 +40,10 @@ void SwitchDeathObjects(const std::vector<engine::Ref<engine::Object>>& disableO
     for (const auto& ref : enableOnDeath)
         if (engine::Object* object = ref.Get()) object->SetActive(!alive);
 }
+
+void MakeWhole(const std::vector<engine::Ref<engine::Object>>& disableOnDeath,
+               const std::vector<engine::Ref<engine::Object>>& enableOnDeath, const cWreckPieces& poses,
+               const WreckPieceList& pieces) {
+    SwitchDeathObjects(disableOnDeath, enableOnDeath, true);
+    poses.Restore(pieces);
+}

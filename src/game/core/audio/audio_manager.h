@@ -119,10 +119,7 @@ public:
     size_t ChannelCount() const { return m_FreeChannels.size() + m_UsedChannels.size(); }
     size_t UsedChannelCount() const { return m_UsedChannels.size(); }
     const SoundSource* FindChannel(int id) const;
-    Music CurrentMusic() const { return m_CurrentMusic; }
-    MusicSwitchState GetMusicSwitchState() const { return m_MusicSwitchState; }
     engine::AudioSource* MusicSource(int index) const;
-    int CurrentMusicSource() const { return m_CurrentMusicSource; }
     cAudioManagerClip* FindSound(Sound sound) const;
     // The authored lists, for the content rules.
     const std::vector<sSoundData>& SoundsList() const { return m_SoundsList; }
