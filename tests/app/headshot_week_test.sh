@@ -2,8 +2,7 @@
 # A whole week of the headshot race, played by touches, with the game closed
 # and started again between the days, on a device clock fourteen hours
 # ahead of UTC: the preview before the race's chapter, the countdown,
-# joining through the tutorial, a mission whose headshots become medals
-# (a fight on foot: the first race mission drives a car and has none),
+# joining through the tutorial, a mission whose headshots become medals,
 # the ladder's climb and its prize table, the prize paid once when the week
 # is over, and next week's race.
 set -euo pipefail
