@@ -63,8 +63,16 @@ def card(header):
     return s, (30, 50, 30, 30)
 
 
+def glow():
+    """A soft round light, white so that a tint colours it, for behind rewards."""
+    s = Svg(128, 128)
+    s.circle(64, 64, 64, fill=s.radial(WHITE, WHITE, 64, 64, 64, inner_opacity=0.9, outer_opacity=0))
+    return s, (0, 0, 0, 0)
+
+
 def all_parts():
     parts = {
+        "glow": glow(),
         "panel": panel(NAVY, NAVY_LIGHT),
         "panel_light": panel(NAVY_LIGHT, shade(NAVY_LIGHT, 1.3)),
         "bar_back": bar_back(),

@@ -100,9 +100,12 @@ void Reset() {
 namespace quenlo {
 
 void Quenlo::ShowRewardedVideo(std::function<void(bool)> onComplete, std::string_view rewardedType) {
-    if (!ads::Begin(ads::Kind::RewardedVideo, rewardedType)) {
-        // Another ad is on screen: this one is not shown, and not watched.
-        engine::log::Warning("[Quenlo] Rewarded video \"{}\" not shown: another ad is showing", rewardedType);
+    // With no video to offer, or another ad on screen, nothing comes up: the
+    // caller hears on the next frame that it was not watched.
+    const bool none = ads::GetVideoOutcome() == ads::VideoOutcome::Unavailable;
+    if (none || !ads::Begin(ads::Kind::RewardedVideo, rewardedType)) {
+        engine::log::Warning("[Quenlo] Rewarded video \"{}\" not shown: {}", rewardedType,
+                             none ? "none to offer" : "another ad is showing");
         if (onComplete && engine::World::HasCurrent())
             engine::World::Current().Defer([onComplete] { onComplete(false); });
         return;
@@ -119,7 +122,7 @@ void Quenlo::ShowInterstitial(std::function<void()> onComplete, bool, std::strin
     ads::State().onInterstitial = std::move(onComplete);
 }
 
-void Quenlo::ShowBanner(std::function<void()> onBannerDisplayed) {
+void Quenlo::ShowBanner(const std::function<void()>& onBannerDisplayed) {
     ads::State().banner = true;
     if (onBannerDisplayed) onBannerDisplayed();
 }

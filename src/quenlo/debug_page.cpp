@@ -65,6 +65,7 @@ void DebugPage::Build() {
                 }
                 case Kind::Button: {
                     engine::Object* row = AddRow("button", item.title);
+                    if (row) row->SetName(item.title);  // a tester's tools find a button by what it says
                     if (auto* button = row ? row->GetComponent<engine::Button>() : nullptr)
                         button->OnClick().Add([call = item.onPress] {
                             if (call) call();
@@ -80,6 +81,7 @@ void DebugPage::Build() {
                         if (auto* text = placeholder->GetObject().GetComponent<engine::Text>())
                             text->SetText(item.placeholder);
                     if (button) {
+                        button->GetObject().SetName(item.title);
                         if (auto* label = button->GetObject().GetComponentInChildren<engine::Text>(true))
                             label->SetText(item.title);
                         engine::Ref<engine::InputField> input(field);

@@ -68,7 +68,7 @@ public:
     static void ShowRewardedVideo(std::function<void(bool)> onComplete, std::string_view rewardedType);
     static void ShowInterstitial(std::function<void()> onComplete, bool ignoreConditions,
                                  std::string_view interstitialType);
-    static void ShowBanner(std::function<void()> onBannerDisplayed);
+    static void ShowBanner(const std::function<void()>& onBannerDisplayed);
     static void HideBanner();
     static bool IsRewardedVideoAvailable();
 };

@@ -85,6 +85,25 @@ TEST_F(SdkPagesTest, AVideoWatchedToItsEnd) {
     EXPECT_FALSE(Covered());
 }
 
+TEST_F(SdkPagesTest, WithNoVideoToOfferNothingShowsAndTheCallerHearsAtOnce) {
+    quenlo::ads::SetVideoOutcome(quenlo::ads::VideoOutcome::Unavailable);
+    EXPECT_FALSE(quenlo::Quenlo::IsRewardedVideoAvailable());
+    int calls = 0;
+    bool watched = true;
+    quenlo::Quenlo::ShowRewardedVideo(
+        [&](bool result) {
+            ++calls;
+            watched = result;
+        },
+        "revive");
+    Frames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(Covered()) << "no ad page came up";
+    EXPECT_EQ(quenlo::ads::Current().kind, quenlo::ads::Kind::None);
+    quenlo::ads::SetVideoOutcome(quenlo::ads::VideoOutcome::Watched);
+}
+
 TEST_F(SdkPagesTest, ThePrivacyPageChangesTheConsent) {
     int closed = 0;
     quenlo::Quenlo::ShowGDPRSettings([&] { ++closed; });
@@ -132,7 +151,7 @@ TEST_F(SdkPagesTest, F1OpensTheDebugScreenWithThePagesItems) {
     };
     EXPECT_TRUE(shows("Counter"));
     EXPECT_TRUE(shows("Count 0"));
-    ASSERT_TRUE(Events().PressButton("DebugButton"));
+    ASSERT_TRUE(Events().PressButton("Add one")) << "a button goes by its title";
     Frames(3);
     EXPECT_EQ(debugger->count, 1);
     EXPECT_TRUE(shows("Count 1")) << "labels follow their function";

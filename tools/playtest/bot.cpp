@@ -10,8 +10,9 @@
 namespace playtest {
 namespace {
 
-constexpr float kReaction = 0.25f;      // seconds before a new enemy is noticed
-constexpr float kThumbSpeed = 2200.0f;  // pixels a second, at most
+constexpr float kReaction = 0.25f;          // seconds before a new enemy is noticed
+constexpr float kThumbSpeed = 2200.0f;      // pixels a second, at most
+constexpr float kOnTargetFraction = 0.04f;  // of the screen's height: close enough to let a launcher go
 constexpr float kAimErrorFraction = 0.012f;
 constexpr float kReaim = 0.6f;  // seconds on one target before the aim is corrected
 
@@ -123,6 +124,19 @@ void Bot::FightFrame(float dt) {
     if (glm::length(move) > limit) move = move / glm::length(move) * limit;
     m_LastError = error;
     m_LastMove = move;
+    // A raised launcher fires when the thumb lifts: a player who has noticed
+    // it lifts once the crosshair is on the target, and presses again.
+    auto& raised = holdfire::GameInspector().launcherRaised;
+    if (m_UseLauncher && raised && raised()) {
+        if (m_LauncherSeen < 0) m_LauncherSeen = m_Now;
+        if (m_Now - m_LauncherSeen >= kReaction && glm::length(error) < kOnTargetFraction * float(size.y)) {
+            m_LauncherSeen = -1;
+            Release();
+            return;
+        }
+    } else {
+        m_LauncherSeen = -1;
+    }
     MoveFinger(m_Finger + move);
 }
 

@@ -27,6 +27,10 @@ public:
     void FightFrame(float dt);
     // Lifts the finger (between missions, on pages).
     void Release();
+    // Whether the bot lifts its thumb, on target, once it sees the charged
+    // launcher raised (off unless a script asks, so that older scripts keep
+    // the fights they were written for).
+    void UseLauncher(bool use) { m_UseLauncher = use; }
     // One frame away from the fight: press the page's main action, decline
     // offers when `decline`. True when it pressed something.
     bool PageFrame(bool decline);
@@ -46,6 +50,8 @@ private:
     engine::Vec2 m_AimError{0};
     float m_AimErrorSince = 0;  // game seconds
     float m_NextPress = 0;
+    bool m_UseLauncher = false;
+    float m_LauncherSeen = -1;      // game seconds; below 0 while it is not raised
     float m_Unsure = 0;             // seconds on a page with none of the known buttons
     std::set<std::string> m_Tried;  // ways home pressed since the last known button
     size_t m_NextTry = 0;

@@ -3,9 +3,16 @@
 // as a player would. See the README for the commands.
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/runtime/runtime.h"
 #include "engine/base/clock.h"
@@ -13,6 +20,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/device.h"
+#include "engine/platform/lifecycle.h"
 #include "runner.h"
 #include "script.h"
 
@@ -20,7 +28,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays the real game from a script, without hands"};
     std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
     int seed = 1, memoryMb = 0;
-    bool draw = false, askConsent = false, noGl = false;
+    bool draw = false, askConsent = false, noGl = false, debug = false, spend = false;
     app.add_option("--data-dir", dataDir, "data folder (default: a new temporary one)");
     app.add_option("--remote", remote, "remote records file");
     app.add_option("--seed", seed, "seed of the global random source");
@@ -29,11 +37,19 @@ int main(int argc, char** argv) {
     app.add_option("--clock", clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
     app.add_option("--memory-mb", memoryMb, "device memory to pretend");
     app.add_flag("--draw", draw, "draw every frame, offscreen");
+    app.add_flag("--spend", spend, "between missions the bot buys every upgrade it can afford");
     app.add_flag("--no-gl", noGl, "open no GL context at all (no shots), to weigh the game's own memory");
     std::string scene;
     app.add_option("--scene", scene, "start in this scene instead of the splash (development)");
+    app.add_flag("--debug", debug, "the game's debug screen, which the key F1 opens");
     app.add_flag("--ask-consent", askConsent, "leave the consent popup to the script");
     app.add_option("-e", inline_, "commands, separated by ';'");
+    // Set by "relaunch" for the new start of the game: where the script goes
+    // on, and whether this run owns the temporary data folder.
+    size_t continueAt = 0;
+    bool ownsDataDir = false;
+    app.add_option("--continue-at", continueAt)->group("");
+    app.add_flag("--owns-data-dir", ownsDataDir)->group("");
     app.add_option("script", scriptFile, "a script file");
     CLI11_PARSE(app, argc, argv);
 
@@ -51,8 +67,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    bool temporary = dataDir.empty();
-    if (temporary) {
+    bool temporary = dataDir.empty() || ownsDataDir;
+    if (dataDir.empty()) {
         std::random_device entropy;
         dataDir =
             (std::filesystem::temp_directory_path() / ("holdfire-playtest-" + std::to_string(entropy()))).string();
@@ -63,6 +79,7 @@ int main(int argc, char** argv) {
     options.language = language;
     options.memoryMb = memoryMb;
     options.scene = scene;
+    options.debug = debug;
     if (!size.empty() && !holdfire::ParseSize(size, &options.width, &options.height)) {
         std::fprintf(stderr, "playtest: --size: expected WIDTHxHEIGHT\n");
         return 2;
@@ -78,6 +95,12 @@ int main(int argc, char** argv) {
     engine::clock::Set(start, true);
     engine::random::Seed(seed);
 
+    // "relaunch" closes the game, as a phone closes an app that was left in
+    // the background, and starts this program again on the same data folder
+    // and clock to play the rest of the script.
+    std::vector<playtest::Command> commands = playtest::ParseScript(text);
+    size_t relaunch = continueAt;
+    while (relaunch < commands.size() && commands[relaunch].name != "relaunch") ++relaunch;
     int code = 1;
     {
         holdfire::Runtime runtime;
@@ -90,8 +113,53 @@ int main(int argc, char** argv) {
         playtest::RunnerSettings settings;
         settings.drawEveryFrame = draw;
         settings.answerConsent = !askConsent;
+        settings.spend = spend;
         playtest::Runner runner(runtime, settings, uint32_t(seed));
-        code = runner.Run(playtest::ParseScript(text));
+        code =
+            runner.Run(std::vector<playtest::Command>(commands.begin() + std::ptrdiff_t(std::min(continueAt, relaunch)),
+                                                      commands.begin() + std::ptrdiff_t(relaunch)));
+        // Closing sends the background notice first: the moment the game saves.
+        if (code == 0 && relaunch < commands.size()) engine::lifecycle::RequestQuit();
+    }
+    if (code == 0 && relaunch < commands.size()) {
+        const engine::DateTime now = engine::clock::UtcNow();
+        std::vector<std::string> args = {argv[0],
+                                         "--data-dir",
+                                         dataDir,
+                                         "--seed",
+                                         std::to_string(seed),
+                                         "--continue-at",
+                                         std::to_string(relaunch + 1),
+                                         "--clock",
+                                         fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", now.Year(), now.Month(),
+                                                     now.Day(), now.Hour(), now.Minute(), now.Second())};
+        auto option = [&](const char* name, const std::string& value) {
+            if (!value.empty()) args.insert(args.end(), {name, value});
+        };
+        option("--remote", remote);
+        option("--size", size);
+        option("--language", language);
+        option("--scene", scene);
+        if (memoryMb > 0) option("--memory-mb", std::to_string(memoryMb));
+        for (auto [flag, on] : {std::pair{"--draw", draw},
+                                {"--no-gl", noGl},
+                                {"--debug", debug},
+                                {"--ask-consent", askConsent},
+                                {"--spend", spend},
+                                {"--owns-data-dir", temporary}})
+            if (on) args.emplace_back(flag);
+        if (scriptFile.empty())
+            option("-e", inline_);
+        else
+            args.push_back(scriptFile);
+        std::vector<char*> pointers;
+        for (std::string& arg : args) pointers.push_back(arg.data());
+        pointers.push_back(nullptr);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        execv("/proc/self/exe", pointers.data());
+        std::fprintf(stderr, "playtest: relaunch: cannot start again\n");
+        code = 1;
     }
     if (temporary) {
         std::error_code ignored;

@@ -116,15 +116,19 @@ void Runner::PrintMissionsEnded() {
 
 bool Runner::Until(const Command& command) {
     if (command.args.size() < 2 || (command.args[0] != "state" && command.args[0] != "page"))
-        return Fail(command, "expected: until state NAME, or until page NAME");
+        return Fail(command, "expected: until state NAME, or until page NAME, and at most S seconds (60)");
     bool state = command.args[0] == "state";
     const std::string& wanted = command.args[1];
-    for (int frame = 0; frame < 60 * 60; ++frame) {
+    float seconds = 60;
+    if (command.args.size() > 2 && (!ToFloat(command.args[2], &seconds) || seconds <= 0))
+        return Fail(command, "the time limit must be a number of seconds above 0");
+    const int frames = static_cast<int>(seconds * 60);
+    for (int frame = 0; frame < frames; ++frame) {
         if (state ? State() == wanted : PageShown(wanted)) return true;
         Frames(1);
         PrintMissionsEnded();
     }
-    return Fail(command, "not reached within 60 s");
+    return Fail(command, fmt::format("not reached within {} s", seconds));
 }
 
 // From the title or the map: press the main action (or tap, for "tap to
@@ -141,6 +145,60 @@ bool Runner::StartMission(const Command& command) {
         PrintMissionsEnded();
     }
     return Fail(command, "no mission started within 60 s");
+}
+
+std::optional<engine::Vec2> Runner::VisibleButton(const std::string& name) const {
+    auto& buttons = holdfire::GameInspector().buttons;
+    if (!buttons) return std::nullopt;
+    for (const auto& button : buttons())
+        if (button.name == name) return button.center;
+    return std::nullopt;
+}
+
+// Back on the map, a player who likes to spend opens the armory, presses
+// every upgrade's cash button in view, scrolls on down the list and does
+// the same, then goes back to the map. Only touches; a button that the cash
+// does not cover just says no.
+void Runner::SpendOnUpgrades() {
+    auto onMap = [&] { return PageShown("META_MAP_SCREEN") && VisibleButton("ARMORY"); };
+    for (int frame = 0; frame < 60 * 10 && !onMap(); ++frame) {
+        if (State() != "TITLE_SCREEN") return;
+        // What stands over the map first (a crate to open, a new item) is
+        // answered as in a run of missions: its main action, else a tap.
+        if (!PageShown("META_MAP_SCREEN") && !m_Bot.PageFrame(false) && frame % 60 == 30) {
+            engine::Vec2 middle = ToPixels(0.5f, 0.6f);
+            engine::input::TouchDown(0, middle);
+            engine::input::TouchUp(0, middle);
+        }
+        Frames(1);
+        PrintMissionsEnded();
+    }
+    if (!onMap()) return;
+    Touch(*VisibleButton("ARMORY"), 1);
+    Frames(45);
+    if (!PageShown("META_ARMORY_SCREEN")) return;  // still locked
+    for (int screen = 0; screen < 8; ++screen) {
+        auto& buttons = holdfire::GameInspector().buttons;
+        std::vector<engine::Vec2> cash;
+        for (const auto& button : buttons())
+            if (button.name == "Cash") cash.push_back(button.center);
+        for (engine::Vec2 at : cash) {
+            Touch(at, 2);
+            Frames(30);  // a person looks before pressing again
+        }
+        // A thumb's flick up the list, slow enough not to fling it.
+        engine::Vec2 from = ToPixels(0.5f, 0.7f), to = ToPixels(0.5f, 0.4f);
+        engine::input::TouchDown(0, from);
+        for (int step = 1; step <= 30; ++step) {
+            engine::input::TouchMove(0, from + (to - from) * (float(step) / 30.0f));
+            Frames(1);
+        }
+        Frames(10);
+        engine::input::TouchUp(0, to);
+        Frames(30);
+    }
+    if (auto map = VisibleButton("MAP")) Touch(*map, 1);
+    for (int frame = 0; frame < 60 * 5 && !PageShown("META_MAP_SCREEN"); ++frame) Frames(1);
 }
 
 bool Runner::Play(const Command& command, int missions, int reachIndex, bool idle, float seconds) {
@@ -195,6 +253,7 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
         if (missions > 0 && game.missionsEnded() >= target && backOnMap) break;
         if (reachIndex >= 0 && game.mission && game.mission() >= reachIndex && backOnMap) break;
         if (backOnMap) missionTime = 0;
+        if (backOnMap && m_Settings.spend) SpendOnUpgrades();
         if (backOnMap && !StartMission(command)) return false;
     }
     m_Bot.Release();
@@ -378,6 +437,14 @@ bool Runner::Execute(const Command& command) {
         Frames(1);
         return true;
     }
+    if (name == "key") {
+        if (args.empty()) return Fail(command, "expected: key NAME");
+        engine::input::KeyDown(args[0]);
+        Frames(1);
+        engine::input::KeyUp(args[0]);
+        Frames(1);
+        return true;
+    }
     if (name == "background" || name == "foreground") {
         if (name == "background")
             engine::lifecycle::EnterBackground();
@@ -431,6 +498,22 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "until") return Until(command);
+    if (name == "launcher") {
+        if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: launcher on|off");
+        m_Bot.UseLauncher(args[0] == "on");
+        return true;
+    }
+    if (name == "heard") {
+        // The sound played since the script last asked about it.
+        if (args.empty()) return Fail(command, "expected: heard SOUND");
+        auto& heard = holdfire::GameInspector().timesHeard;
+        const int times = heard ? heard(args[0]) : -1;
+        if (times < 0) return Fail(command, "no sound is called " + args[0]);
+        int& before = m_TimesHeard[args[0]];
+        if (times <= before) return Fail(command, args[0] + " has not played since it was last heard");
+        before = times;
+        return true;
+    }
     if (name == "videos") {
         if (args.empty() || (args[0] != "ok" && args[0] != "fail" && args[0] != "none"))
             return Fail(command, "expected: videos ok|fail|none");
@@ -517,6 +600,12 @@ std::string Runner::ReportLine() {
     line["buttons"] = buttons;
     for (const char* currency : {"cash", "gold", "scrap"}) line[currency] = game.balance ? game.balance(currency) : 0;
     AddArmory(game, line);
+    if (game.events) {
+        engine::Json events = engine::Json::parse(game.events(), nullptr, false);
+        if (!events.is_discarded())
+            for (const char* part : {"league", "race"})
+                if (events.contains(part)) line[part] = events[part];
+    }
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {

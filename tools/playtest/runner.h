@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace playtest {
 struct RunnerSettings {
     bool drawEveryFrame = false;
     bool answerConsent = true;  // press "Accept" on the consent popup, as a player would
+    bool spend = false;         // between missions, buy every upgrade the cash allows
 };
 
 class Runner {
@@ -38,6 +41,8 @@ private:
     bool Expect(const Command& command);
     bool Until(const Command& command);
     bool StartMission(const Command& command);
+    void SpendOnUpgrades();
+    std::optional<engine::Vec2> VisibleButton(const std::string& name) const;
     bool Play(const Command& command, int missions, int reachIndex, bool idle, float seconds);
     bool Monkey(const Command& command, float seconds);
     void PrintMissionsEnded();
@@ -54,6 +59,7 @@ private:
     uint64_t m_Frames = 0;
     double m_FirstPageMs = -1;  // processor time from launch until a page was first fully shown
     std::string m_LastReport;
+    std::map<std::string, int> m_TimesHeard;  // what "heard" has seen of each sound
     Bot m_Bot;
     int m_MissionsPrinted = 0;
     int m_LossesRunning = 0;

@@ -15,6 +15,7 @@ makes can be drawn and none that is gone stays listed.
 """
 
 import json
+import math
 import pathlib
 import sys
 
@@ -151,19 +152,378 @@ LAYOUTS = {
 }
 
 
-def stage_scene(zone, layout_name, layout, dressing):
-    name = f"Stage_{zone}_Normal_{layout_name}"
-    points, groups = {}, []
-    for g in layout["groups"]:
-        refs = []
-        for point_name, point in g["points"].items():
-            points[point_name] = point
-            refs.append(f"./SpawnPoints/{point_name}")
-        groups.append({"GroupWeighting": g["weight"], "EnemySpawnPoints": refs})
-    dressed = {"Ground": {"extends": dressing["ground"][0]}, "Edge": {"extends": dressing["ground"][1]},
-               "Skyline": {"extends": dressing["skyline"]},
-               # The cover's origin is at the player's feet.
-               "Cover": {"extends": dressing["cover"], "position": [0, 0, 8]}}
+# Kinds that come along the ground on wheels and tracks, and the fliers.
+ROAD = ["TANK", "HUMMER", "TROOP_TRUCK"]
+AIR = ["HELICOPTER", "PLANE", "SHOOTER_DRONE", "AIRFIGHT_HELICOPTER"]
+# Every special wave a stage on foot can take: the tower stands in the
+# watch-tower holder, the fliers come from the sky points, the rest by road.
+SPECIALS = ["PARATROOPER", "TANK", "PLANE", "WATCH_TOWER", "HELICOPTER", "TROOP_TRUCK"]
+
+
+def road_group(weight=1, z=96):
+    """A road down the middle for tanks, jeeps and trucks, and their escort."""
+    return {"weight": weight, "points": {
+        "Road": spawn((0, 0, z), ROAD + FOOT, (0, 0, -(z - 40)), target_size=(4, 0.5, 2),
+                      area=(4, 2))}}
+
+
+def gunship_point(x=0, z=140, stop=50):
+    """An enemy helicopter comes straight in along z and hovers at `stop`."""
+    return spawn((x, 0, z), ["HELICOPTER"], (0, 0, stop - z), target_size=(0, 0.5, 0), area=(0, 4))
+
+
+def sky_group(weight=1):
+    """Fliers: helicopters hover in from ahead, planes pass over from far."""
+    return {"weight": weight, "points": {
+        "Sky_L": spawn((-24, 0, 130), ["SHOOTER_DRONE", "AIRFIGHT_HELICOPTER"], (12, 0, -80),
+                       target_size=(8, 0.5, 8), area=(8, 6)),
+        "Sky_R": spawn((24, 0, 130), ["SHOOTER_DRONE", "AIRFIGHT_HELICOPTER"], (-12, 0, -80),
+                       target_size=(8, 0.5, 8), area=(8, 6)),
+        "Sky_Gunship": gunship_point(),
+        "Sky_Far": spawn((0, 0, 420), ["PLANE"], (0, 0, -420), target_size=(0, 0.5, 0), area=(20, 0))}}
+
+
+# Obstacle sets across the lane: plain ones stand, the destructible ones
+# go down to the player's fire.
+OBSTACLE_SETS = ["obstacles/sets/blocks_left", "obstacles/sets/blocks_right", "obstacles/sets/wall_centre"]
+OBSTACLE_SETS_DESTRUCTIBLE = ["obstacles/sets/barricades", "obstacles/sets/barrels"]
+ON_FOOT_STAGE = {"m_ObstacleSets": OBSTACLE_SETS, "m_ObstacleSets_DestructibleAB": OBSTACLE_SETS_DESTRUCTIBLE}
+
+for _layout in LAYOUTS.values():
+    _layout["groups"] = _layout["groups"] + [road_group(), sky_group()]
+    _layout["specials"] = SPECIALS
+
+
+def yaw_towards(dx, dz):
+    return round(math.degrees(math.atan2(dx, dz)), 2)
+
+
+def loop(centre, radius, height, count, clockwise=True, depth=None):
+    """A closed flying loop of waypoints in travel order. Each waypoint's
+    forward axis points back along the loop, against the way of travel.
+    The loop is `radius` across x and `depth` along z (as round by default):
+    the fliers that hunt the helicopter must not fall far behind it."""
+    depth = radius if depth is None else depth
+    points = {}
+    cx, cz = centre
+    refs = []
+    for i in range(count):
+        a = 2 * math.pi * i / count * (1 if clockwise else -1)
+        b = 2 * math.pi * (i + 1) / count * (1 if clockwise else -1)
+        x, z = cx + radius * math.sin(a), cz - depth * math.cos(a)
+        nx, nz = cx + radius * math.sin(b), cz - depth * math.cos(b)
+        name = f"Point_{i}"
+        points[name] = {"position": [round(x, 2), height, round(z, 2)],
+                        "rotation": [0, yaw_towards(x - nx, z - nz), 0], "cPathWayPoint": {}}
+        refs.append(f"./{name}")
+    return {"cHelicopterPath": {"m_PathPoints": refs}, "children": points}
+
+
+def structure(template, x, z, yaw=180, register=True):
+    made = {"extends": template, "position": [x, 0, z], "rotation": [0, yaw, 0]}
+    if register:
+        # The camp's own soldiers come with the waves, not out of its huts.
+        made["cStructure"] = {"m_AutoRegister": True, "m_SpawnEnemies": False}
+    return made
+
+
+# SNIPER: a long view down a valley; the enemies keep far and small, in
+# the open beyond the first stretch.
+SNIPER_LAYOUTS = {
+    "A": {
+        "grounds": 2,
+        "specials": [],
+        "groups": [
+            {"weight": 2, "points": {
+                "Ridge_L": spawn((-14, 0, 150), FOOT, (4, 0, -30), target_size=(10, 0.5, 10), area=(10, 6)),
+                "Ridge_R": spawn((14, 0, 160), FOOT, (-4, 0, -30), target_size=(10, 0.5, 10), area=(10, 6))}},
+            {"weight": 1, "points": {
+                "Far": spawn((0, 0, 185), FOOT, (0, 0, -40), target_size=(20, 0.5, 10), area=(20, 4))}},
+        ],
+        "slots": [("large", -26, 40, 90), ("large", 27, 60, -90), ("large", -30, 120, 90), ("large", 32, 140, -90),
+                  ("medium", -14, 30, 80), ("medium", 15, 46, -100), ("medium", -18, 110, 0), ("medium", 20, 126, 0),
+                  ("small", -9, 38, 0), ("small", 10, 70, 30), ("small", -11, 96, 60), ("small", 12, 104, 10),
+                  ("small", -8, 132, 0), ("small", 9, 176, 0),
+                  ("landmark", -48, 80, 80), ("landmark", 50, 110, -100), ("landmark", -44, 170, 90)],
+    },
+    "B": {
+        "grounds": 2,
+        "specials": [],
+        "groups": [
+            {"weight": 1, "points": {
+                "Houses_L": spawn((-22, 0, 135), FOOT, (10, 0, -20), target_size=(8, 0.5, 8), area=(6, 10)),
+                "Houses_R": spawn((22, 0, 145), FOOT, (-10, 0, -20), target_size=(8, 0.5, 8), area=(6, 10)),
+                "Gate": spawn((0, 0, 175), FOOT, (0, 0, -35), target_size=(14, 0.5, 8), area=(10, 4))}},
+        ],
+        "slots": [("large", -28, 120, 90), ("large", 30, 128, -90), ("large", -30, 170, 90), ("large", 30, 178, -90),
+                  ("large", -24, 36, 80), ("medium", 16, 30, -90), ("medium", -15, 62, 90),
+                  ("medium", 16, 86, -90), ("small", -9, 48, 0), ("small", 10, 58, 40), ("small", -10, 80, 20),
+                  ("small", 11, 112, 70), ("small", -36, 96, 0), ("small", 38, 70, 0),
+                  ("landmark", -50, 60, 90), ("landmark", 48, 150, -90)],
+    },
+}
+
+# HELICOPTER: the player's helicopter flies straight on over an enemy camp
+# three stretches long; every structure ahead must fall or be passed.
+HELICOPTER_LAYOUTS = {
+    "A": {
+        "grounds": 3,
+        "cover": False,
+        "specials": [],
+        "groups": [
+            {"weight": 2, "points": {
+                "Camp_L": spawn((-16, 0, 150), ["BASIC", "BIG", "ROCKET_LAUNCHER", "SHOOTER"], (6, 0, -10),
+                                target_size=(8, 0.5, 8), area=(8, 20)),
+                "Camp_R": spawn((16, 0, 210), ["BASIC", "BIG", "ROCKET_LAUNCHER", "SHOOTER"], (-6, 0, -10),
+                                target_size=(8, 0.5, 8), area=(8, 20))}},
+            {"weight": 1, "points": {
+                "Air_L": spawn((-30, 20, 200), ["SHOOTER_DRONE"], (14, 0, -60),
+                               target_size=(8, 0.5, 10), area=(6, 10)),
+                "Air_R": spawn((30, 20, 240), ["SHOOTER_DRONE"], (-14, 0, -60),
+                               target_size=(8, 0.5, 10), area=(6, 10))}},
+        ],
+        "slots": [("large", -34, 30, 90), ("large", 36, 70, -90), ("large", -36, 130, 90), ("large", 38, 190, -90),
+                  ("large", -34, 250, 90), ("medium", -24, 90, 0), ("medium", 26, 120, 0), ("medium", -26, 220, 0),
+                  ("medium", 24, 270, 0), ("small", -8, 60, 0), ("small", 9, 110, 0), ("small", -10, 170, 0),
+                  ("small", 8, 230, 0), ("landmark", -50, 100, 90), ("landmark", 50, 160, -90),
+                  ("landmark", -48, 260, 90)],
+        "extra": {"Camp": {"children": {
+            "Cannon_1": structure("structures/cannon", -12, 80),
+            "oil_1": structure("structures/oil_tank", 14, 110),
+            "WatchTower_1": structure("structures/watch_tower", -14, 150),
+            "Barracks_1": structure("structures/barracks", 16, 185),
+            "Cannon_2": structure("structures/cannon", 10, 225),
+            "oil_2": structure("structures/oil_tank", -16, 255)}}},
+    },
+    "B": {
+        "grounds": 3,
+        "cover": False,
+        "specials": [],
+        "groups": [
+            {"weight": 1, "points": {
+                "Road_L": spawn((-8, 0, 170), ["BASIC", "BIG", "ROCKET_LAUNCHER", "SHOOTER"], (2, 0, -10),
+                                target_size=(6, 0.5, 8), area=(6, 30)),
+                "Road_R": spawn((8, 0, 220), ["BASIC", "BIG", "ROCKET_LAUNCHER", "SHOOTER"], (-2, 0, -10),
+                                target_size=(6, 0.5, 8), area=(6, 30)),
+                "Air": spawn((0, 20, 250), ["SHOOTER_DRONE"], (0, 0, -70),
+                             target_size=(16, 0.5, 10), area=(16, 10))}},
+        ],
+        "slots": [("large", 34, 40, -90), ("large", -36, 90, 90), ("large", 36, 150, -90), ("large", -38, 200, 90),
+                  ("large", 34, 260, -90), ("medium", 24, 100, 0), ("medium", -24, 140, 0), ("medium", 26, 210, 0),
+                  ("small", -9, 40, 0), ("small", 10, 130, 0), ("small", -8, 200, 0), ("small", 9, 260, 0),
+                  ("landmark", 50, 80, -90), ("landmark", -50, 180, 90), ("landmark", 48, 270, -90)],
+        "extra": {"Camp": {"children": {
+            "oil_1": structure("structures/oil_tank", -14, 90),
+            "oil_2": structure("structures/oil_tank", -18, 102),
+            "Cannon_1": structure("structures/cannon", 12, 130),
+            "Barracks_1": structure("structures/barracks", -16, 170),
+            "WatchTower_1": structure("structures/watch_tower", 14, 205),
+            "Cannon_2": structure("structures/cannon", -10, 240),
+            "Barracks_2": structure("structures/barracks", 16, 265)}}},
+    },
+}
+
+# CONVOY: a road crosses the view from right to left; the vehicles drive
+# on it toward -x in formation and are gone past the left edge.
+def convoy_point(z, spread):
+    return spawn((58, 0, z), ROAD, (-116, 0, 0), target_size=(0, 0.5, spread), area=(0, spread))
+
+
+CONVOY_LAYOUTS = {
+    "A": {
+        "specials": [],
+        "groups": [{"weight": 1, "points": {"Convoy": convoy_point(56, 16)}}],
+        "slots": [("large", -30, 24, 90), ("large", 32, 28, -90), ("large", -28, 92, 180), ("large", 30, 96, 180),
+                  ("medium", -16, 20, 80), ("medium", 18, 22, -100), ("medium", -6, 84, 0), ("medium", 12, 88, 0),
+                  ("small", -9, 30, 0), ("small", 10, 32, 30), ("small", -20, 78, 0), ("small", 22, 80, 0),
+                  ("landmark", -46, 110, 80), ("landmark", 48, 116, -100)],
+    },
+    "B": {
+        "specials": [],
+        "groups": [{"weight": 1, "points": {"Convoy": convoy_point(64, 12)}}],
+        "slots": [("large", -26, 30, 90), ("large", 28, 34, -90), ("large", -34, 94, 180), ("large", 8, 98, 180),
+                  ("medium", -14, 26, 80), ("medium", 16, 24, -100), ("medium", -16, 86, 0), ("medium", 26, 90, 0),
+                  ("small", -8, 38, 0), ("small", 9, 40, 30), ("small", -2, 82, 0), ("small", 36, 84, 0),
+                  ("landmark", -48, 114, 80), ("landmark", 46, 110, -100)],
+    },
+}
+
+
+# AIR_FIGHT: the helicopter circles the stage; enemy helicopters, drones
+# and planes come at it from every side.
+def air_fight_groups():
+    return [
+        {"weight": 2, "points": {
+            "Gunships_N": spawn((0, 30, 150), ["AIRFIGHT_HELICOPTER", "SHOOTER_DRONE"], (0, 0, -90),
+                                target_size=(40, 0.5, 20), area=(30, 10)),
+            "Gunships_W": spawn((-90, 30, 60), ["AIRFIGHT_HELICOPTER", "SHOOTER_DRONE"], (70, 0, 0),
+                                target_size=(20, 0.5, 40), area=(10, 30)),
+            "Gunships_E": spawn((90, 30, 60), ["AIRFIGHT_HELICOPTER", "SHOOTER_DRONE"], (-70, 0, 0),
+                                target_size=(20, 0.5, 40), area=(10, 30))}},
+        {"weight": 1, "points": {
+            "Planes": spawn((0, 0, 420), ["PLANE"], (0, 0, -420), target_size=(0, 0.5, 0), area=(40, 0)),
+            "Gunship": gunship_point(0, 160, 80),
+            # Gunships that come with the planes, from ahead.
+            "Escort": spawn((0, 34, 160), ["AIRFIGHT_HELICOPTER", "SHOOTER_DRONE"], (0, 0, -90),
+                            target_size=(40, 0.5, 16), area=(30, 10))}},
+    ]
+
+
+AIR_FIGHT_LAYOUTS = {
+    "A": {
+        "cover": False,
+        "specials": [],
+        "groups": air_fight_groups(),
+        "slots": [("large", -24, 30, 90), ("large", 24, 44, -90), ("large", -26, 74, 90), ("large", 27, 92, -90),
+                  ("medium", -13, 24, 80), ("medium", 13, 58, -100), ("medium", -14, 50, 95),
+                  ("small", -9, 40, 0), ("small", 10, 78, 30), ("small", -34, 58, 0), ("small", 36, 66, 0),
+                  ("landmark", -46, 60, 80), ("landmark", 48, 30, -100), ("landmark", 44, 88, -80)],
+        # The helicopter faces the loop's origin: set far ahead, it keeps the
+        # player looking up the stage, where the enemies come from.
+        "extra": {"FlightLoop": dict(loop((0, -120), 50, 0, 8, depth=16), position=[0, 32, 150])},
+    },
+    "B": {
+        "cover": False,
+        "specials": [],
+        "groups": air_fight_groups(),
+        "slots": [("large", -30, 40, 60), ("large", 30, 50, -60), ("large", -28, 90, 120), ("large", 32, 96, -120),
+                  ("medium", 0, 60, 0), ("medium", -18, 24, 90), ("medium", 19, 30, -90),
+                  ("small", -10, 46, 0), ("small", 10, 58, 45), ("small", -38, 70, 0), ("small", 40, 76, 0),
+                  ("landmark", -48, 30, 90), ("landmark", 50, 70, -90)],
+        "extra": {"FlightLoop": dict(loop((0, -118), 44, 0, 6, clockwise=False, depth=14), position=[0, 40, 150])},
+    },
+}
+
+
+# BASE_ASSAULT: a base of floors stacked in a tower block, taken from the
+# top down while the helicopter circles 30 above the open floor. Each floor
+# carries the deck of the floor above as its roof, and the floors above sit
+# on that roof: opening a floor takes away the roof and what stood on it.
+FLOOR_HEIGHT = 12
+
+
+def base_floors(floors):
+    def floor(i):
+        # A floor's generator stands at the middle of its deck (decks run 100 from their origin).
+        made = {"position": [0, 0, 0 if i == 0 else 50], "cObstacleGenerator": {}}
+        if i + 1 < floors:
+            made["cObstacleGenerator"] = {"m_DestroyableWall": "./Roof"}
+            made["children"] = {"Roof": {"extends": "structures/base_floor", "position": [0, FLOOR_HEIGHT, -50],
+                                         "children": {f"Floor_{i + 1}": floor(i + 1)}}}
+        return made
+    refs = ["./Base/Floor_0"]
+    for i in range(1, floors):
+        refs.append(refs[-1] + f"/Roof/Floor_{i}")
+    base = {"position": [0, 0, 70], "children": {"Deck": {"extends": "structures/base_floor", "position": [0, 0, -50]},
+                                                 "Floor_0": floor(0)}}
+    return base, refs
+
+
+def base_assault_layout(floors, slots, radius):
+    base, refs = base_floors(floors)
+    top = FLOOR_HEIGHT * (floors - 1)
+    return {
+        "cover": False,
+        "specials": [],
+        # Fliers only: the floors' barracks and towers send out the soldiers.
+        "groups": [{"weight": 1, "points": {
+            "Drones_L": spawn((-20, top + 14, 150), ["SHOOTER_DRONE", "AIRFIGHT_HELICOPTER"], (14, 0, -70),
+                              target_size=(10, 0.5, 10), area=(10, 10)),
+            "Drones_R": spawn((20, top + 14, 160), ["SHOOTER_DRONE", "AIRFIGHT_HELICOPTER"], (-14, 0, -80),
+                              target_size=(10, 0.5, 10), area=(10, 10))}}],
+        "slots": slots,
+        # The loop is moved above the open floor's middle, which the
+        # helicopter faces; its waypoints keep it on the near side.
+        # It starts where the top floor puts it, so the helicopter joins it at height.
+        "extra": {"Base": base,
+                  "BaseLoop": dict(loop((0, -70), radius, 0, 8, depth=14), position=[0, top + 30, 70])},
+        "root_components": {"cEnemyBase": {"m_ObstaclesSteps": refs, "m_HelicopterPath": "./BaseLoop"}},
+    }
+
+
+BASE_ASSAULT_LAYOUTS = {
+    "A": base_assault_layout(3, [("large", -44, 30, 90), ("large", 46, 60, -90), ("large", -46, 110, 90),
+                                 ("medium", -38, 80, 0), ("medium", 40, 100, 0), ("small", -36, 14, 0),
+                                 ("small", 38, 16, 0), ("landmark", -54, 60, 80), ("landmark", 54, 110, -100)], 50),
+    "B": base_assault_layout(2, [("large", 44, 30, -90), ("large", -46, 70, 90), ("large", 46, 120, -90),
+                                 ("medium", 38, 90, 0), ("medium", -40, 110, 0), ("small", 36, 14, 0),
+                                 ("small", -38, 16, 0), ("landmark", 54, 60, -80), ("landmark", -54, 100, 100)], 45),
+}
+
+
+# CAR_CHASE: the player's car holds still while the road rolls past; the
+# road is six pieces of ground, each dressed on its flanks.
+def road_piece(dressing, k):
+    small, medium, large = dressing["small"], dressing["medium"], dressing["large"]
+    return {"position": [0, 0, 100 * k], "children": {
+        "Ground": {"extends": dressing["ground"][0]}, "Edge": {"extends": dressing["ground"][1]},
+        "Large_L": {"extends": large[k % len(large)], "position": [-28, 0, 30], "rotation": [0, 90, 0]},
+        "Large_R": {"extends": large[(k + 1) % len(large)], "position": [30, 0, 70], "rotation": [0, -90, 0]},
+        "Medium_L": {"extends": medium[k % len(medium)], "position": [-16, 0, 66], "rotation": [0, 80, 0]},
+        "Medium_R": {"extends": medium[(k + 2) % len(medium)], "position": [17, 0, 20], "rotation": [0, -80, 0]},
+        "Small_L": {"extends": small[k % len(small)], "position": [-11, 0, 48], "rotation": [0, 0, 0]},
+        "Small_R": {"extends": small[(k + 3) % len(small)], "position": [11, 0, 84], "rotation": [0, 30, 0]}}}
+
+
+ROAD_PIECES = 6
+
+
+def car_chase_road(dressing):
+    return {"position": [0, 0, -100], "cScrollingTerrain": {
+        "_TerrainObjects": [f"./Piece_{k}" for k in range(ROAD_PIECES)], "distance": 100, "scrollSpeed": 22},
+        "children": {f"Piece_{k}": road_piece(dressing, k) for k in range(ROAD_PIECES)}}
+
+
+CAR_CHASE_LAYOUTS = {
+    "A": {
+        "bare": True,
+        "cover": False,
+        "specials": [],
+        "groups": [
+            {"weight": 2, "points": {
+                "Chasers_L": spawn((-5, 0, 95), ["MOTORCYCLE", "CAR", "HUMMER", "BASIC", "FAST"], (2, 0, -80),
+                                   target_size=(4, 0.5, 10), area=(4, 4)),
+                "Chasers_R": spawn((5, 0, 95), ["MOTORCYCLE", "CAR", "HUMMER", "BASIC", "FAST"], (-2, 0, -80),
+                                   target_size=(4, 0.5, 10), area=(4, 4))}},
+            {"weight": 1, "points": {
+                "Air": spawn((0, 20, 140), ["SHOOTER_DRONE"], (0, 0, -90),
+                             target_size=(16, 0.5, 10), area=(16, 10)),
+                "Gunship": gunship_point(0, 160, 60)}},
+        ],
+        "slots": [],
+        "stage": {"m_ScrollingTerrain": "./Road"},
+        "extra": {"Road": car_chase_road},
+    },
+}
+
+TYPES = {
+    "Normal": ("NORMAL", LAYOUTS),
+    "Sniper": ("SNIPER", SNIPER_LAYOUTS),
+    "Helicopter": ("HELICOPTER", HELICOPTER_LAYOUTS),
+    "Convoy": ("CONVOY", CONVOY_LAYOUTS),
+    "AirFight": ("AIR_FIGHT", AIR_FIGHT_LAYOUTS),
+    "BaseAssault": ("BASE_ASSAULT", BASE_ASSAULT_LAYOUTS),
+    "CarChase": ("CAR_CHASE", CAR_CHASE_LAYOUTS),
+}
+
+
+def dress(layout, dressing):
+    """The dressing children of a layout: ground, skyline, cover and slots."""
+    if layout.get("bare"):
+        # The ground comes with the layout (a rolling road).
+        dressed = {"Skyline": {"extends": dressing["skyline"]}}
+    else:
+        dressed = {"Ground": {"extends": dressing["ground"][0]}, "Edge": {"extends": dressing["ground"][1]},
+                   "Skyline": {"extends": dressing["skyline"]}}
+    if layout.get("cover", True):
+        # The cover's origin is at the player's feet.
+        dressed["Cover"] = {"extends": dressing["cover"], "position": [0, 0, 8]}
+    # Longer stages lay more ground ahead, and push the skyline back with it.
+    for k in range(1, layout.get("grounds", 1)):
+        dressed[f"Ground_{k + 1}"] = {"extends": dressing["ground"][0], "position": [0, 0, 100 * k]}
+        dressed[f"Edge_{k + 1}"] = {"extends": dressing["ground"][1], "position": [0, 0, 100 * k]}
+    if layout.get("grounds", 1) > 1:
+        dressed["Skyline"]["position"] = [0, 0, 100 * (layout["grounds"] - 1)]
     used = {}
     for role, x, z, yaw in layout["slots"]:
         choices = dressing[role]
@@ -171,19 +531,48 @@ def stage_scene(zone, layout_name, layout, dressing):
         used[role] = k + 1
         dressed[f"{role.capitalize()}_{k + 1}"] = {"extends": choices[k % len(choices)], "position": [x, 0, z],
                                                      "rotation": [0, yaw, 0]}
-    root = {"name": name, "extends": "stages/stage_base",
-            "cStage": {"m_SpawnPointGroups": groups, "m_SupportedSpecialWaves": ["PARATROOPER"]},
-            "children": {"SpawnPoints": {"children": points}, "Dressing": {"children": dressed}}}
+    return dressed
+
+
+def stage_scene(zone, type_name, layout_name, layout, dressing):
+    name = f"Stage_{zone}_{type_name}_{layout_name}"
+    points, groups = {}, []
+    for g in layout["groups"]:
+        refs = []
+        for point_name, point in g["points"].items():
+            points[point_name] = point
+            refs.append(f"./SpawnPoints/{point_name}")
+        groups.append({"GroupWeighting": g["weight"], "EnemySpawnPoints": refs})
+    stage = {"m_SpawnPointGroups": groups,
+             "m_SupportedSpecialWaves": layout.get("specials", ["PARATROOPER"])}
+    stage.update(layout.get("stage", {}))
+    children = {"SpawnPoints": {"children": points}, "Dressing": {"children": dress(layout, dressing)}}
+    for child, make in layout.get("extra", {}).items():
+        children[child] = make(dressing) if callable(make) else make
+    root = {"name": name, "extends": "stages/stage_base", "cStage": stage}
+    root.update(layout.get("root_components", {}))
+    root["children"] = children
     return name, {"objects": [root]}
+
+
+def every_layout():
+    """(type name, level type, layout name, layout) for every layout written."""
+    for type_name, (level_type, layouts) in TYPES.items():
+        for layout_name, layout in layouts.items():
+            yield type_name, level_type, layout_name, layout
 
 
 def stage_list():
     stages = []
     for zone in DRESSINGS:
-        for layout_name, layout in LAYOUTS.items():
-            stages.append({"SceneName": f"Stage_{zone}_Normal_{layout_name}",
+        for type_name, level_type, layout_name, layout in every_layout():
+            stages.append({"SceneName": f"Stage_{zone}_{type_name}_{layout_name}",
                            "m_StageVarietyAB": layout.get("variety", False), "MinLevelUnlock": 1, "Weighting": 1,
-                           "m_LevelTypesSupported": ["NORMAL"], "DisableStage": False})
+                           "m_LevelTypesSupported": [level_type], "DisableStage": False})
+    # The boss stages are kept by hand: one per zone.
+    for zone in DRESSINGS:
+        stages.append({"SceneName": f"Stage_{zone}_Boss_A", "m_StageVarietyAB": False, "MinLevelUnlock": 1,
+                       "Weighting": 1, "m_LevelTypesSupported": ["BOSS"], "DisableStage": False})
     return stages
 
 
@@ -201,8 +590,8 @@ def main(argv):
     check = "--check" in argv
     stale = []
     for zone, dressing in DRESSINGS.items():
-        for layout_name, layout in LAYOUTS.items():
-            name, scene = stage_scene(zone, layout_name, layout, dressing)
+        for type_name, _, layout_name, layout in every_layout():
+            name, scene = stage_scene(zone, type_name, layout_name, layout, dressing)
             text = json.dumps(scene, indent=1) + "\n"
             path = SCENES / f"{name}.json"
             if check:

@@ -8,11 +8,17 @@
 #include "app/runtime/ui_inspector.h"
 #include "engine/content/enum_info.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/preferences.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/enemies/enemy.h"
+#include "game/events/headshot/event_manager.h"
+#include "game/events/headshot/headshot_event_so.h"
+#include "game/events/leagues/pages/league_screen.h"
+#include "game/events/leagues/pages/league_screen_element.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
@@ -89,6 +95,39 @@ std::string ArmoryJson() {
     return armory.dump();
 }
 
+// What the league page and the race's ladder show of the player.
+std::string EventsJson() {
+    auto* saves = Core::SaveDataManager.Get();
+    if (!saves) return "{}";
+    const SaveData::cSaveData& save = saves->SaveData();
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    const cLeagueScreen* page = Core::LeagueScreen.Get();
+    nlohmann::ordered_json league = {
+        {"index", save.m_LeagueIndex},
+        {"level", save.m_LeagueLevel},
+        {"xp", save.m_LeagueExpEarned},
+        {"place", page ? page->GetPlayerPosition() : 0},
+        {"flag", prefs.GetInt("_leaguePlayerFlag", cLeagueScreen::DEFAULT_FLAG_INDEX)},
+        {"name", prefs.GetString("_playerName", cLeagueScreenElement::kDefaultPlayerName)}};
+    const SaveData::HeadshotEventSaveData& week = save.headshotEventSaveData;
+    const auto& history = save.headshotEventHistory;
+    int level = 0;
+    if (auto* events = Core::EventManager.Get(); events && events->HeadshotEventSo() && week.eventActive) {
+        int inLevel = 0, target = 0;
+        level = events->HeadshotEventSo()->GetLevelForMedals(week.player.medals, inLevel, target);
+    }
+    nlohmann::ordered_json event = {{"window", week.eventActive},
+                                    {"racing", week.raceActive},
+                                    {"joined", week.isPlayed},
+                                    {"claimed", week.isClaimed},
+                                    {"medals", week.player.medals + week.player.cachedMedals},
+                                    {"level", level},
+                                    {"bank", week.prizePool},
+                                    {"bots", int(week.bots.size())},
+                                    {"weeks_finished", int(history.size())},
+                                    {"last_place", history.empty() ? 0 : history.back().place}};
+    return nlohmann::ordered_json{{"league", league}, {"race", event}}.dump();
+}
 }  // namespace
 
 void WireGameInspector() {
@@ -121,6 +160,12 @@ void WireGameInspector() {
         if (auto* level = Core::Level.Get()) level->Despawn();
         game->SetState(eState::TITLE_SCREEN);
         return true;
+    };
+    inspector.timesHeard = [](const std::string& name) {
+        int64_t value = 0;
+        if (!EnumInfoOf(cAudioManager::Sound{}).Parse(name, &value)) return -1;
+        const cAudioManager* audio = Core::AudioManager.Get();
+        return audio ? audio->TimesPlayed(cAudioManager::Sound(value)) : 0;
     };
     inspector.setVideos = [](const std::string& mode) {
         using quenlo::ads::VideoOutcome;
@@ -167,7 +212,12 @@ void WireGameInspector() {
         }
         return targets;
     };
+    inspector.launcherRaised = [] {
+        const cPlayer* player = Core::Player.Get();
+        return player && player->SecondaryWeaponRaised();
+    };
     inspector.armory = ArmoryJson;
+    inspector.events = EventsJson;
     inspector.lastMission = [] { return Watch().lastLine; };
     inspector.missionsEnded = [] { return Watch().ended; };
     WireUiInspector();

@@ -35,12 +35,24 @@ struct Inspector {
     std::function<std::string()> armory;
     // Live enemies, for the bot to find its targets as a player sees them.
     std::function<std::vector<VisibleTarget>()> targets;
+    // Whether the charged launcher stands raised on the gun, as a player sees
+    // it, waiting for the finger to lift.
+    std::function<bool()> launcherRaised;
     // The debug page's mission jump: leave any level, stand on the map at index.
     std::function<bool(int index)> jumpToMission;
     // The JSON object of the mission that ended last (playtest's "mission"
     // line), and a counter that moves on each time one ends.
     std::function<std::string()> lastMission;
     std::function<int()> missionsEnded;
+    // How many times a sound (by its id, e.g. "SHOTGUN") has played, or -1
+    // for a name that is no sound.
+    std::function<int(const std::string& sound)> timesHeard;
+    // The league and the weekly race as their pages show them, a JSON
+    // object: "league" (index, level, xp inside the level, place, flag,
+    // name) and "race" (window, racing, joined, claimed, medals, the ladder
+    // row the settled medals reach, bank, bots, weeks finished and the
+    // place the last finished week gave).
+    std::function<std::string()> events;
     // How the local SDK's rewarded videos end: "ok", "fail" or "none".
     std::function<void(const std::string& mode)> setVideos;
 };

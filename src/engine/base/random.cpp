@@ -6,16 +6,30 @@
 namespace engine::random {
 namespace {
 
-struct State {
-    uint32_t x, y, z, w;
-};
+// 23 random bits over 2^23 - 1 steps, so that 0 and 1 are both reachable and
+// every step is exact in a float.
+constexpr float kSteps = 8388607.0f;
+
+// The cosmetic stream is seeded apart from the gameplay one, so the two never
+// walk the same sequence.
+constexpr uint64_t kCosmeticSalt = 0x5eed0f00dull;
+
+uint64_t ClockSeed() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
+
+Stream& Gameplay() {
+    static Stream stream(ClockSeed());
+    return stream;
+}
+
+}  // namespace
+
+Stream::Stream(uint64_t seed) { Reseed(seed); }
 
 // Spreads a small seed over all four words, so that seeds 1 and 2 give
 // unrelated streams (a multiply-shift mix).
-State FromSeed(int seed) {
-    State state{};
-    uint32_t s = static_cast<uint32_t>(seed);
-    uint32_t* words[] = {&state.x, &state.y, &state.z, &state.w};
+void Stream::Reseed(uint64_t seed) {
+    uint32_t s = static_cast<uint32_t>(seed) ^ static_cast<uint32_t>(seed >> 32);
+    uint32_t* words[] = {&m_X, &m_Y, &m_Z, &m_W};
     for (uint32_t* word : words) {
         s = s * 1812433253u + 1u;
         uint32_t mixed = s ^ (s >> 15);
@@ -23,42 +37,27 @@ State FromSeed(int seed) {
         mixed ^= mixed >> 12;
         *word = mixed;
     }
-    if ((state.x | state.y | state.z | state.w) == 0) state.w = 1;  // xorshift cannot leave all-zero
-    return state;
+    if ((m_X | m_Y | m_Z | m_W) == 0) m_W = 1;  // xorshift cannot leave all-zero
 }
 
-State& Current() {
-    static State state = FromSeed(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return state;
+uint32_t Stream::NextBits() {
+    uint32_t t = m_X ^ (m_X << 11);
+    m_X = m_Y;
+    m_Y = m_Z;
+    m_Z = m_W;
+    m_W = m_W ^ (m_W >> 19) ^ t ^ (t >> 8);
+    return m_W;
 }
 
-// 23 random bits over 2^23 - 1 steps, so that 0 and 1 are both reachable and
-// every step is exact in a float.
-constexpr float kSteps = 8388607.0f;
+float Stream::Value() { return static_cast<float>(NextBits() >> 9) / kSteps; }
 
-}  // namespace
-
-void Seed(int seed) { Current() = FromSeed(seed); }
-
-uint32_t NextBits() {
-    State& s = Current();
-    uint32_t t = s.x ^ (s.x << 11);
-    s.x = s.y;
-    s.y = s.z;
-    s.z = s.w;
-    s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
-    return s.w;
-}
-
-float Value() { return static_cast<float>(NextBits() >> 9) / kSteps; }
-
-float Range(float min, float max) {
+float Stream::Range(float min, float max) {
     float t = Value();
     float value = min * (1.0f - t) + max * t;
     return std::clamp(value, std::min(min, max), std::max(min, max));
 }
 
-int Range(int min, int max) {
+int Stream::Range(int min, int max) {
     if (min == max) return min;
     int64_t span = static_cast<int64_t>(max) - min;
     uint64_t magnitude = static_cast<uint64_t>(span < 0 ? -span : span);
@@ -66,26 +65,45 @@ int Range(int min, int max) {
     return static_cast<int>(span > 0 ? min + step : min - step);
 }
 
-Vec3 InsideUnitSphere() {
+Vec3 Stream::InsideUnitSphere() {
     for (;;) {
         Vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
 
-Vec2 InsideUnitCircle() {
+Vec2 Stream::InsideUnitCircle() {
     for (;;) {
         Vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
 
-Vec3 OnUnitSphere() {
+Vec3 Stream::OnUnitSphere() {
     for (;;) {
         Vec3 p = InsideUnitSphere();
         float length = glm::length(p);
         if (length > 1e-3f) return p / length;
     }
 }
+
+Stream& Cosmetic() {
+    static Stream stream(ClockSeed() ^ kCosmeticSalt);
+    return stream;
+}
+
+void Seed(int seed) {
+    // The gameplay stream keeps the mix of the seed's 32 bits it always had.
+    Gameplay().Reseed(static_cast<uint32_t>(seed));
+    Cosmetic().Reseed(static_cast<uint32_t>(seed) ^ kCosmeticSalt);
+}
+
+uint32_t NextBits() { return Gameplay().NextBits(); }
+float Value() { return Gameplay().Value(); }
+float Range(float min, float max) { return Gameplay().Range(min, max); }
+int Range(int min, int max) { return Gameplay().Range(min, max); }
+Vec3 InsideUnitSphere() { return Gameplay().InsideUnitSphere(); }
+Vec2 InsideUnitCircle() { return Gameplay().InsideUnitCircle(); }
+Vec3 OnUnitSphere() { return Gameplay().OnUnitSphere(); }
 
 }  // namespace engine::random

@@ -1,7 +1,10 @@
-// The global random source, for everything that need not repeat from one
-// run to the next: spawn timing, pickups, effects. It is one xorshift128
-// stream, so a seed given from outside (playtest's --seed) makes a whole run
-// repeat exactly. Main thread only.
+// The global random sources, for everything that need not repeat from one
+// run to the next: spawn timing, pickups, effects. There are two xorshift128
+// streams: the gameplay one (the free functions below) and the cosmetic one
+// (Cosmetic()), which particles, sounds, debris and interface flourishes draw
+// from. A burst of sparks or a varied pitch thus never moves what the next
+// wave or pickup does. Seed restarts both, so a seed given from outside
+// (playtest's --seed) makes a whole run repeat exactly. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -10,22 +13,43 @@
 
 namespace engine::random {
 
-// Restarts the stream; the same seed gives the same draws on every machine.
+class Stream {
+public:
+    explicit Stream(uint64_t seed);
+
+    void Reseed(uint64_t seed);
+
+    uint32_t NextBits();
+    // In [0, 1], both ends possible.
+    float Value();
+    // In [min, max], both ends possible; min may be above max.
+    float Range(float min, float max);
+    // In [min, max): min included, max never; min == max gives min. With min
+    // above max the draw runs the other way, in (max, min].
+    int Range(int min, int max);
+
+    Vec3 InsideUnitSphere();
+    Vec2 InsideUnitCircle();
+    Vec3 OnUnitSphere();
+
+private:
+    uint32_t m_X = 0, m_Y = 0, m_Z = 0, m_W = 1;
+};
+
+// Restarts both streams; the same seed gives the same draws on every machine.
 void Seed(int seed);
 
-// In [0, 1], both ends possible.
-float Value();
-// In [min, max], both ends possible; min may be above max.
-float Range(float min, float max);
-// In [min, max): min included, max never; min == max gives min. With min
-// above max the draw runs the other way, in (max, min].
-int Range(int min, int max);
+// The cosmetic stream: looks and sounds only, never what play depends on.
+Stream& Cosmetic();
 
+// The gameplay stream.
+float Value();
+float Range(float min, float max);
+int Range(int min, int max);
 Vec3 InsideUnitSphere();
 Vec2 InsideUnitCircle();
 Vec3 OnUnitSphere();
-
-// The raw stream, for code that wants its own draws.
+// The raw gameplay stream, for code that wants its own draws.
 uint32_t NextBits();
 
 }  // namespace engine::random

@@ -92,7 +92,7 @@ Vec3 ParticleShapeSampler::SkinnedPoint(uint32_t vertex) const {
 
 void ParticleShapeSampler::SampleSurface(const Mat4& target, bool skinned, Vec3* position, Vec3* normal) const {
     const MeshData& data = m_Mesh->Data();
-    float pick = random::Range(0.0f, m_Areas.back());
+    float pick = random::Cosmetic().Range(0.0f, m_Areas.back());
     size_t triangle = size_t(std::lower_bound(m_Areas.begin(), m_Areas.end(), pick) - m_Areas.begin());
     triangle = std::min(triangle, m_Areas.size() - 1);
     Vec3 corner[3];
@@ -101,8 +101,8 @@ void ParticleShapeSampler::SampleSurface(const Mat4& target, bool skinned, Vec3*
         corner[i] =
             skinned && !m_Joints.empty() ? SkinnedPoint(vertex) : Vec3(target * Vec4(data.positions[vertex], 1));
     }
-    float u = random::Value();
-    float v = random::Value();
+    float u = random::Cosmetic().Value();
+    float v = random::Cosmetic().Value();
     if (u + v > 1) {
         u = 1 - u;
         v = 1 - v;
@@ -120,12 +120,12 @@ void ParticleShapeSampler::Sample(const sParticleShape& shape, const Mat4& syste
         case eParticleShape::POINT:
             break;
         case eParticleShape::SPHERE: {
-            way = random::OnUnitSphere();
-            local = way * (shape.m_Shell ? shape.m_Radius : shape.m_Radius * std::cbrt(random::Value()));
+            way = random::Cosmetic().OnUnitSphere();
+            local = way * (shape.m_Shell ? shape.m_Radius : shape.m_Radius * std::cbrt(random::Cosmetic().Value()));
             break;
         }
         case eParticleShape::CONE: {
-            Vec2 disk = random::InsideUnitCircle();
+            Vec2 disk = random::Cosmetic().InsideUnitCircle();
             if (shape.m_Shell && glm::length(disk) > 1e-5f) disk = glm::normalize(disk);
             local = Vec3(disk * shape.m_Radius, 0);
             float spread = std::tan(shape.m_Angle * math::kDegToRad);
@@ -133,22 +133,23 @@ void ParticleShapeSampler::Sample(const sParticleShape& shape, const Mat4& syste
             break;
         }
         case eParticleShape::BOX:
-            local =
-                Vec3(random::Range(-0.5f, 0.5f), random::Range(-0.5f, 0.5f), random::Range(-0.5f, 0.5f)) * shape.m_Box;
+            local = Vec3(random::Cosmetic().Range(-0.5f, 0.5f), random::Cosmetic().Range(-0.5f, 0.5f),
+                         random::Cosmetic().Range(-0.5f, 0.5f)) *
+                    shape.m_Box;
             break;
         case eParticleShape::MESH:
         case eParticleShape::SKINNED_MESH:
             if (m_Mesh) {
                 SampleSurface(target, shape.m_Type == eParticleShape::SKINNED_MESH, position, direction);
                 if (shape.m_RandomDirection > 0)
-                    *direction =
-                        math::Normalized(math::Lerp(*direction, random::OnUnitSphere(), shape.m_RandomDirection));
+                    *direction = math::Normalized(
+                        math::Lerp(*direction, random::Cosmetic().OnUnitSphere(), shape.m_RandomDirection));
                 return;
             }
             break;
     }
     if (shape.m_RandomDirection > 0)
-        way = math::Normalized(math::Lerp(way, random::OnUnitSphere(), shape.m_RandomDirection));
+        way = math::Normalized(math::Lerp(way, random::Cosmetic().OnUnitSphere(), shape.m_RandomDirection));
     *position = Vec3(system * Vec4(local, 1));
     *direction = math::Normalized(Vec3(system * Vec4(way, 0)));
 }

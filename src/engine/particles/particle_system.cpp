@@ -173,13 +173,13 @@ void ParticleSystem::Spawn(int count) {
             direction = math::Normalized(Vec3(toLocal * Vec4(direction, 0)));
         }
         particle.position = position;
-        particle.velocity = direction * random::Range(m_Speed.x, m_Speed.y);
+        particle.velocity = direction * random::Cosmetic().Range(m_Speed.x, m_Speed.y);
         particle.age = 0;
-        particle.lifetime = std::max(random::Range(m_Lifetime.x, m_Lifetime.y), 1e-3f);
-        particle.size = random::Range(m_Size.x, m_Size.y);
-        particle.rotation = random::Range(m_Rotation.x, m_Rotation.y);
-        particle.spin = random::Range(m_Spin.x, m_Spin.y);
-        particle.color = Lerp(m_Color, m_ColorB, random::Value());
+        particle.lifetime = std::max(random::Cosmetic().Range(m_Lifetime.x, m_Lifetime.y), 1e-3f);
+        particle.size = random::Cosmetic().Range(m_Size.x, m_Size.y);
+        particle.rotation = random::Cosmetic().Range(m_Rotation.x, m_Rotation.y);
+        particle.spin = random::Cosmetic().Range(m_Spin.x, m_Spin.y);
+        particle.color = Lerp(m_Color, m_ColorB, random::Cosmetic().Value());
         particle.trailHead = 0;
         particle.trailCount = 0;
     }

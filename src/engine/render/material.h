@@ -5,8 +5,10 @@
 //   _BaseColor (colour), _BaseMap (texture), _BaseMap_ST (vector: tiling xy,
 //   offset zw), _EmissionColor (colour), _Fill (float, object-space x beyond
 //   which a bar reads as empty), and the height dissolve: _Progress (0..1),
-//   _BasePosition (vector, world), _MinElevation, _MaxElevation (floats, metres
-//   above it), _DissolveEdgeColor (colour).
+//   _BasePosition (vector, in the mesh's own space), _MinElevation,
+//   _MaxElevation (floats, above it), _DissolveEdgeColor (colour). The
+//   dissolve front is a level of the mesh's own height, so it climbs the
+//   model the same way in the world and inside a page.
 #pragma once
 
 #include <cstdint>

@@ -85,7 +85,7 @@ uniform vec3 u_CameraPosition;
 uniform vec3 u_FogParams;  // on, start, end
 uniform vec3 u_FogColor;
 uniform vec2 u_Fill;  // on, object-space x of the edge
-uniform vec4 u_Dissolve;  // on, world height of the front, glow width
+uniform vec4 u_Dissolve;  // on, height of the front in mesh space, glow width
 uniform vec4 u_DissolveEdge;
 
 out vec4 o_Color;
@@ -113,7 +113,7 @@ void main() {
     vec4 color = v_Color * texture(u_BaseMap, v_Uv * u_BaseMapST.xy + u_BaseMapST.zw);
     vec3 glow = vec3(0.0);
     if (u_Dissolve.x > 0.5) {
-        float below = u_Dissolve.y - v_WorldPosition.y;
+        float below = u_Dissolve.y - v_LocalPosition.y;
         if (below < 0.0) discard;
         glow = u_DissolveEdge.rgb * (1.0 - smoothstep(0.0, u_Dissolve.z, below));
     }

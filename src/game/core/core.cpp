@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/platform/device.h"
 
 void Core::ClearSlots() {
     Meta.Reset();
@@ -49,6 +50,8 @@ engine::DateTime Core::GetTimeToday() { return GetTimeNow().Date(); }
 std::u16string Core::Reversed(const std::u16string& text) { return std::u16string(text.rbegin(), text.rend()); }
 
 int Core::RandomSign() { return engine::random::Value() > 0.5f ? -1 : 1; }
+
+bool Core::IsInternetConnected() { return engine::device::NetworkReachable(); }
 
 namespace {
 

@@ -104,6 +104,8 @@ public:
 
     static std::u16string Reversed(const std::u16string& text);
     static int RandomSign();
+    // False only when the device reports no network at all.
+    static bool IsInternetConnected();
 
     // The short label of a currency amount: 1.23K, 12.3K, 1.5M; below 1000
     // (and every negative amount) the plain number.

@@ -1,7 +1,6 @@
 #include "game/core/time_manager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/content/templates.h"
@@ -10,6 +9,7 @@
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
+#include "game/ui/offline/offline_earnings_screen.h"
 #include "game/ui/pages/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(cTimeManager)
@@ -211,22 +211,13 @@ int cTimeManager::OfflinePerHour() const {
     return int(std::clamp<int64_t>(perHour, INT32_MIN, INT32_MAX));
 }
 
-namespace {
-// Hours times cash per hour, cut toward zero, held within int.
-int CutAmount(double hours, int perHour) {
-    double amount = std::trunc(hours * perHour);
-    return int(std::clamp(amount, double(INT32_MIN), double(INT32_MAX)));
-}
-}  // namespace
-
 void cTimeManager::GenerateOfflineEarnings(double totalHours) {
     SaveData::cSaveDataManager* saves = Core::SaveDataManager.Get();
     cSettings* settings = Core::Settings.Get();
     if (!saves || !settings) return;
     double hours = saves->SaveData().GetOfflineEarningsHours() + totalHours;
-    int perHour = OfflinePerHour();
-    int maxHours = settings->m_OfflineEarningsMaxHours;
-    int amount = std::trunc(hours) < maxHours ? CutAmount(hours, perHour) : CutAmount(maxHours, perHour);
+    // The same capped amount that the offline-earnings page pays.
+    int amount = cOfflineEarningsScreen::Earnings(hours, OfflinePerHour(), settings->m_OfflineEarningsMaxHours);
     engine::log::Warning("OFFLINE EARNINGS (hours: {}): {}", hours, amount);
     if (amount >= settings->m_OfflineEarningsPoupupTrigger) {
         // The offline-earnings page pays these hours when it is claimed.
@@ -238,12 +229,4 @@ void cTimeManager::GenerateOfflineEarnings(double totalHours) {
         saves->AddCurrency(Enums::eCurrency::CASH, amount);
         saves->SaveGame();
     }
-}
-
-int cTimeManager::GetOfflineEarningsClaim() const {
-    const SaveData::cSaveDataManager* saves = Core::SaveDataManager.Get();
-    const cSettings* settings = Core::Settings.Get();
-    if (!saves || !settings) return 0;
-    double hours = std::min(saves->SaveData().GetOfflineEarningsHours(), double(settings->m_OfflineEarningsMaxHours));
-    return std::max(0, CutAmount(hours, OfflinePerHour()));
 }

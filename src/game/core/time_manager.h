@@ -35,9 +35,6 @@ public:
     void StartGame();
     void ResumeGame(bool newSession);
     void GenerateOfflineEarnings(double totalHours);
-    // What the offline-earnings page pays for the unclaimed hours: the same
-    // cap as an automatic payment.
-    int GetOfflineEarningsClaim() const;
 
     bool IsRunning() const { return m_Running; }
 

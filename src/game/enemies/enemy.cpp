@@ -241,6 +241,11 @@ void cEnemy::PutOnDeathMaterial() {
     }
 }
 
+void cEnemy::ResetLooks() {
+    ResetMeshHolder();
+    RestoreMaterials();
+}
+
 void cEnemy::ResetMeshHolder() {
     m_MeshHolderScale = {1, 1, 1};
     m_EmissionValue = 0;

@@ -28,6 +28,18 @@ class cHP;
 class cDecal;
 class cStructure;
 
+// A step of an enemy that goes through its phases in turn.
+template <typename Owner>
+using PhaseStep = void (Owner::*)(float);
+
+// Runs the step of the current phase from a table in the phases' order; a
+// phase beyond the table does nothing.
+template <typename Owner, typename Phase, size_t N>
+void StepPhase(Owner& owner, Phase phase, const PhaseStep<Owner> (&steps)[N], float dt) {
+    auto index = static_cast<size_t>(phase);
+    if (index < N) (owner.*steps[index])(dt);
+}
+
 class cEnemy : public engine::Component, public IOffscreenIndicator, public IFiringTarget {
     ENGINE_COMPONENT(cEnemy)
 public:
@@ -98,6 +110,8 @@ protected:
     void RestoreMaterials();
     void PutOnDeathMaterial();
     void ResetMeshHolder();
+    // A new life's looks: the mesh holder at rest and the authored materials.
+    void ResetLooks();
     void ReturnToPool();
 
     bool m_Despawned = false;

@@ -13,6 +13,7 @@
 #include "engine/content/checks.h"
 #include "engine/content/templates.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/core/pooling/pooling_manager.h"
@@ -27,6 +28,10 @@
 #include "game/player/combat/weapon.h"
 
 class cGroundKindChecks {
+    static constexpr int kEnemyLayer = 10;
+    static constexpr int kParachuteLayer = 13;
+    static constexpr int kEngineLayer = 20;
+
 public:
     cGroundKindChecks(std::string name, engine::content::CheckReport& report)
         : m_Name(std::move(name)), m_Report(report) {}
@@ -42,6 +47,25 @@ public:
         for (const cWeapon* weapon : weapons)
             if (weapon->GetObject().GetComponentInParent<cEnemy>() == &enemy && weapon->m_Enemy.Get() != &enemy)
                 Fail(fmt::format("weapon {} must name the enemy in m_Enemy", weapon->GetObject().Name()));
+        BodyColliders(root);
+    }
+
+    // A collider carried by the enemy's own body is what shots and blasts
+    // find; on any layer but the enemy's (or a canopy's or an engine's) they
+    // pass through.
+    void BodyColliders(const engine::Object& root) {
+        const auto* body = root.GetComponent<engine::Rigidbody>();
+        if (!body) return;
+        std::vector<engine::Collider*> colliders;
+        root.GetComponentsInChildren(colliders, true);
+        for (const engine::Collider* collider : colliders) {
+            const engine::Object& object = collider->GetObject();
+            if (collider->IsTrigger() || object.GetComponentInParent<engine::Rigidbody>() != body) continue;
+            int layer = object.Layer();
+            if (layer != kEnemyLayer && layer != kParachuteLayer && layer != kEngineLayer)
+                Fail(fmt::format("collider {} rides its body on layer {}: shots would pass through it; use {}",
+                                 object.Name(), layer, kEnemyLayer));
+        }
     }
 
     void FootSoldier(const cFootSoldier& soldier) {

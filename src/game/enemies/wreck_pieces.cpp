@@ -27,8 +27,8 @@ void cWreckPieces::Fling(const WreckPieceList& pieces, float impulse, float spin
         engine::Rigidbody* piece = ref.Get();
         if (!piece) continue;
         piece->SetKinematic(false);
-        piece->AddForce(engine::random::OnUnitSphere() * impulse, engine::ForceMode::Impulse);
-        piece->AddTorque(engine::random::OnUnitSphere() * spin, engine::ForceMode::Impulse);
+        piece->AddForce(engine::random::Cosmetic().OnUnitSphere() * impulse, engine::ForceMode::Impulse);
+        piece->AddTorque(engine::random::Cosmetic().OnUnitSphere() * spin, engine::ForceMode::Impulse);
         if (auto* collider = piece->GetObject().GetComponent<engine::Collider>()) collider->SetEnabled(true);
     }
 }
@@ -39,4 +39,11 @@ void SwitchDeathObjects(const std::vector<engine::Ref<engine::Object>>& disableO
         if (engine::Object* object = ref.Get()) object->SetActive(alive);
     for (const auto& ref : enableOnDeath)
         if (engine::Object* object = ref.Get()) object->SetActive(!alive);
+}
+
+void MakeWhole(const std::vector<engine::Ref<engine::Object>>& disableOnDeath,
+               const std::vector<engine::Ref<engine::Object>>& enableOnDeath, const cWreckPieces& poses,
+               const WreckPieceList& pieces) {
+    SwitchDeathObjects(disableOnDeath, enableOnDeath, true);
+    poses.Restore(pieces);
 }

@@ -33,3 +33,8 @@ public:
 // Shows what a living machine shows (`alive`) or what its wreck shows.
 void SwitchDeathObjects(const std::vector<engine::Ref<engine::Object>>& disableOnDeath,
                         const std::vector<engine::Ref<engine::Object>>& enableOnDeath, bool alive);
+// A machine made whole for a new life: its living parts shown, its wreck
+// hidden and its loose pieces back where they were.
+void MakeWhole(const std::vector<engine::Ref<engine::Object>>& disableOnDeath,
+               const std::vector<engine::Ref<engine::Object>>& enableOnDeath, const cWreckPieces& poses,
+               const WreckPieceList& pieces);

@@ -48,6 +48,8 @@ public:
     void SplitPathChosen(bool right);
     void PauseMenuActive(bool paused);
     bool IsMoving() const { return m_Moving; }
+    // The launcher is raised on the gun, waiting for the finger to lift.
+    bool SecondaryWeaponRaised() const;
     cHelpersManager* GetHelpersManager() const;
     void EnableScope(bool enable);
     void EnableZoom(bool enable);

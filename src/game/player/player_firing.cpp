@@ -21,6 +21,7 @@
 #include "game/player/combat/hp.h"
 #include "game/player/input/player_input.h"
 #include "game/player/player.h"
+#include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/structures/structure.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/bullets/special_bullets_screen.h"
@@ -257,3 +258,9 @@ void cPlayer::Reload(bool playerInput, bool perfect) {
 }
 
 void cPlayer::RemoveAmmo() { m_Ammo = 0; }
+
+bool cPlayer::SecondaryWeaponRaised() const {
+    const cPlayerWeapon* weapon = StageWeapon();
+    const cPlayerSecondaryWeapon* secondary = weapon ? weapon->GetSecondaryWeapon() : nullptr;
+    return secondary && secondary->m_SecondaryWeaponActive;
+}

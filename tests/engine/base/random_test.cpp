@@ -25,6 +25,23 @@ TEST(Random, SameSeedSameStreamAndKnownValues) {
     EXPECT_EQ(random::NextBits(), 3467228821u);
 }
 
+TEST(Random, CosmeticDrawsLeaveTheGameplayStreamAlone) {
+    const std::vector<uint32_t> plain = Draws(5);
+    random::Seed(5);
+    std::vector<uint32_t> mixed;
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < i; ++j) random::Cosmetic().OnUnitSphere();
+        mixed.push_back(random::NextBits());
+    }
+    EXPECT_EQ(mixed, plain);
+    // Both restart with the seed, and they are not the same sequence.
+    random::Seed(5);
+    const uint32_t first = random::Cosmetic().NextBits();
+    random::Seed(5);
+    EXPECT_EQ(random::Cosmetic().NextBits(), first);
+    EXPECT_NE(first, plain[0]);
+}
+
 TEST(Random, FloatRangeIncludesBothEndsAndAcceptsReversedBounds) {
     random::Seed(7);
     for (int i = 0; i < 20000; ++i) {

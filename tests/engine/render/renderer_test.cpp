@@ -184,6 +184,17 @@ TEST_F(RenderTest, OverridesWinOverTheMaterialUntilCleared) {
     EXPECT_LT(Brightness(Draw(list).Pixel(kWidth / 2, kHeight / 2)), 0.05f);
     overrides.SetFloat("_Progress", 1.0f);
     EXPECT_GT(Draw(list).Pixel(kWidth / 2, kHeight / 2).b, 0.9f);
+
+    // The front climbs the mesh, not the world: turned upside down and shrunk
+    // (as a model inside a page is), half way up leaves the mesh's lower half,
+    // which is now the upper one on screen.
+    overrides.SetFloat("_Progress", 0.5f);
+    list.meshes.back().world = math::Trs(Vec3(0), math::Euler(0, 0, 180), Vec3(0.5f));
+    Image half = Draw(list);
+    IVec2 upper = PixelOf(list.camera, Vec3(0, 0.5f, 0));
+    IVec2 lower = PixelOf(list.camera, Vec3(0, -0.5f, 0));
+    EXPECT_GT(half.Pixel(upper.x, upper.y).b, 0.9f);
+    EXPECT_LT(Brightness(half.Pixel(lower.x, lower.y)), 0.05f);
 }
 
 TEST_F(RenderTest, OutlineAndSkinningMoveThePixelsTheyShould) {

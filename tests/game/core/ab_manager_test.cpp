@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ab/ab_manager.h"
+#include "game/core/settings/settings.h"
+#include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
+#include "game/flow/stages/stage.h"
 #include "game_fixture.h"
 #include "quenlo/quenlo.h"
 
@@ -83,5 +87,33 @@ TEST_F(ABManagerTest, SwitchComponentsActOnTheirObjectWhenCreated) {
         }
         object.SetActive(true);
         EXPECT_EQ(object.ActiveSelf(), c.activeAfter) << c.turnOff << int(c.ab) << c.flag;
+    }
+}
+
+TEST_F(ABManagerTest, TheHardSideOfASplitRaisesTheDifficultyWhileItIsPlayed) {
+    using eState = cGameManager::eState;
+    engine::CreateObject("Settings").AddComponent<cSettings>();  // hard path +2, ceiling 10
+    auto& game = engine::CreateObject("GameManager").AddComponent<cGameManager>();
+    auto& level = engine::CreateObject("Level").AddComponent<cLevel>();
+    auto& stage = engine::CreateObject("Stage").AddComponent<cStage>();
+    level.m_CurrentStage = &stage;
+    struct Case {
+        bool splitPaths, hard;
+        eState state;
+        int level, played;
+    };
+    const Case cases[] = {
+        {true, true, eState::GAMEPLAY, 5, 7},  {true, true, eState::GAMEPLAY, 9, 10},
+        {true, false, eState::GAMEPLAY, 5, 5}, {true, true, eState::LEVEL_COMPLETE, 5, 5},
+        {false, true, eState::GAMEPLAY, 5, 5},
+    };
+    for (const Case& c : cases) {
+        Start(c.splitPaths ? R"({"ABConfig": {"splitPaths": true}})" : "{}", false);
+        SaveData::cSaveData& save = Core::SaveDataManager->SaveData();
+        save.m_DifficultyLevel = c.level;
+        stage.SetHardStage(c.hard);
+        game.m_State = c.state;
+        EXPECT_EQ(save.GetDifficultyLevel(), c.played) << c.splitPaths << c.hard << int(c.state) << c.level;
+        EXPECT_EQ(save.m_DifficultyLevel, c.level);  // the saved level itself does not move
     }
 }

@@ -4,7 +4,10 @@
 #include <climits>
 
 #include "engine/base/log.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/haptics.h"
 #include "game/core/settings/settings.h"
+#include "game/ui/currency/currency_screen.h"
 #include "game_fixture.h"
 
 class SettingsTest : public GameFixture {
@@ -42,6 +45,32 @@ TEST_F(SettingsTest, BalancesSaturateInsteadOfWrapping) {
     engine::log::Capture capture;
     EXPECT_EQ(m_Saves->SpendCurrency(Enums::eCurrency::XP, 1), 0);
     EXPECT_TRUE(capture.Contains("Unable to spend XP"));
+}
+
+TEST_F(SettingsTest, TheCurrencyBarRedrawsWhenCashMoves) {
+    engine::log::Capture capture;  // a bar made in code has no text at its creation
+    auto& bar = engine::CreateObject("CurrencyBar").AddComponent<cCurrencyScreen>();
+    auto& coins = engine::CreateObject("Coins").AddComponent<engine::Text>();
+    bar.m_CoinsText = &coins;
+    bar.OnAwake();
+    bar.ProcessInterval();
+    EXPECT_EQ(coins.GetText(), "<sprite name=\"cash\">0");
+    m_Saves->AddCurrency(Enums::eCurrency::CASH, 1500);
+    bar.ProcessInterval();
+    EXPECT_EQ(coins.GetText(), "<sprite name=\"cash\">1,500");
+    m_Saves->SpendCurrency(Enums::eCurrency::CASH, 400);
+    bar.ProcessInterval();
+    EXPECT_EQ(coins.GetText(), "<sprite name=\"cash\">1,100");
+}
+
+TEST_F(SettingsTest, TogglingHapticsSwitchesThemAtOnce) {
+    engine::haptics::SetEnabled(false);
+    m_Saves->ToggleHaptics();
+    EXPECT_TRUE(m_Saves->IsHapticsEnabled());
+    EXPECT_TRUE(engine::haptics::Enabled());
+    m_Saves->ToggleHaptics();
+    EXPECT_FALSE(m_Saves->IsHapticsEnabled());
+    EXPECT_FALSE(engine::haptics::Enabled());
 }
 
 TEST_F(SettingsTest, ModifierLookupRunsThroughTheArray) {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/core/settings/settings.h"
 #include "game/core/time_manager.h"
+#include "game/ui/offline/offline_earnings_screen.h"
 #include "game_fixture.h"
 
 namespace {
@@ -126,6 +127,7 @@ TEST_F(OfflineEarningsTest, PaysSmallAmountsAndOffersLargerOnesCapped) {
         {0.1, 2, 0, 0},         {0.45, 9, 0, 0},  {0.5, 0, 0.5, 10},  // 10 is the page's trigger
         {11.99, 0, 11.99, 239}, {12, 0, 12, 240}, {30, 0, 30, 240},   // the claim is capped at 12 h
     };
+    const auto& page = engine::CreateObject("OfflineEarnings").AddComponent<cOfflineEarningsScreen>();
     for (const Case& c : cases) {
         m_Saves->SaveData().m_CurrencyCoins = 0;
         m_Saves->SaveData().SetOfflineEarningsHours(0);
@@ -133,7 +135,7 @@ TEST_F(OfflineEarningsTest, PaysSmallAmountsAndOffersLargerOnesCapped) {
         cTimeManager& hub = MakeHub();
         EXPECT_EQ(m_Saves->GetCurrency(Enums::eCurrency::CASH), c.cash) << c.hours;
         EXPECT_NEAR(m_Saves->SaveData().GetOfflineEarningsHours(), c.unclaimed, 1e-6) << c.hours;
-        EXPECT_EQ(hub.GetOfflineEarningsClaim(), c.claim) << c.hours;
+        EXPECT_EQ(page.CalculateEarnings(), c.claim) << c.hours;
         engine::Destroy(hub.GetObject());
         m_World.Frame(0.016f);
     }

@@ -1,12 +1,17 @@
 // Every enemy kind through one life and the next, on its real template: it
-// arrives from its pool, moves, hurts a player who never fires, dies,
-// comes back from the pool as good as new, and leaves when it gets past.
+// arrives from its pool, moves, hurts a player who never fires, takes the
+// player's real bullets, dies, comes back from the pool as good as new, and
+// leaves when it gets past.
 #include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/enemies/bosses/boss_plane.h"
 #include "game/enemies/enemy_world.h"
+#include "game/player/combat/bullet.h"
+#include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
+#include "game/player/structures/weak_point.h"
 
 namespace {
 
@@ -25,6 +30,8 @@ struct sKind {
 };
 
 const sKind kKinds[] = {
+    {eEnemyType::BASIC, {0, 0, 40}, {0, 0, 0}, true, true, 20},
+    {eEnemyType::BIG, {0, 0, 40}, {0, 0, 0}, true, true, 20},
     {eEnemyType::FAST, {0, 0, 40}, {0, 0, 0}, true, true, 10},
     {eEnemyType::PARATROOPER, {0, 0, 40}, {0, 0, 0}, true, true, 30},
     {eEnemyType::ROCKET_LAUNCHER, {0, 0, 40}, {0, 0, 40}, false, true, 40},
@@ -41,9 +48,42 @@ const sKind kKinds[] = {
     {eEnemyType::GUNNER, {0, 0, 40}, {0, 0, 40}, false, false, 0, 0},
     {eEnemyType::BOSS_TANK, {0, 0, 80}, {0, 0, 20}, true, true, 30},
     {eEnemyType::BOSS_HELICOPTER, {0, 0, 120}, {0, 0, 50}, true, true, 30, 60},
+    {eEnemyType::BOSS_PLANE, {0, 0, 300}, {0, 0, 0}, true, true, 30, 0},
 };
 
-using EnemyLifeCycleTest = EnemyWorld;
+class EnemyLifeCycleTest : public EnemyWorld {
+protected:
+    // Where a player aims to hurt it: the middle of its body, or a bomber's engine.
+    static engine::Vec3 AimPoint(cEnemy& enemy) {
+        if (auto* plane = dynamic_cast<cBossPlane*>(&enemy))
+            if (!plane->m_Engines.empty() && plane->m_Engines[0]) return plane->m_Engines[0]->GetTransform().Position();
+        if (auto* collider = enemy.GetObject().GetComponent<engine::Collider>())
+            return collider->WorldBounds().Center();
+        return enemy.GetTransform().Position();
+    }
+    static float Health(cEnemy& enemy) {
+        if (auto* plane = dynamic_cast<cBossPlane*>(&enemy)) return plane->GetEngineHPPercentage();
+        return float(enemy.m_HP->GetHP()) / float(enemy.m_StartHP);
+    }
+    // One bullet of the player's, fired from where the player stands at the
+    // aim point, and flown until it lands.
+    void Shoot(cEnemy& enemy) {
+        engine::Object* object = combat::PopObject(Enums::eObjectType::PLAYER_BULLET);
+        ASSERT_NE(object, nullptr);
+        engine::Vec3 at = AimPoint(enemy);
+        engine::Vec3 from = m_Player->GetTransform().Position() + engine::Vec3(0, 1.75f, 0);
+        engine::Vec3 direction = glm::normalize(at - from);
+        object->GetComponent<cBullet>()->Spawn(from, engine::math::LookRotation(direction), 5, 1, nullptr, nullptr,
+                                               nullptr, nullptr);
+        RunUntil(0.5f, [&] { return !object->ActiveSelf(); });
+    }
+    // A bomber falls only when its engines are gone.
+    static void Kill(cEnemy& enemy) {
+        if (auto* plane = dynamic_cast<cBossPlane*>(&enemy))
+            for (auto& engine : plane->m_Engines) engine->Hit(100000, true);
+        if (enemy.IsAlive()) enemy.Hit(100000, false, true);
+    }
+};
 
 // What a fresh life must look like, the first time and after reuse.
 void ExpectNew(cEnemy& enemy, eEnemyType type) {
@@ -87,7 +127,13 @@ TEST_F(EnemyLifeCycleTest, EveryKindLivesDiesAndComesBackAsNew) {
             EXPECT_TRUE(RunUntil(kind.hurtWithin, [&] { return PlayerHP() < m_Settings->m_PlayerHP; }));
         }
 
-        if (enemy.IsAlive()) enemy.Hit(100000, false, true);
+        // Shots land on it: no part of it lets them through.
+        if (enemy.IsAlive()) {
+            float before = Health(enemy);
+            Shoot(enemy);
+            EXPECT_LT(Health(enemy), before);
+        }
+        Kill(enemy);
         EXPECT_TRUE(enemy.Dead());
         EXPECT_FALSE(enemy.IsAlive());
         enemy.Hit(5, false, true);  // a corpse takes nothing

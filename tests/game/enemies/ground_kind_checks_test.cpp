@@ -11,8 +11,10 @@
 
 namespace {
 
-// Authored faults of the ground kinds that would break play without a word.
-TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunawayTruck) {
+// Authored faults of the ground kinds that would break play without a word,
+// among them a hull that the player's shots pass through.
+// The findings of one rule on the enemy fixtures.
+std::vector<std::string> Findings(const std::string& rule) {
     const std::string root = engine::content::Root();
     engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_enemies");
     engine::ForgetAssets();
@@ -21,13 +23,21 @@ TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunaway
     {
         engine::World world;
         for (std::string& finding : engine::content::CheckAll().findings)
-            if (finding.rfind("ground kinds:", 0) == 0) findings.push_back(std::move(finding));
+            if (finding.rfind(rule + ":", 0) == 0) findings.push_back(std::move(finding));
     }
     engine::content::SetRoot(root);
     engine::ForgetAssets();
     engine::ForgetTemplateFiles();
+    std::sort(findings.begin(), findings.end());
+    return findings;
+}
+
+TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunawayTruck) {
+    const std::vector<std::string> findings = Findings("ground kinds");
 
     const std::vector<std::string> expected = {
+        "ground kinds: enemies/fast_truck: collider Hull rides its body on layer 0: shots would pass through it; "
+        "use 10",
         "ground kinds: enemies/fast_truck: drives at 25 or more: its riders would be left behind",
         "ground kinds: enemies/fast_truck: every seat must be there, at scale 1",
         "ground kinds: enemies/fast_truck: m_SplitPaths_HardPathHP is 0; 1 to 9999",
@@ -38,8 +48,16 @@ TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunaway
         "ground kinds: enemies/unarmed: needs m_Weapon for ranged attack targets",
         "ground kinds: enemies/unarmed: weapon Muzzle must name the enemy in m_Enemy",
     };
-    std::sort(findings.begin(), findings.end());
     EXPECT_EQ(findings, expected);
+}
+
+// The difficulty scales limited counts up: a boss entry without a cap of 1
+// brings a second boss to a hard save.
+TEST(GroundKindChecks, ABossEntryMustBeCappedAtOne) {
+    const std::vector<std::string> expected = {
+        "waves: waves/boss_uncapped: entry 0 is a boss; m_MaxSpawnCount must be 1 at every difficulty",
+    };
+    EXPECT_EQ(Findings("waves"), expected);
 }
 
 }  // namespace

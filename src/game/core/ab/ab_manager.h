@@ -33,7 +33,6 @@ public:
     const RemoteData::AdsConfig& GetAdsConfig() const { return m_AdsConfig; }
     std::string GetActiveABsNumeric() const;
     std::string GetActiveABsText() const;
-    const std::vector<eABs>& ActiveABs() const { return m_PyletABs; }
 
     RemoteData::AdsConfig m_AdsConfig;
 

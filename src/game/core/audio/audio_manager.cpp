@@ -108,6 +108,7 @@ int cAudioManager::PlaySound2D(Sound sound) {
         Core::LogError(fmt::format("Failed to play sound -> {}. Check sounds list.", engine::EnumName(sound)));
         return -1;
     }
+    m_TimesPlayed[int(sound)]++;
     return PlaySound(*clip, nullptr, PlayMode::FORCE_2D);
 }
 
@@ -118,6 +119,7 @@ int cAudioManager::PlaySound3D(Sound sound, const engine::Vec3& position) {
         return -1;
     }
     clip->Position = position;
+    m_TimesPlayed[int(sound)]++;
     return PlaySound(*clip, nullptr, PlayMode::FORCE_3D);
 }
 
@@ -128,7 +130,13 @@ int cAudioManager::PlayAndFollow(Sound sound, engine::Transform* transform) {
             fmt::format("Failed to play and follow sound -> {}. Check sounds list.", engine::EnumName(sound)));
         return -1;
     }
+    m_TimesPlayed[int(sound)]++;
     return PlayAndFollow(*clip, transform);
+}
+
+int cAudioManager::TimesPlayed(Sound sound) const {
+    const auto found = m_TimesPlayed.find(int(sound));
+    return found == m_TimesPlayed.end() ? 0 : found->second;
 }
 
 int cAudioManager::PlayAndFollow(cAudioManagerClip& clip, engine::Transform* transform) {
@@ -187,7 +195,7 @@ int cAudioManager::PlaySound(cAudioManagerClip& clip, engine::Transform* transfo
 
     source->SetGroup(clip.m_AudioMixerGroup);
     const size_t index =
-        clip.m_RandomiseClip ? size_t(engine::random::Range(0, int(clip.m_AudioClips.size()))) : size_t(0);
+        clip.m_RandomiseClip ? size_t(engine::random::Cosmetic().Range(0, int(clip.m_AudioClips.size()))) : size_t(0);
     source->SetClip(clip.m_AudioClips[index]);
     source->SetPitch(clip.m_RandomisePitch ? clip.GetRandomPitch() : clip.m_MinPitch);
     source->SetVolume(clip.m_RandomiseVolume ? clip.GetRandomVolume() : clip.m_MinVolume);

@@ -89,6 +89,9 @@ public:
     int PlaySound(cAudioManagerClip& clip);
     int PlaySound(cAudioManagerClip& clip, engine::Transform* transform, PlayMode mode);
     void StopSound(int id, float fadeOutTime);
+    // How many times a sound was asked for by its id since the manager was
+    // made: what a listener heard, for playtest's checks.
+    int TimesPlayed(Sound sound) const;
     void SetSoundPitch(int id, float pitch);
     void SetSoundVolume(int id, float volume);
 
@@ -116,10 +119,7 @@ public:
     size_t ChannelCount() const { return m_FreeChannels.size() + m_UsedChannels.size(); }
     size_t UsedChannelCount() const { return m_UsedChannels.size(); }
     const SoundSource* FindChannel(int id) const;
-    Music CurrentMusic() const { return m_CurrentMusic; }
-    MusicSwitchState GetMusicSwitchState() const { return m_MusicSwitchState; }
     engine::AudioSource* MusicSource(int index) const;
-    int CurrentMusicSource() const { return m_CurrentMusicSource; }
     cAudioManagerClip* FindSound(Sound sound) const;
     // The authored lists, for the content rules.
     const std::vector<sSoundData>& SoundsList() const { return m_SoundsList; }
@@ -157,6 +157,7 @@ private:
     std::array<engine::Ref<engine::AudioSource>, 2> m_MusicSource;
     int m_CurrentMusicSource = 0;
     int m_SoundUniqueId = 0;
+    std::map<int, int> m_TimesPlayed;
     Music m_CurrentMusic = Music::NOT_SET;
     MusicSwitchState m_MusicSwitchState = MusicSwitchState::DONE;
     float m_CurrentMusicFadeTime = 0;

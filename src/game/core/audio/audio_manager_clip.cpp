@@ -29,8 +29,8 @@ void cAudioManagerClip::Refresh() {
     m_RandomisePitch = m_MinPitch < m_MaxPitch;
 }
 
-float cAudioManagerClip::GetRandomVolume() const { return engine::random::Range(m_MinVolume, m_MaxVolume); }
-float cAudioManagerClip::GetRandomPitch() const { return engine::random::Range(m_MinPitch, m_MaxPitch); }
+float cAudioManagerClip::GetRandomVolume() const { return engine::random::Cosmetic().Range(m_MinVolume, m_MaxVolume); }
+float cAudioManagerClip::GetRandomPitch() const { return engine::random::Cosmetic().Range(m_MinPitch, m_MaxPitch); }
 
 int cAudioManagerClip::Play() {
     cAudioManager* manager = Core::AudioManager.Get();

@@ -17,8 +17,6 @@ class cAutoDestructParticleSystem : public engine::Component {
 public:
     static void Describe(engine::Fields<cAutoDestructParticleSystem>& fields);
 
-    Enums::eObjectType PooledType() const { return m_PooledType; }
-
 private:
     void OnCreate() override;
     void OnActivate() override;

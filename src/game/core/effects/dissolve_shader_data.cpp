@@ -13,6 +13,16 @@ ENGINE_REGISTER_COMPONENT(DissolveShaderData)
 
 void DissolveShaderData::Describe(engine::Fields<DissolveShaderData>&) {}
 
+namespace {
+// Where a mesh sits inside the dissolving object: its own offset and its
+// parents' up to the object (the parts are placed, not turned or scaled).
+engine::Vec3 OffsetWithin(const engine::Transform& part, const engine::Transform& root) {
+    engine::Vec3 offset{0};
+    for (const engine::Transform* at = &part; at && at != &root; at = at->Parent()) offset += at->LocalPosition();
+    return offset;
+}
+}  // namespace
+
 void DissolveShaderData::OnCreate() {
     std::vector<engine::MeshRenderer*> renderers;
     GetObject().GetComponentsInChildren(renderers, true);
@@ -20,17 +30,17 @@ void DissolveShaderData::OnCreate() {
     minHeight = std::numeric_limits<float>::max();
     maxHeight = std::numeric_limits<float>::lowest();
     for (engine::MeshRenderer* renderer : renderers) {
-        const float base = renderer->GetTransform().LocalPosition().y;
+        const float base = OffsetWithin(renderer->GetTransform(), GetTransform()).y;
         const auto bounds = renderer->LocalBounds();
         minHeight = std::min(minHeight, base + bounds.min.y);
         maxHeight = std::max(maxHeight, base + bounds.max.y);
     }
-    const engine::Vec3 own = GetTransform().LocalPosition();
     for (engine::MeshRenderer* renderer : renderers) {
         subObjects.emplace_back(renderer);
-        // Each renderer's overrides serve as its own property block.
+        // Each renderer's overrides serve as its own property block. The
+        // heights are the object's; the base moves them into the mesh's space.
         engine::PropertySet& block = renderer->Overrides();
-        block.SetVector("_BasePosition", engine::Vec4(own - renderer->GetTransform().LocalPosition(), 0));
+        block.SetVector("_BasePosition", engine::Vec4(-OffsetWithin(renderer->GetTransform(), GetTransform()), 0));
         block.SetFloat("_MinElevation", minHeight);
         block.SetFloat("_MaxElevation", maxHeight);
         block.SetFloat("_Progress", 0);

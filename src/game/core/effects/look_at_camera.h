@@ -16,18 +16,3 @@ private:
     void OnStart() override;
     void OnFrame() override;
 };
-
-// Plays a particle effect where an event's sender is. Wired to events.
-namespace engine {
-class ParticleSystem;
-}
-
-class ParticleSystemTrigger : public engine::Component {
-    ENGINE_COMPONENT(ParticleSystemTrigger)
-public:
-    static void Describe(engine::Fields<ParticleSystemTrigger>& fields);
-
-    void PlayAtPosition(engine::Transform& sender);
-
-    engine::Ref<engine::ParticleSystem> ps;
-};

@@ -104,16 +104,18 @@ const std::string* Find(const std::string& code, std::string_view key) {
     return text == language->second.end() ? nullptr : &text->second;
 }
 
+// Columns in the sheet's order, so that of two texts of the same rough
+// length the earlier column's wins.
 std::string LongestText(std::string_view key) {
     std::string longest;
     int length = 0;
-    for (const auto& [code, registry] : S().languages) {
-        const auto text = registry.find(std::string(key));
-        if (text == registry.end()) continue;
-        const int rough = Localization::RoughLength(text->second);
+    for (const std::string& code : S().codes) {
+        const std::string* text = Find(code, key);
+        if (!text) continue;
+        const int rough = Localization::RoughLength(*text);
         if (rough > length) {
             length = rough;
-            longest = text->second;
+            longest = *text;
         }
     }
     return longest;

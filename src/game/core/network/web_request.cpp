@@ -48,7 +48,8 @@ void Send(std::string method, const std::string& url, std::string body, WebReque
     if (request.method != "GET") request.headers.emplace_back("Content-Type", "application/json");
     const auto& [name, value] = WebRequest::requestHeader;
     if (!name.empty() && SafeHeaderValue(value)) request.headers.emplace_back(name, value);
-    Client().Send(std::move(request), [onSuccess, onError](const engine::http::Response& response) {
+    Client().Send(std::move(request), [onSuccess = std::move(onSuccess),
+                                       onError = std::move(onError)](const engine::http::Response& response) {
         if (!response.Failed()) {
             if (onSuccess) onSuccess(response);
             return;

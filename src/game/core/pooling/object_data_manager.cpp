@@ -62,7 +62,6 @@ const std::string& cObjectDataManager::GetIcon(Enums::eObjectType type) const {
 void cObjectDataManager::cPool::CreateObjectsPool() {
     for (auto& queue : m_ObjectsPool) queue.clear();
     m_ObjectsContainer.clear();
-    m_Created = true;
     for (const cObjectData& entry : m_Manager.GetObjectsList()) {
         if (entry.PoolSize == 0 || !Poolable(entry.Type)) continue;
         const cObjectData& data = m_Manager.GetObjectData(entry.Type);

@@ -60,7 +60,6 @@ public:
         std::unordered_set<engine::ObjectId> m_ObjectsContainer;
         cObjectDataManager& m_Manager;
         std::map<Enums::eObjectType, engine::Ref<engine::Transform>> m_TypeToHolder;
-        bool m_Created = false;
     };
 
     void StartGame();

@@ -25,13 +25,7 @@ bool cPurchaseSaveData::WasUpgradePurchased(Enums::eUpgradeType type, int itemId
 void cPurchaseSaveData::ToJson(engine::Json& json) const { engine::WriteStruct(*this, json); }
 
 bool cPurchaseSaveData::FromJson(const engine::Json& json, const std::string& origin) {
-    cPurchaseSaveData fresh;
-    engine::ReadContext context;
-    context.origin = origin;
-    context.allowUnknownKeys = true;
-    engine::ReadStruct(json, fresh, context);
-    *this = fresh;
-    return context.errors == 0;
+    return ReadOverFresh(*this, json, origin);
 }
 
 }  // namespace SaveData

@@ -2,10 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
+#include "game/flow/game/game_manager.h"
+#include "game/flow/level/level.h"
+#include "game/flow/stages/stage.h"
 
 namespace SaveData {
 
@@ -102,13 +107,7 @@ void cSaveData::Describe(engine::Fields<cSaveData>& fields) {
 void cSaveData::ToJson(engine::Json& json) const { engine::WriteStruct(*this, json); }
 
 bool cSaveData::FromJson(const engine::Json& json, const std::string& origin) {
-    cSaveData fresh;
-    engine::ReadContext context;
-    context.origin = origin;
-    context.allowUnknownKeys = true;  // keys of other versions are ignored
-    engine::ReadStruct(json, fresh, context);
-    *this = fresh;
-    return context.errors == 0;
+    return ReadOverFresh(*this, json, origin);
 }
 
 namespace {
@@ -116,6 +115,17 @@ namespace {
 bool HarderDifficulty() {
     cABManager* ab = Core::ABManager.Get();
     return ab && ab->IsABActive(cABManager::eABs::HARDER_DIFFICULTY);
+}
+
+// The player took the hard side of a split and is fighting on it.
+bool OnHardPath() {
+    const cGameManager* game = Core::GameManager.Get();
+    const cABManager* ab = Core::ABManager.Get();
+    const cLevel* level = Core::Level.Get();
+    if (!game || !ab || !level || game->GetState() != cGameManager::eState::GAMEPLAY) return false;
+    if (!ab->IsABActive(cABManager::eABs::SPLIT_PATHS)) return false;
+    const cStage* stage = level->m_CurrentStage.Get();
+    return stage && stage->HardStage();
 }
 
 // The difficulty settings of the active set (normal or harder).
@@ -158,6 +168,11 @@ void cSaveData::DecreaseDifficultyLevel() {
 int cSaveData::GetDifficultyLevel() const {
     sDifficultyRules rules = DifficultyRules();
     if (m_DifficultyLevel >= rules.start && m_DifficultyReplaceLeft > 0) return rules.restLevel;
+    if (OnHardPath()) {
+        const cSettings* settings = Core::Settings.Get();
+        const int raised = m_DifficultyLevel + (settings ? settings->m_SplitPathHardDifficultyIncrease : 0);
+        return std::clamp(raised, 0, rules.maxLevel);
+    }
     return m_DifficultyLevel;
 }
 

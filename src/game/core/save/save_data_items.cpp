@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/platform/haptics.h"
 #include "engine/platform/preferences.h"
 #include "game/core/save/save_data_manager.h"
 
@@ -141,6 +142,7 @@ bool cSaveDataManager::IsHapticsEnabled() const {
 void cSaveDataManager::ToggleHaptics() {
     int stored = engine::Preferences::Shared().GetInt(PREFS_KEY_HAPTICS_TOGGLE, HAPTIC_DEFAULT_VALUE);
     engine::Preferences::Shared().SetInt(PREFS_KEY_HAPTICS_TOGGLE, 1 - stored);
+    engine::haptics::SetEnabled(stored == 0);
 }
 
 bool cSaveDataManager::IsTutorialPending() const {

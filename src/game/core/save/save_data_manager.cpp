@@ -15,6 +15,7 @@
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
 #include "game/meta/meta.h"
+#include "game/ui/currency/currency_screen.h"
 #include "game/ui/pages/ui_manager.h"
 
 namespace SaveData {
@@ -30,6 +31,19 @@ int SaturatingAdd(int a, int b) {
 
 namespace {
 engine::Preferences& Prefs() { return engine::Preferences::Shared(); }
+
+void RefreshIfActive(cUIManager& pages, cPage::ePage page) {
+    if (pages.IsPageActive(page)) pages.RefreshPage(page);
+}
+
+// The pages that show balances redraw after a change.
+void RefreshCurrencyBar() {
+    if (cCurrencyScreen* bar = Core::CurrencyScreen.Get()) bar->Refresh();
+}
+
+void RefreshMetaMenu() {
+    if (cUIManager* pages = Core::UIManager.Get()) RefreshIfActive(*pages, cPage::ePage::META_MENU_SCREEN);
+}
 }  // namespace
 
 void cSaveDataManager::OnCreate() {
@@ -151,12 +165,13 @@ void cSaveDataManager::AddCurrency(Enums::eCurrency type, int amount) {
     switch (type) {
         case CASH:
             m_SaveData.m_CurrencyCoins = SaturatingAdd(m_SaveData.m_CurrencyCoins, amount);
+            RefreshCurrencyBar();
             break;
         case GOLD:
             m_SaveData.m_CurrencyGold = SaturatingAdd(m_SaveData.m_CurrencyGold, amount);
             break;
         case XP:
-            AddExperience(amount);
+            if (!AddExperience(amount)) return;
             break;
         case LEAGUE_XP:
             AddLeagueExperience(amount);
@@ -167,13 +182,17 @@ void cSaveDataManager::AddCurrency(Enums::eCurrency type, int amount) {
         default:
             break;
     }
+    if (cUIManager* pages = Core::UIManager.Get()) {
+        RefreshIfActive(*pages, cPage::ePage::META_MENU_SCREEN);
+        RefreshIfActive(*pages, cPage::ePage::META_MAP_SCREEN);
+    }
 }
 
-void cSaveDataManager::AddExperience(int amount) {
+bool cSaveDataManager::AddExperience(int amount) {
     // Experience rises at most one level per addition and stops at the last.
     cMeta* meta = Core::Meta.Get();
     const int levels = meta ? meta->m_ExpSystem.m_ExpLevelsCount : INT_MAX;
-    if (m_SaveData.m_ExperienceLevel >= levels) return;
+    if (m_SaveData.m_ExperienceLevel >= levels) return false;
     m_SaveData.m_ExperienceEarned = SaturatingAdd(m_SaveData.m_ExperienceEarned, amount);
     if (meta) {
         const int required = meta->m_ExpSystem.GetRequiredExperience(m_SaveData.m_ExperienceLevel);
@@ -183,6 +202,7 @@ void cSaveDataManager::AddExperience(int amount) {
         }
     }
     TriggerDelayedAutoSave();
+    return true;
 }
 
 void cSaveDataManager::AddLeagueExperience(int amount) {
@@ -202,8 +222,7 @@ void cSaveDataManager::AddLeagueExperience(int amount) {
             }
         }
     }
-    if (cUIManager* ui = Core::UIManager.Get())
-        if (ui->IsPageActive(cPage::ePage::LEAGUE_SCREEN)) ui->RefreshPage(cPage::ePage::LEAGUE_SCREEN);
+    if (cUIManager* pages = Core::UIManager.Get()) RefreshIfActive(*pages, cPage::ePage::LEAGUE_SCREEN);
     TriggerDelayedAutoSave();
 }
 
@@ -225,6 +244,8 @@ int cSaveDataManager::SpendCurrency(Enums::eCurrency type, int amount) {
             return 0;
     }
     *balance = SaturatingAdd(*balance, amount == INT_MIN ? INT_MAX : -amount);
+    if (type == CASH) RefreshCurrencyBar();
+    if (type != SCRAP) RefreshMetaMenu();
     return *balance;
 }
 

@@ -80,7 +80,8 @@ private:
         int* boost = nullptr;
     };
     sItemFields ItemFields(Enums::eUpgradeType type, int itemId) const;
-    void AddExperience(int amount);
+    // False when the last experience level was already reached.
+    bool AddExperience(int amount);
     void AddLeagueExperience(int amount);
 
     void OnCreate() override;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/json.h"
+#include "engine/content/fields.h"
 
 namespace SaveData {
 
@@ -24,8 +25,6 @@ public:
     // The path in the current data folder.
     void UseDataFolder();
     int GetLastSaveFrame() const { return m_LastSaveFrame; }
-    // False when the file could not be read and must be left alone.
-    bool IsWritable() const { return m_Writable; }
 
     // False when nothing was written; the reason is logged.
     bool Save();
@@ -46,5 +45,20 @@ private:
     int m_LastSaveFrame = 0;
     bool m_Writable = true;
 };
+
+// What a module's FromJson does: the file's keys read over a freshly made
+// record, which then replaces the module. A key the file leaves out keeps
+// its default and keys of other versions are ignored. False when a field
+// had the wrong type.
+template <typename T>
+bool ReadOverFresh(T& module, const engine::Json& json, const std::string& origin) {
+    T fresh;
+    engine::ReadContext context;
+    context.origin = origin;
+    context.allowUnknownKeys = true;
+    engine::ReadStruct(json, fresh, context);
+    module = fresh;
+    return context.errors == 0;
+}
 
 }  // namespace SaveData

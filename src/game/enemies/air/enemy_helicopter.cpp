@@ -129,10 +129,8 @@ void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& t
     m_Rotation = engine::math::LookRotation(m_Direction);
     GetTransform().SetRotation(m_Rotation);
 
-    ResetMeshHolder();
-    RestoreMaterials();
-    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, true);
-    m_DeathExplosionPoses.Restore(m_DeathExplosionObjects);
+    ResetLooks();
+    MakeWhole(m_DisableOnDeath, m_EnableOnDeath, m_DeathExplosionPoses, m_DeathExplosionObjects);
     m_Attacking = false;
 
     if (Enemies::HarderDifficulty()) {
@@ -159,43 +157,22 @@ void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& t
 void cEnemyHelicopter::OnStep() {
     if (m_Dead) return;
     float dt = engine::Time::Delta();
-    switch (m_Phase) {
-        case eHelicopterPhase::INTRO:
-            StepIntro(dt);
-            break;
-        case eHelicopterPhase::SHOOTING:
-            StepShooting(dt);
-            break;
-        case eHelicopterPhase::ROCKETS:
-            StepRockets(dt);
-            break;
-        default:
-            break;
-    }
+    static constexpr PhaseStep<cEnemyHelicopter> kSteps[] = {
+        &cEnemyHelicopter::StepIntro, &cEnemyHelicopter::StepShooting, &cEnemyHelicopter::StepRockets};
+    StepPhase(*this, m_Phase, kSteps, dt);
     ApplyMotion(dt);
 }
 
 void cEnemyHelicopter::StepIntro(float dt) {
-    engine::Vec3 position = GetTransform().Position();
-    if ((m_Direction.z > 0 && position.z >= m_TargetPosition.z) ||
-        (m_Direction.z < 0 && position.z <= m_TargetPosition.z)) {
-        m_TargetPosition.y += kIntroClimb;
-        m_Direction.z = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
-        m_FaceForward = true;
-    }
-    if (m_Direction.x == 0 && m_Direction.z == 0 && glm::dot(kBack, GetTransform().Forward()) > 0.99f) {
+    if (Flight::ArrivedOverTarget(GetTransform(), m_Direction, m_TargetPosition, m_FaceForward, kIntroClimb)) {
+        engine::Vec3 position = GetTransform().Position();
         m_Phase = eHelicopterPhase::SHOOTING;
         m_TargetPosition.x = engine::random::Value() > 0.5f ? m_ArenaBounds.x : m_ArenaBounds.y;
         m_TargetPosition.z = position.z;
         m_Direction = Flight::UnitOrZero(m_TargetPosition - position);
     }
-    engine::Rigidbody* body = m_Rigidbody.Get();
-    float rise = body ? body->Velocity().y : 0;
-    m_Velocity = {m_Direction.x * m_Speed, rise, m_Direction.z * m_Speed};
-    engine::Vec3 facing = m_FaceForward ? kBack : m_Direction;
-    m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(facing), kTurnRate, dt);
-    GetTransform().SetRotation(m_Rotation);
+    m_Velocity = Flight::IntroVelocity(m_Direction, m_Speed, m_Rigidbody.Get());
+    Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
 }
 
 void cEnemyHelicopter::StepShooting(float dt) {
@@ -208,30 +185,21 @@ void cEnemyHelicopter::StepShooting(float dt) {
         m_Attacking = false;
         m_Phase = eHelicopterPhase::ROCKETS;
     }
-    if (m_WaitTimer > 0) {
-        m_WaitTimer -= dt;
-        if (m_WaitTimer <= 0) {
-            m_TargetPosition.x = m_TargetPosition.x == m_ArenaBounds.x ? m_ArenaBounds.y : m_ArenaBounds.x;
-            m_Direction.x = m_TargetPosition.x - position.x >= 0 ? 1.0f : -1.0f;
-            m_Attacking = true;
-        }
-    }
+    if (Flight::WaitThenTurnRun(m_WaitTimer, dt, position.x, m_ArenaBounds, m_TargetPosition, m_Direction))
+        m_Attacking = true;
     engine::Rigidbody* body = m_Rigidbody.Get();
-    engine::Vec3 current = body ? body->Velocity() : engine::Vec3(0);
     m_Velocity.x = m_Direction.x * m_ShootingAttackSpeed;
-    m_Velocity.y = current.y;
-    m_Velocity.z = engine::math::MoveTowards(current.z, m_ShootingAttackSpeed * (m_TargetPosition.z - position.z),
-                                             kDepthAcceleration * dt);
-    engine::Vec3 toPlayer = Enemies::PlayerPosition() - position;
-    m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(toPlayer), kTurnRate, dt);
-    GetTransform().SetRotation(m_Rotation);
+    m_Velocity.y = body ? body->Velocity().y : 0;
+    m_Velocity.z =
+        Flight::HoldDepth(body, position.z, m_TargetPosition.z, m_ShootingAttackSpeed, kDepthAcceleration, dt);
+    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
 }
 
 void cEnemyHelicopter::StepRockets(float dt) {
     if (m_WaitTimer <= 0) return;
     m_WaitTimer -= dt;
     if (m_WaitTimer > 0) return;
-    FireVolley();
+    Flight::FireVolley(m_Rockets, m_AppliedRocketAttackAccuracy, m_RocketsDamage, true);
     combat::PlaySound2D(Sound::TANK_FIRE);
     m_WaitTimer = GetShootingWaitDuration();
     m_TargetPosition.y = m_TargetPosition.y == m_ShootingHeight.x ? m_ShootingHeight.y : m_ShootingHeight.x;
@@ -239,32 +207,12 @@ void cEnemyHelicopter::StepRockets(float dt) {
     m_Phase = eHelicopterPhase::SHOOTING;
 }
 
-void cEnemyHelicopter::FireVolley() {
-    engine::Vec3 player = Enemies::PlayerPosition();
-    for (const auto& ref : m_Rockets) {
-        cWeapon* launcher = ref.Get();
-        if (!launcher) continue;
-        engine::Vec3 aim = player;
-        if (engine::random::Value() > m_AppliedRocketAttackAccuracy) {
-            float side = float(Core::RandomSign()) * engine::random::Range(2.0f, 4.0f);
-            aim += engine::Vec3(side, engine::random::Range(0.5f, 2.0f), 0);
-        }
-        launcher->Fire(aim, m_RocketsDamage, 1);
-    }
-}
-
 void cEnemyHelicopter::ApplyMotion(float dt) {
     if (m_WaitTimer > 0) m_Velocity.x = m_Velocity.y = 0;
     if (m_CurrentBehaviour) {
         // The steering moves the body here; the phases still turn and fire.
-        engine::Vec3 destination = m_CurrentBehaviour->GetPosition();
-        engine::Vec3 aim = m_CurrentBehaviour->GetPositionToAim();
-        if (cMoveSystem* steering = m_MoveSystem.Get()) {
-            steering->SetDestinationPosition(destination);
-            steering->SetAimPosition(aim);
-        }
-        if (m_CurrentBehaviour->IsShootingAllowed())
-            FireRockets(m_CurrentBehaviour->GetPositionToShoot(), 1, kHoverRocketSpeed);
+        engine::Vec3 shot;
+        if (SteerHover(*m_CurrentBehaviour, m_MoveSystem.Get(), shot)) FireRockets(shot, 1, kHoverRocketSpeed);
     } else {
         engine::Vec3 position = GetTransform().Position();
         m_Velocity.y = 2 * (m_TargetPosition.y - position.y);
@@ -283,16 +231,13 @@ void cEnemyHelicopter::OnFrame() {
     if (m_Dead || !m_Attacking || !m_Gun) return;
     m_AttackTimer -= dt;
     if (m_AttackTimer > 0) return;
-    engine::Vec3 player = Enemies::PlayerPosition();
-    Fire({GetTransform().Position().x, player.y, player.z}, 1);
+    Fire(Flight::AcrossPlayer(GetTransform().Position().x), 1);
 }
 
 void cEnemyHelicopter::OnDeactivate() { m_SoundEngine.Stop(); }
 
 void cEnemyHelicopter::Fire(const engine::Vec3& _AimPos, float _BulletSpeedMultiplier) {
-    if (cWeapon* gun = m_Gun.Get()) gun->Fire(_AimPos, m_GunDamage, _BulletSpeedMultiplier);
-    combat::PlaySound2D(Sound::DRONE_FIRE);
-    m_AttackTimer = 1 / RandomIn(m_GunFireRate);
+    m_AttackTimer = Flight::FireGun(m_Gun.Get(), _AimPos, m_GunDamage, m_GunFireRate, _BulletSpeedMultiplier);
 }
 
 void cEnemyHelicopter::FireRockets(const engine::Vec3& _AimPos, int _NbRocket, float _BulletSpeedMultiplier) {

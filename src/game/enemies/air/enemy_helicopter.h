@@ -106,7 +106,6 @@ private:
     void StepIntro(float dt);
     void StepShooting(float dt);
     void StepRockets(float dt);
-    void FireVolley();
     void ApplyMotion(float dt);
     bool HoverLevel() const;
 };

@@ -24,8 +24,6 @@ using Sound = cAudioManager::Sound;
 namespace {
 constexpr float kTurnRate = 60;      // degrees per second
 constexpr float kTargetLead = 0.1f;  // the target lies at least this far toward the player
-constexpr float kGunCeiling = 10;    // above the swoop height the gun holds its fire
-constexpr float kAimLead = 0.25f;    // seconds of swoop flight ahead of the nose
 constexpr float kDespawnBehind = 5;
 constexpr float kExplosionScale = 10;
 const engine::Vec3 kBack{0, 0, -1};
@@ -58,8 +56,7 @@ void cEnemyPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
-    ResetMeshHolder();
-    RestoreMaterials();
+    ResetLooks();
     m_Attacking = false;
     m_SoundEngine.StartFollowing(Sound::PLANE_ENGINE_LOOP, GetTransform());
 }
@@ -70,31 +67,21 @@ void cEnemyPlane::OnStep() {
     engine::Vec3 position = GetTransform().Position();
     engine::Vec3 player = Enemies::PlayerPosition();
     float swoopHeight = float(m_SwoopHeight);
-
-    if (m_TargetPosition.y != swoopHeight &&
-        engine::math::Distance(engine::math::Flattened(player), engine::math::Flattened(position)) <=
-            float(m_SwoopDistance)) {
+    if (Flight::SwoopStarts(position, m_TargetPosition, swoopHeight, float(m_SwoopDistance))) {
         m_TargetPosition.y = swoopHeight;
         m_TargetPosition.x = player.x;
         m_Attacking = true;
     }
 
-    engine::Vec3 toTarget = Flight::UnitOrZero(m_TargetPosition - position);
-    for (int axis = 0; axis < 3; ++axis)
-        m_Direction[axis] = engine::math::MoveTowards(m_Direction[axis], toTarget[axis], dt);
-    m_Direction = Flight::UnitOrZero(m_Direction);
-
+    Flight::EaseToward(m_Direction, Flight::UnitOrZero(m_TargetPosition - position), dt);
     float speed = m_TargetPosition.y == swoopHeight ? m_SwoopSpeed : m_Speed;
     m_Velocity.x = m_Direction.x * speed;
     m_Velocity.z = speed * m_Direction.z;
-    float t = Flight::Progress(m_SpawnHeight, swoopHeight, position.y);
-    m_Velocity.y = 2 * m_SwoopVelocityCurve.Evaluate(t) * (m_TargetPosition.y - position.y);
+    m_Velocity.y = Flight::SwoopClimb(m_SwoopVelocityCurve, m_SpawnHeight, swoopHeight, position.y, m_TargetPosition.y);
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
 
-    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f) {
-        m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(m_Velocity), kTurnRate, dt);
-        GetTransform().SetRotation(m_Rotation);
-    }
+    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
+        Flight::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
     if (position.z < player.z - kDespawnBehind) Despawn();
 }
 
@@ -105,12 +92,8 @@ void cEnemyPlane::OnFrame() {
     if (m_Dead || !m_Attacking || !m_Weapon) return;
     m_AttackTimer -= dt;
     if (m_AttackTimer > 0) return;
-    engine::Vec3 position = GetTransform().Position();
-    if (position.y <= float(m_SwoopHeight) + kGunCeiling) {
-        engine::Vec3 aim = engine::math::Flattened(position) + GetTransform().Forward() * (m_SwoopSpeed * kAimLead);
-        m_Weapon->Fire(aim, m_Damage, 1);
-    }
-    m_AttackTimer = 1 / engine::random::Range(m_FireRate.x, m_FireRate.y);
+    m_AttackTimer =
+        Flight::DropAhead(*m_Weapon, GetTransform(), float(m_SwoopHeight), m_SwoopSpeed, m_Damage, m_FireRate);
 }
 
 void cEnemyPlane::OnDeactivate() { m_SoundEngine.Stop(); }

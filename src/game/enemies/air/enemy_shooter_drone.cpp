@@ -130,8 +130,7 @@ void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3&
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
 
-    ResetMeshHolder();
-    RestoreMaterials();
+    ResetLooks();
     m_Attacking = false;
     if (harder) {
         m_Damage = m_HarderDifficulty_Damage;
@@ -158,13 +157,8 @@ void cEnemyShooterDrone::OnStep() {
     if (m_Dead) return;
     if (m_CurrentBehaviour) {
         // The steering moves the body here; the phases still turn and fire.
-        engine::Vec3 destination = m_CurrentBehaviour->GetPosition();
-        engine::Vec3 aim = m_CurrentBehaviour->GetPositionToAim();
-        if (cMoveSystem* steering = m_MoveSystem.Get()) {
-            steering->SetDestinationPosition(destination);
-            steering->SetAimPosition(aim);
-        }
-        if (m_CurrentBehaviour->IsShootingAllowed()) Fire(m_CurrentBehaviour->GetPositionToShoot(), kHoverShotSpeed);
+        engine::Vec3 shot;
+        if (SteerHover(*m_CurrentBehaviour, m_MoveSystem.Get(), shot)) Fire(shot, kHoverShotSpeed);
         return;
     }
     StepStrafe(engine::Time::Delta());
@@ -191,14 +185,8 @@ void cEnemyShooterDrone::StepStrafe(float dt) {
         }
         m_Attacking = false;
     }
-    if (m_WaitTimer > 0) {
-        m_WaitTimer -= dt;
-        if (m_WaitTimer <= 0) {
-            m_TargetPosition.x = m_TargetPosition.x == m_ArenaBounds.x ? m_ArenaBounds.y : m_ArenaBounds.x;
-            m_Direction.x = m_TargetPosition.x - position.x >= 0 ? 1.0f : -1.0f;
-            m_Attacking = true;
-        }
-    }
+    if (Flight::WaitThenTurnRun(m_WaitTimer, dt, position.x, m_ArenaBounds, m_TargetPosition, m_Direction))
+        m_Attacking = true;
     engine::Rigidbody* body = m_Rigidbody.Get();
     float speed = m_FaceForward ? m_ShooterAttackSpeed : m_Speed;
     m_Velocity = {m_Direction.x * speed, body ? body->Velocity().y : 0, m_Direction.z * speed};
@@ -210,11 +198,8 @@ void cEnemyShooterDrone::StepStrafe(float dt) {
     m_Velocity.y = m_ShooterAttackSpeed * (m_TargetPosition.y - position.y);
     if (body) body->SetVelocity(m_Velocity);
 
-    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f) {
-        engine::Vec3 facing = m_FaceForward ? kBack : m_Direction;
-        m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(facing), kTurnRate, dt);
-        GetTransform().SetRotation(m_Rotation);
-    }
+    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
+        Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
     if (engine::Transform* holder = m_MeshHolder.Get())
         Flight::Tilt(*holder, m_Velocity, m_Speed, m_ShooterAttackSpeed, dt);
     if (position.z < Enemies::PlayerPosition().z - kDespawnBehind) Despawn();
@@ -229,16 +214,13 @@ void cEnemyShooterDrone::OnFrame() {
     float pace = m_IceTimer > 0 && settings ? settings->m_IceSlowdown : 1.0f;
     m_AttackTimer -= dt * pace;
     if (m_AttackTimer > 0) return;
-    engine::Vec3 player = Enemies::PlayerPosition();
-    Fire({GetTransform().Position().x, player.y, player.z}, 1);
+    Fire(Flight::AcrossPlayer(GetTransform().Position().x), 1);
 }
 
 void cEnemyShooterDrone::OnDeactivate() { m_SoundEngine.Stop(); }
 
 void cEnemyShooterDrone::Fire(const engine::Vec3& _AimPos, float _BulletSpeedMultiplier) {
-    if (cWeapon* gun = m_Weapon.Get()) gun->Fire(_AimPos, m_Damage, _BulletSpeedMultiplier);
-    combat::PlaySound2D(Sound::DRONE_FIRE);
-    m_AttackTimer = 1 / RandomIn(m_FireRate);
+    m_AttackTimer = Flight::FireGun(m_Weapon.Get(), _AimPos, m_Damage, m_FireRate, _BulletSpeedMultiplier);
 }
 
 float cEnemyShooterDrone::GetShooterInitialWaitDuration() const {

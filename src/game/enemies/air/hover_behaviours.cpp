@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "game/core/core.h"
 #include "game/flow/cameras/camera_manager.h"
+#include "game/flow/movement/move_system.h"
 #include "game/flow/paths/helicopter_path.h"
 #include "game/flow/paths/path_way_point.h"
 
@@ -89,3 +90,15 @@ engine::Vec3 cHoveringFollowPath::GetPosition() {
 engine::Vec3 cHoveringFollowPath::GetPositionToAim() { return WayPoint(m_Path, m_Self.Get()); }
 
 engine::Vec3 cHoveringFollowPath::GetPositionToShoot() { return WayPoint(m_Path, m_Self.Get()); }
+
+bool SteerHover(cBehaviourState& behaviour, cMoveSystem* steering, engine::Vec3& shot) {
+    engine::Vec3 destination = behaviour.GetPosition();
+    engine::Vec3 aim = behaviour.GetPositionToAim();
+    if (steering) {
+        steering->SetDestinationPosition(destination);
+        steering->SetAimPosition(aim);
+    }
+    if (!behaviour.IsShootingAllowed()) return false;
+    shot = behaviour.GetPositionToShoot();
+    return true;
+}

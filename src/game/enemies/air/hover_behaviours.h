@@ -13,6 +13,7 @@ namespace engine {
 class Transform;
 }
 class cHelicopterPath;
+class cMoveSystem;
 
 class cBehaviourState {
 public:
@@ -66,3 +67,8 @@ public:
 
     engine::Ref<cHelicopterPath> m_Path;
 };
+
+// One physics step of an enemy that hovers: its steering gets the
+// behaviour's destination and aim; true, with the target in `shot`, when it
+// may fire now.
+bool SteerHover(cBehaviourState& behaviour, cMoveSystem* steering, engine::Vec3& shot);

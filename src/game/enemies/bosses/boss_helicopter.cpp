@@ -90,10 +90,8 @@ void cBossHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& ta
     m_Rotation = engine::math::LookRotation(m_Direction);
     GetTransform().SetRotation(m_Rotation);
 
-    ResetMeshHolder();
-    RestoreMaterials();
-    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, true);
-    m_DeathExplosionPoses.Restore(m_DeathExplosionObjects);
+    ResetLooks();
+    MakeWhole(m_DisableOnDeath, m_EnableOnDeath, m_DeathExplosionPoses, m_DeathExplosionObjects);
 
     m_Attacking = false;
     m_Gunner.Clear(m_GunnerTarget.Get());
@@ -110,22 +108,10 @@ void cBossHelicopter::SetReviveState(const std::vector<int>& reviveState) {
 void cBossHelicopter::OnStep() {
     if (m_Dead) return;
     float dt = engine::Time::Delta();
-    switch (m_Phase) {
-        case eHelicopterPhase::INTRO:
-            StepIntro(dt);
-            break;
-        case eHelicopterPhase::SHOOTING:
-            StepShooting(dt);
-            break;
-        case eHelicopterPhase::ROCKETS:
-            StepRockets(dt);
-            break;
-        case eHelicopterPhase::MACHINEGUN:
-            StepMachineGun(dt);
-            break;
-        default:
-            break;
-    }
+    static constexpr PhaseStep<cBossHelicopter> kSteps[] = {&cBossHelicopter::StepIntro, &cBossHelicopter::StepShooting,
+                                                            &cBossHelicopter::StepRockets,
+                                                            &cBossHelicopter::StepMachineGun};
+    StepPhase(*this, m_Phase, kSteps, dt);
 
     if (m_WaitTimer > 0 && m_Phase != eHelicopterPhase::MACHINEGUN) m_Velocity.x = m_Velocity.y = 0;
     engine::Vec3 position = GetTransform().Position();
@@ -137,23 +123,12 @@ void cBossHelicopter::OnStep() {
 }
 
 void cBossHelicopter::StepIntro(float dt) {
-    engine::Vec3 position = GetTransform().Position();
-    if ((m_Direction.z > 0 && position.z >= m_TargetPosition.z) ||
-        (m_Direction.z < 0 && position.z <= m_TargetPosition.z)) {
-        m_TargetPosition.y += kIntroClimb;
-        m_Direction.z = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
-        m_FaceForward = true;
-    }
-    if (m_Direction.x == 0 && m_Direction.z == 0 && glm::dot(kBack, GetTransform().Forward()) > 0.99f) {
+    if (Flight::ArrivedOverTarget(GetTransform(), m_Direction, m_TargetPosition, m_FaceForward, kIntroClimb)) {
         m_Phase = eHelicopterPhase::ROCKETS;
         m_WaitTimer = RandomIn(m_RocketsWaitDuration);
     }
-    engine::Rigidbody* body = m_Rigidbody.Get();
-    m_Velocity = {m_Direction.x * m_Speed, body ? body->Velocity().y : 0, m_Direction.z * m_Speed};
-    engine::Vec3 facing = m_FaceForward ? kBack : m_Direction;
-    m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(facing), kTurnRate, dt);
-    GetTransform().SetRotation(m_Rotation);
+    m_Velocity = Flight::IntroVelocity(m_Direction, m_Speed, m_Rigidbody.Get());
+    Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
 }
 
 void cBossHelicopter::StepShooting(float dt) {
@@ -173,24 +148,18 @@ void cBossHelicopter::StepShooting(float dt) {
         }
     }
     HoldDepth(dt);
-    m_Rotation =
-        Flight::TurnToward(m_Rotation, engine::math::LookRotation(Enemies::PlayerPosition() - position), kTurnRate, dt);
-    GetTransform().SetRotation(m_Rotation);
+    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
 }
 
 void cBossHelicopter::HoldDepth(float dt) {
     m_Velocity.x = m_Direction.x * m_ShootingAttackSpeed;
-    engine::Rigidbody* body = m_Rigidbody.Get();
-    float z = body ? body->Velocity().z : 0;
-    float wanted = m_ShootingAttackSpeed * (m_TargetPosition.z - GetTransform().Position().z);
-    m_Velocity.z = engine::math::MoveTowards(z, wanted, kDepthAcceleration * dt);
+    m_Velocity.z = Flight::HoldDepth(m_Rigidbody.Get(), GetTransform().Position().z, m_TargetPosition.z,
+                                     m_ShootingAttackSpeed, kDepthAcceleration, dt);
 }
 
 void cBossHelicopter::StepRockets(float dt) {
     engine::Vec3 position = GetTransform().Position();
-    m_Rotation =
-        Flight::TurnToward(m_Rotation, engine::math::LookRotation(Enemies::PlayerPosition() - position), kTurnRate, dt);
-    GetTransform().SetRotation(m_Rotation);
+    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
     if (m_WaitTimer > 0) m_WaitTimer -= dt;
     if (m_WaitTimer > 0) return;
     FireVolley();
@@ -209,17 +178,7 @@ void cBossHelicopter::StepRockets(float dt) {
 }
 
 void cBossHelicopter::FireVolley() {
-    engine::Vec3 player = Enemies::PlayerPosition();
-    for (const auto& ref : m_Rockets) {
-        cWeapon* launcher = ref.Get();
-        if (!launcher) continue;
-        engine::Vec3 aim = player;
-        if (engine::random::Value() > m_RocketAttackAccuracy) {
-            float side = engine::random::Range(2.0f, 4.0f) * float(Core::RandomSign());
-            aim += engine::Vec3(side, engine::random::Range(0.5f, 2.0f), 0);
-        }
-        launcher->Fire(aim, m_RocketsDamage, 1);
-    }
+    Flight::FireVolley(m_Rockets, m_RocketAttackAccuracy, m_RocketsDamage, false);
     combat::PlaySound2D(Sound::TANK_FIRE);
     m_RocketsCounter += 1;
 }
@@ -235,8 +194,7 @@ void cBossHelicopter::StartMachineGun() {
 void cBossHelicopter::StepMachineGun(float dt) {
     m_Direction.x = GetTransform().Position().x <= 0 ? 1.0f : -1.0f;
     HoldDepth(dt);
-    m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(kLeft), kMachineGunTurnRate, dt);
-    GetTransform().SetRotation(m_Rotation);
+    Flight::Face(GetTransform(), m_Rotation, kLeft, kMachineGunTurnRate, dt);
 }
 
 void cBossHelicopter::EndMachineGun() {
@@ -281,10 +239,8 @@ void cBossHelicopter::FrameGun(float dt) {
     if (!m_Attacking || !m_Gun) return;
     m_AttackTimer -= dt;
     if (m_AttackTimer > 0) return;
-    engine::Vec3 player = Enemies::PlayerPosition();
-    m_Gun->Fire({GetTransform().Position().x, player.y, player.z}, m_GunDamage, 1);
-    combat::PlaySound2D(Sound::DRONE_FIRE);
-    m_AttackTimer = 1 / RandomIn(m_GunFireRate);
+    m_AttackTimer =
+        Flight::FireGun(m_Gun.Get(), Flight::AcrossPlayer(GetTransform().Position().x), m_GunDamage, m_GunFireRate);
 }
 
 void cBossHelicopter::OnDeactivate() { m_SoundEngine.Stop(); }

@@ -27,8 +27,6 @@ namespace {
 constexpr float kTurnRate = 60;      // degrees per second
 constexpr float kTargetLead = 0.1f;  // the target lies at least this far toward the player
 constexpr float kOverrun = 100;      // the pass aims this far beyond its target
-constexpr float kBombCeiling = 10;   // above the swoop height no bombs fall
-constexpr float kAimLead = 0.25f;    // seconds of swoop flight ahead of the nose
 constexpr float kVeerTurn = 0.5f;    // direction change per second while veering
 const engine::Vec3 kVeerHeading{0.5f, 1.5f, -1};
 constexpr float kVeerSpeedFactor = 2;
@@ -66,10 +64,8 @@ void cBossPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target)
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetKinematic(false);
     StartPass(m_SpawnPosition, target);
 
-    ResetMeshHolder();
-    RestoreMaterials();
-    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, true);
-    m_DeathExplosionPoses.Restore(m_DeathExplosionObjects);
+    ResetLooks();
+    MakeWhole(m_DisableOnDeath, m_EnableOnDeath, m_DeathExplosionPoses, m_DeathExplosionObjects);
 
     m_Attacking = m_Veering = false;
     m_EnginesDestroyedCount = 0;
@@ -99,36 +95,31 @@ void cBossPlane::OnStep() {
     if (m_Dead) return;
     float dt = engine::Time::Delta();
     engine::Vec3 position = GetTransform().Position();
-    engine::Vec3 player = Enemies::PlayerPosition();
     float swoopHeight = float(m_SwoopHeight);
-    if (m_TargetPosition.y != swoopHeight &&
-        engine::math::Distance(engine::math::Flattened(player), engine::math::Flattened(position)) <=
-            float(m_SwoopDistance)) {
+    if (Flight::SwoopStarts(position, m_TargetPosition, swoopHeight, float(m_SwoopDistance))) {
         m_TargetPosition.x = 0;
         m_TargetPosition.y = swoopHeight;
         m_Attacking = true;
     }
 
     engine::Vec3 toTarget = Flight::UnitOrZero(m_TargetPosition - position);
-    for (int axis = 0; axis < 3; ++axis) {
-        m_Direction[axis] = m_Veering ? engine::math::MoveTowards(m_Direction[axis], kVeerHeading[axis], kVeerTurn * dt)
-                                      : engine::math::MoveTowards(m_Direction[axis], toTarget[axis], dt);
-    }
-    m_Direction = Flight::UnitOrZero(m_Direction);
+    if (m_Veering)
+        Flight::EaseToward(m_Direction, kVeerHeading, kVeerTurn * dt);
+    else
+        Flight::EaseToward(m_Direction, toTarget, dt);
 
     if (m_Veering) {
         m_Velocity = kVeerSpeedFactor * m_Speed * m_Direction;
     } else {
         float speed = m_TargetPosition.y == swoopHeight ? m_SwoopSpeed : m_Speed;
-        float t = Flight::Progress(m_SpawnHeight, swoopHeight, position.y);
-        m_Velocity = {m_Direction.x * speed, m_SwoopVelocityCurve.Evaluate(t) * (m_TargetPosition.y - position.y) * 2,
-                      m_Direction.z * speed};
+        m_Velocity = {
+            m_Direction.x * speed,
+            Flight::SwoopClimb(m_SwoopVelocityCurve, m_SpawnHeight, swoopHeight, position.y, m_TargetPosition.y),
+            m_Direction.z * speed};
     }
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
-    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f) {
-        m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(m_Velocity), kTurnRate, dt);
-        GetTransform().SetRotation(m_Rotation);
-    }
+    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
+        Flight::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
 }
 
 void cBossPlane::OnFrame() {
@@ -138,15 +129,9 @@ void cBossPlane::OnFrame() {
     if (m_Dead) return;
     if (m_Attacking && m_Weapon) {
         m_AttackTimer -= dt;
-        if (m_AttackTimer <= 0) {
-            engine::Vec3 position = GetTransform().Position();
-            if (position.y <= float(m_SwoopHeight) + kBombCeiling) {
-                engine::Vec3 aim =
-                    engine::math::Flattened(position) + GetTransform().Forward() * (m_SwoopSpeed * kAimLead);
-                m_Weapon->Fire(aim, m_Damage, 1);
-            }
-            m_AttackTimer = 1 / engine::random::Range(m_FireRate.x, m_FireRate.y);
-        }
+        if (m_AttackTimer <= 0)
+            m_AttackTimer =
+                Flight::DropAhead(*m_Weapon, GetTransform(), float(m_SwoopHeight), m_SwoopSpeed, m_Damage, m_FireRate);
     }
     if (cWaveManager* waves = Core::WaveManager.Get()) waves->TryRespawnBossPlane(*this);
 }

@@ -102,10 +102,8 @@ void cBossTank::Spawn(const engine::Vec3& position, const engine::Vec3& target) 
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
 
-    ResetMeshHolder();
-    RestoreMaterials();
-    SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, true);
-    m_DeathExplosionPoses.Restore(m_DeathExplosionObjects);
+    ResetLooks();
+    MakeWhole(m_DisableOnDeath, m_EnableOnDeath, m_DeathExplosionPoses, m_DeathExplosionObjects);
 
     m_Phase = eTankPhase::MOVING;
     m_LastAttackingPhase = eTankPhase::MACHINEGUN;
@@ -135,10 +133,8 @@ void cBossTank::OnStep() {
         m_Velocity = engine::Vec3(0);
     }
     if (body) body->SetVelocity(m_Velocity);
-    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f) {
-        m_Rotation = Flight::TurnToward(m_Rotation, engine::math::LookRotation(m_Direction), kTurnRate, dt);
-        GetTransform().SetRotation(m_Rotation);
-    }
+    if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
+        Flight::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, dt);
     engine::Vec3 position = GetTransform().Position();
     bool gone = m_Convoy ? position.x <= m_TargetPosition.x : position.z < Enemies::PlayerPosition().z - kDespawnBehind;
     if (gone) Despawn();
@@ -152,19 +148,9 @@ void cBossTank::OnFrame() {
     if (m_AttackingTarget) {
         FrameAttackTarget(dt);
     } else {
-        switch (m_Phase) {
-            case eTankPhase::MOVING:
-                FrameMoving(dt);
-                break;
-            case eTankPhase::ROCKETS:
-                FrameRockets(dt);
-                break;
-            case eTankPhase::MACHINEGUN:
-                FrameMachineGun(dt);
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep<cBossTank> kSteps[] = {&cBossTank::FrameMoving, &cBossTank::FrameRockets,
+                                                          &cBossTank::FrameMachineGun};
+        StepPhase(*this, m_Phase, kSteps, dt);
     }
     if (cObstacle* obstacle = m_CollidingObstacle.Get(); obstacle && obstacle->IsDestroyed())
         m_CollidingObstacle.Reset();

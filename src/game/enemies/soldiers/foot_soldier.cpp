@@ -83,8 +83,7 @@ void cFootSoldier::Spawn(const engine::Vec3& position, const engine::Vec3& targe
     m_Rotation = engine::math::LookRotation(convoy ? engine::Vec3(-1, 0, 0) : engine::Vec3(0, 0, -1));
     GetTransform().SetRotation(m_Rotation);
 
-    ResetMeshHolder();
-    RestoreMaterials();
+    ResetLooks();
     m_AttackingTarget.Reset();
     m_CollidingObstacle.Reset();
     m_MeleeAttackTarget = false;

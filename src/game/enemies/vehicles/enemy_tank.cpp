@@ -22,10 +22,8 @@
 ENGINE_REGISTER_COMPONENT(cEnemyTank)
 
 namespace {
-constexpr int kEnemyLayer = 10;
 constexpr int kWreckLayer = 17;
 constexpr int kAttackTargetLayer = 19;
-constexpr float kTargetLead = 0.1f;
 constexpr float kThrowUp = 5;
 constexpr float kSpin = 360;
 constexpr float kAligned = 0.999999f;
@@ -60,25 +58,15 @@ void cEnemyTank::Describe(engine::Fields<cEnemyTank>& fields) {
     fields.Add("m_AlternateProgression_HP", &cEnemyTank::m_AlternateProgression_HP);
 }
 
+void cEnemyTank::EnableHullColliders() {
+    if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
+}
+
 void cEnemyTank::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
     cEnemy::Spawn(position, target);
-    GetTransform().SetPosition(position);
-    GetObject().SetLayer(kEnemyLayer);
-    if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
-    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(false);
-        body->SetFreezeRotation(true);
-        body->SetFreezePositionY(true);
-    }
     bool harder = enemies::HarderDifficulty();
-    m_Speed = m_Convoy ? m_ConvoySpeed : SpeedAtDifficulty(harder ? m_HarderDifficulty_SpeedCurve : m_SpeedCurve);
-    m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
-    SetDirectionToward(position, m_TargetPosition);
-    m_Velocity = engine::Vec3(0);
-    m_Rotation = engine::math::LookRotation(m_Convoy ? engine::Vec3(-1, 0, 0) : engine::Vec3(0, 0, -1));
-    GetTransform().SetRotation(m_Rotation);
-    RestoreLooks();
+    float speed = m_Convoy ? m_ConvoySpeed : SpeedAtDifficulty(harder ? m_HarderDifficulty_SpeedCurve : m_SpeedCurve);
+    StartFlatDrive(position, target, speed, m_Convoy ? engine::Vec3(-1, 0, 0) : engine::Vec3(0, 0, -1));
 
     if (harder) {
         m_Damage = m_HarderDifficulty_Damage;

@@ -41,6 +41,7 @@ public:
     float m_TargetDamageCooldownDuration = 1;
 
 protected:
+    void EnableHullColliders() override;
     void OnStep() override;
     void OnFrame() override;
 

@@ -17,9 +17,7 @@
 ENGINE_REGISTER_COMPONENT(cEnemyTroopTruck)
 
 namespace {
-constexpr int kEnemyLayer = 10;
 constexpr int kWreckLayer = 17;
-constexpr float kTargetLead = 0.1f;
 constexpr float kParkDistance = 0.25f;
 constexpr float kDespawnBehindPlayer = 5;
 constexpr float kThrowUp = 5;
@@ -42,26 +40,15 @@ void cEnemyTroopTruck::OnCreate() {
     m_Shooters.assign(m_ShooterHolders.size(), {});
 }
 
-void cEnemyTroopTruck::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
-    cEnemy::Spawn(position, target);
-    GetTransform().SetPosition(position);
-    GetObject().SetLayer(kEnemyLayer);
+void cEnemyTroopTruck::EnableHullColliders() {
     for (const auto& ref : m_Colliders)
         if (auto* collider = ref.Get()) collider->SetEnabled(true);
-    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(false);
-        body->SetFreezeRotation(true);
-        body->SetFreezePositionY(true);
-    }
-    m_Speed = SpeedAtDifficulty(m_SpeedCurve);
-    m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
-    SetDirectionToward(position, m_TargetPosition);
-    m_Velocity = engine::Vec3(0);
+}
+
+void cEnemyTroopTruck::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
+    cEnemy::Spawn(position, target);
     // It keeps this heading for its life, though it steers toward its target.
-    m_Rotation = engine::math::LookRotation(m_Direction);
-    GetTransform().SetRotation(m_Rotation);
-    RestoreLooks();
+    StartFlatDrive(position, target, SpeedAtDifficulty(m_SpeedCurve), engine::Vec3(0));
     StartEngine(cAudioManager::Sound::TANK_ENGINE_LOOP);
     if (enemies::OnHardPathStage())
         if (cHP* hp = m_HP.Get()) hp->SetMaxHP(m_SplitPaths_HardPathHP);

@@ -30,6 +30,7 @@ public:
     std::vector<engine::Ref<cEnemyShooter>> m_Shooters;            // riders, one per seat
 
 protected:
+    void EnableHullColliders() override;
     void OnCreate() override;
     void OnStep() override;
 

@@ -26,8 +26,10 @@ using engine::haptics::Pattern;
 using Enums::eObjectType;
 
 namespace {
+constexpr int kEnemyLayer = 10;
 constexpr int kObstacleLayer = 15;
-constexpr float kTurnRate = 120;  // degrees per second
+constexpr float kTargetLead = 0.1f;  // the target lies at least this far toward the player
+constexpr float kTurnRate = 120;     // degrees per second
 constexpr float kDespawnBehindPlayer = 5;
 constexpr float kEngineFade = 0.2f;
 constexpr float kFireballScale = 4;
@@ -44,9 +46,28 @@ void cGroundVehicle::Describe(engine::Fields<cGroundVehicle>& fields) {
     fields.Add("m_DamageToObstacle", &cGroundVehicle::m_DamageToObstacle);
 }
 
+void cGroundVehicle::StartFlatDrive(const engine::Vec3& position, const engine::Vec3& target, float speed,
+                                    const engine::Vec3& heading) {
+    GetTransform().SetPosition(position);
+    GetObject().SetLayer(kEnemyLayer);
+    EnableHullColliders();
+    if (engine::Rigidbody* body = m_Rigidbody.Get()) {
+        body->SetKinematic(false);
+        body->SetUseGravity(false);
+        body->SetFreezeRotation(true);
+        body->SetFreezePositionY(true);
+    }
+    m_Speed = speed;
+    m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
+    SetDirectionToward(position, m_TargetPosition);
+    m_Velocity = engine::Vec3(0);
+    m_Rotation = engine::math::LookRotation(heading == engine::Vec3(0) ? m_Direction : heading);
+    GetTransform().SetRotation(m_Rotation);
+    RestoreLooks();
+}
+
 void cGroundVehicle::RestoreLooks() {
-    ResetMeshHolder();
-    RestoreMaterials();
+    ResetLooks();
     for (const auto& ref : m_EnableOnDeath)
         if (engine::Object* object = ref.Get()) object->SetActive(false);
     for (const auto& ref : m_DisableOnDeath)

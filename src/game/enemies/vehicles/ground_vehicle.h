@@ -43,6 +43,14 @@ protected:
     void OnFrame() override;
     void OnDeactivate() override;
 
+    // The start of a drive on flat ground, as the tank and the truck make it:
+    // placed at `position` on the enemy layer with its hull colliders on, a
+    // body that slides without gravity, turning or rising, the target no
+    // farther than a little short of the start, and facing `heading` (toward
+    // the target when zero), looking whole again.
+    void StartFlatDrive(const engine::Vec3& position, const engine::Vec3& target, float speed,
+                        const engine::Vec3& heading);
+    virtual void EnableHullColliders() {}
     // Shared parts of a spawn: the look restored, the wreck put back whole.
     void RestoreLooks();
     float SpeedAtDifficulty(const engine::Curve& curve) const;

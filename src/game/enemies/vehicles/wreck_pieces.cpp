@@ -19,8 +19,8 @@ void cWreckPieces::Burst(const std::vector<engine::Ref<engine::Rigidbody>>& piec
         m_Positions[i] = piece->GetTransform().LocalPosition();
         m_Rotations[i] = piece->GetTransform().LocalRotation();
         piece->SetKinematic(false);
-        piece->AddForce(engine::random::OnUnitSphere() * kPush, engine::ForceMode::Impulse);
-        piece->AddTorque(engine::random::OnUnitSphere() * kSpin, engine::ForceMode::Impulse);
+        piece->AddForce(engine::random::Cosmetic().OnUnitSphere() * kPush, engine::ForceMode::Impulse);
+        piece->AddTorque(engine::random::Cosmetic().OnUnitSphere() * kSpin, engine::ForceMode::Impulse);
         if (auto* collider = piece->GetObject().GetComponent<engine::Collider>()) collider->SetEnabled(true);
     }
 }

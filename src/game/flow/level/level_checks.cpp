@@ -1,5 +1,6 @@
 // Rules on the level catalogue and the end-of-level delays: each would
 // otherwise stop a mission from loading or ending without a word.
+#include <map>
 #include <set>
 
 #include "engine/base/file.h"
@@ -12,7 +13,10 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/stages/stage.h"
+#include "game/flow/stages/stage_data.h"
 #include "game/flow/stages/stage_splitter.h"
+#include "game/flow/waves/wave_data.h"
 
 namespace {
 
@@ -97,6 +101,71 @@ void CheckZones(const cLevelManager& levels, const std::set<Enums::eLevelType>& 
     }
 }
 
+// A wave spawns from one spawn group, the first that admits all its kinds;
+// with none, its enemies fall back on any point of the stage (a plane out of
+// a doorway). Every wave a stage scene can be given must find its group
+// there. Cars and motorcycles come from the stage's vehicle point instead.
+using StageDatas = std::vector<const cStageData*>;
+
+bool GroupHostsWave(const cStage& stage, const cWaveData& wave) {
+    return std::any_of(stage.m_SpawnPointGroups.begin(), stage.m_SpawnPointGroups.end(), [&](const auto& group) {
+        return std::all_of(wave.WaveEnemies.begin(), wave.WaveEnemies.end(), [&](const auto& entry) {
+            return entry.EnemyType == Enums::eEnemyType::CAR || entry.EnemyType == Enums::eEnemyType::MOTORCYCLE ||
+                   group.CanGroupSpawnEnemy(entry.EnemyType);
+        });
+    });
+}
+
+void CheckStageWaves(const std::string& where, const cStage& stage, const cStageData& data, CheckReport& report) {
+    std::vector<const cWaveData*> waves;
+    for (const auto& wave : data.Waves)
+        if (wave) waves.push_back(wave.Get());
+    if (data.LastWave) waves.push_back(data.LastWave.Get());
+    const auto& supported = stage.m_SupportedSpecialWaves;
+    for (const auto& set : data.SpecialWaves) {
+        if (std::find(supported.begin(), supported.end(), set.SpecialWaveType) == supported.end()) continue;
+        for (const auto& variant : set.SpecialWavesSets)
+            for (const auto& wave : variant.SpecialWaves)
+                if (wave) waves.push_back(wave.Get());
+    }
+    for (const cWaveData* wave : waves)
+        if (!GroupHostsWave(stage, *wave))
+            report.Fail(fmt::format("{}: no spawn group admits every kind of {} ({})", where, wave->AssetName(),
+                                    data.AssetName()));
+}
+
+void CheckSpawnGroups(const cLevelManager& levels, CheckReport& report) {
+    std::map<Enums::eLevelType, StageDatas> byType;
+    auto add = [&](const cLevelData& data) {
+        for (const auto& stage : data.Stages)
+            if (stage) byType[data.m_LevelType].push_back(stage.Get());
+    };
+    for (const auto* groups :
+         {&levels.m_LevelGroups, &levels.m_BossLevelsAB_LevelGroups, &levels.m_AlternateProgression_LevelGroups})
+        for (const auto& group : *groups)
+            for (const auto& level : group.Levels)
+                if (level.LevelData) add(*level.LevelData);
+    for (const auto* bosses : {&levels.m_BossLevelsAB_BossLevels, &levels.m_AlternateProgression_BossLevels})
+        for (const auto& level : *bosses)
+            if (level.LevelData) add(*level.LevelData);
+    std::map<std::string, std::vector<Enums::eLevelType>> sceneTypes;
+    for (const auto& stage : levels.m_Stages)
+        if (!stage.DisableStage) sceneTypes[stage.SceneName] = stage.m_LevelTypesSupported;
+    engine::content::ForEachAuthoredObject([&](const std::string& where, const engine::Object& object) {
+        const cStage* stage = object.GetComponent<cStage>();
+        auto types = sceneTypes.find(object.Name());
+        if (!stage || types == sceneTypes.end() || where != "scenes/" + object.Name()) return;
+        std::set<const cStageData*> seen;
+        for (Enums::eLevelType type : types->second)
+            for (const cStageData* data : byType[type]) {
+                // A stage that forces its scene is only ever played there.
+                if (data->m_ForceStageScene && object.Name().find(data->m_ForceStageSceneName) == std::string::npos)
+                    continue;
+                if (seen.insert(data).second) CheckStageWaves(where, *stage, *data, report);
+            }
+    });
+}
+
 void CheckCatalogue(const cLevelManager& levels, CheckReport& report) {
     std::set<Enums::eLevelType> types;
     for (const auto* groups :
@@ -128,6 +197,7 @@ void CheckCatalogue(const cLevelManager& levels, CheckReport& report) {
     }
     if (levels.m_ZoneOrder.empty()) report.Fail(fmt::format("{}: the zone order is empty", kCatalogue));
     CheckZones(levels, types, report);
+    CheckSpawnGroups(levels, report);
 }
 
 [[maybe_unused]] const bool kCatalogueRule = engine::content::AddCheck("levels", [](CheckReport& report) {

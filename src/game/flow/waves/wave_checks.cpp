@@ -18,6 +18,25 @@ bool HasLimitedEntry(const cWaveData& wave) {
     return std::any_of(wave.WaveEnemies.begin(), wave.WaveEnemies.end(), [](const auto& e) { return !e.Unlimited; });
 }
 
+bool IsBoss(Enums::eEnemyType type) {
+    using T = Enums::eEnemyType;
+    return type == T::BOSS_TANK || type == T::BOSS_HELICOPTER || type == T::BOSS_PLANE;
+}
+
+// A boss level fights one boss: the difficulty scales every limited count
+// up, so without a cap of 1 a hard save meets two of them.
+void CheckBossEntry(const std::string& name, size_t i, const cWaveData::sWaveEnemy& e, CheckReport& report) {
+    if (e.Unlimited) {
+        report.Fail(fmt::format("{}: entry {} is a boss and must be limited", name, i));
+        return;
+    }
+    for (int level = 0; level <= 10; ++level)
+        if (e.m_MaxSpawnCount.Evaluate(float(level)) != 1) {
+            report.Fail(fmt::format("{}: entry {} is a boss; m_MaxSpawnCount must be 1 at every difficulty", name, i));
+            return;
+        }
+}
+
 void CheckWave(const std::string& name, const cWaveData& wave, CheckReport& report) {
     if (wave.WaveEnemies.empty()) report.Fail(fmt::format("{}: no WaveEnemies", name));
     for (size_t i = 0; i < wave.WaveEnemies.size(); ++i) {
@@ -29,6 +48,7 @@ void CheckWave(const std::string& name, const cWaveData& wave, CheckReport& repo
         if (!Ordered(e.CountPerSpawn, 1))
             report.Fail(fmt::format("{}: entry {} CountPerSpawn must be 1 <= min <= max", name, i));
         if (e.MaxSpawnRate < 0) report.Fail(fmt::format("{}: entry {} MaxSpawnRate is below 0", name, i));
+        if (IsBoss(e.EnemyType)) CheckBossEntry(name, i, e, report);
     }
     if (wave.m_WavePassedMaxLimitCurve.Empty())
         report.Fail(fmt::format("{}: m_WavePassedMaxLimitCurve has no keys", name));
@@ -50,6 +70,15 @@ void CheckStage(const std::string& name, const cStageData& stage, CheckReport& r
         if (!last && !HasLimitedEntry(*stage.Waves[i]))
             report.Fail(fmt::format("{}: wave {} has no limited entry but is not the last", name, i));
     }
+    // The waves of a special variant play in their order: the same holds.
+    for (const auto& set : stage.SpecialWaves)
+        for (size_t v = 0; v < set.SpecialWavesSets.size(); ++v) {
+            const auto& waves = set.SpecialWavesSets[v].SpecialWaves;
+            for (size_t i = 0; i + 1 < waves.size(); ++i)
+                if (waves[i] && !HasLimitedEntry(*waves[i]))
+                    report.Fail(fmt::format("{}: {} variant {}: wave {} has no limited entry but is not the last", name,
+                                            engine::EnumName(set.SpecialWaveType), v, i));
+        }
 }
 
 template <typename T>

@@ -36,15 +36,10 @@ void SetLayerBelow(engine::Transform& transform, int layer) {
 }  // namespace
 
 void cDioramaItem::Setup(float heightInverse, float rotationInverse, bool showCompleteFX) {
-    // The interface draws the diorama, so every part goes on its layer. Its
-    // world space is screen pixels, where the height dissolve (measured in
-    // metres from the ground) cannot follow: the building rises instead.
+    // The interface draws the diorama, so every part goes on its layer. The
+    // dissolve is measured in the meshes' own space, so it rises from the
+    // ground of the building however the page scales and tilts the base.
     SetLayerBelow(GetTransform(), engine::kInterfaceLayer);
-    std::vector<engine::MeshRenderer*> renderers;
-    GetObject().GetComponentsInChildren(renderers, true);
-    for (engine::MeshRenderer* renderer : renderers) renderer->ClearOverrides();
-    m_Rises = true;
-    ShowRise();
     engine::Transform& transform = GetTransform();
     engine::Vec3 position = transform.LocalPosition();
     position.y = m_MinMaxHeight.x + std::clamp(heightInverse, 0.0f, 1.0f) * (m_MinMaxHeight.y - m_MinMaxHeight.x);
@@ -59,10 +54,7 @@ void cDioramaItem::Setup(float heightInverse, float rotationInverse, bool showCo
 void cDioramaItem::SetProgress(float progress) {
     if (m_itemCompleted) return;
     m_itemVisualProgress = std::clamp(progress, 0.0f, 1.0f) * unlockVisualThreshold;
-    if (m_Rises)
-        ShowRise();
-    else if (auto* dissolve = itemContainer.Get())
-        dissolve->SetProgress(m_itemVisualProgress);
+    if (auto* dissolve = itemContainer.Get()) dissolve->SetProgress(m_itemVisualProgress);
     if (progress < 0.1f) return;
     onItemBeingBuild.Invoke(this);
     if (progress < 1) return;
@@ -70,17 +62,6 @@ void cDioramaItem::SetProgress(float progress) {
     onItemFinished.Invoke(this);
     m_itemCompleted = true;
     engine::log::Info("Item unlocked! | {}", GetObject().Name());
-}
-
-void cDioramaItem::ShowRise() {
-    // Full progress shows the whole building, as the dissolve's threshold
-    // leaves only its last sliver; nothing is drawn before the first scrap.
-    const float share = unlockVisualThreshold > 0 ? m_itemVisualProgress / unlockVisualThreshold : 1;
-    engine::Vec3 scale = GetTransform().LocalScale();
-    scale.y = std::max(0.001f, share);
-    GetTransform().SetLocalScale(scale);
-    for (engine::Transform* child : GetTransform().Children())
-        if (&child->GetObject() != hiddenObjectsContainer.Get()) child->GetObject().SetActive(share > 0);
 }
 
 void cDioramaItem::SetItemState(bool isVisible) {

@@ -52,8 +52,6 @@ public:
 
 private:
     float MaxHeight() const;
-    void ShowRise();
-    bool m_Rises = false;  // shown by its height instead of the dissolve
     float m_itemVisualProgress = 0;
     bool m_itemCompleted = false;
     bool m_ShowFXOnComplete = false;

@@ -335,6 +335,12 @@ void cBullet::HitSurface(const engine::SceneHit& hit) {
     // Impact decals on surfaces come with the decal component.
     if (m_BulletType == eObjectType::PLAYER_BULLET_ICE) PopEffectAt(eObjectType::ICE_BULLET_HIT_FX, hit);
     if (m_BulletType == eObjectType::PLAYER_BULLET_FIRE) PopEffectAt(eObjectType::IMPACT_FIRE_BULLET, hit);
+    // A rocket that missed bursts where it lands: fire and a bang there, but
+    // no blast, so a miss still hurts nobody.
+    if (IsEnemyRocket()) {
+        combat::ShowEffect(eObjectType::ROCKET_EXPLOSION, hit.point, kDefaultEffectScale);
+        combat::PlaySound3D(cAudioManager::Sound::EXPLOSION_ROCKET, hit.point);
+    }
 }
 
 void cBullet::Steer() {

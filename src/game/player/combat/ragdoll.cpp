@@ -38,5 +38,5 @@ void cRagdoll::ActivateAndApplyForce(const engine::Vec3& headForce, engine::Forc
         if (engine::Rigidbody* body = ref.Get()) body->AddForce(allForce, alLMode);
     if (engine::Rigidbody* head = m_Head.Get()) head->AddForce(headForce, headMode);
     if (engine::Rigidbody* spine = m_Spine.Get())
-        spine->AddTorque(engine::random::OnUnitSphere() * kSpineSpin, engine::ForceMode::Impulse);
+        spine->AddTorque(engine::random::Cosmetic().OnUnitSphere() * kSpineSpin, engine::ForceMode::Impulse);
 }

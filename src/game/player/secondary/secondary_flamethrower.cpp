@@ -23,6 +23,8 @@ void cPlayerSecondaryWeapon_Flamethrower::OnCreate() {
     cPlayerSecondaryWeapon::OnCreate();
     if (engine::Object* placeholder = m_FlamePlaceholder.Get()) placeholder->SetActive(false);
     if (engine::Object* flame = m_Flame.Get()) flame->SetActive(false);
+    // The volume burns only from the launcher's raising to the flame's end.
+    if (cFlameTrigger* trigger = m_FlameTrigger.Get()) trigger->Deactivate();
 }
 
 void cPlayerSecondaryWeapon_Flamethrower::Activate() {

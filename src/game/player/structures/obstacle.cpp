@@ -104,8 +104,8 @@ void cObstacle::Destroy() {
         if (engine::Object* object = ref.Get()) object->SetActive(true);
     for (const auto& ref : m_ExplodeRBsOnDestroy)
         if (engine::Rigidbody* body = ref.Get()) {
-            body->AddForce(engine::random::OnUnitSphere() * m_ExplodeRBPower, engine::ForceMode::Impulse);
-            body->AddTorque(engine::random::OnUnitSphere() * kDebrisSpin, engine::ForceMode::Impulse);
+            body->AddForce(engine::random::Cosmetic().OnUnitSphere() * m_ExplodeRBPower, engine::ForceMode::Impulse);
+            body->AddTorque(engine::random::Cosmetic().OnUnitSphere() * kDebrisSpin, engine::ForceMode::Impulse);
         }
 }
 

@@ -154,7 +154,7 @@ void cPlayerWeapon::ShakeStep(float dt, bool shaking) {
 
 void cPlayerWeapon::EmitSmoke(const std::vector<engine::Ref<engine::ParticleSystem>>& emitters) {
     for (const auto& emitter : emitters)
-        if (engine::ParticleSystem* system = emitter.Get()) system->Emit(engine::random::Range(1, 3));
+        if (engine::ParticleSystem* system = emitter.Get()) system->Emit(engine::random::Cosmetic().Range(1, 3));
 }
 
 void cPlayerWeapon::EmitAll(const std::vector<engine::Ref<engine::ParticleSystem>>& emitters, int count) {

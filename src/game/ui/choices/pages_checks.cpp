@@ -6,7 +6,9 @@
 
 #include <functional>
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/content/checks.h"
 #include "engine/content/enum_info.h"
@@ -17,6 +19,7 @@
 #include "game/ui/bullets/special_bullets_spinner.h"
 #include "game/ui/choices/narrative_screen.h"
 #include "game/ui/pages/template_walk.h"
+#include "game/ui/results/performance_crate_popup_text.h"
 #include "game/ui/results/results_rv_minigame.h"
 #include "game/ui/results/results_screen.h"
 
@@ -57,8 +60,19 @@ void CheckResults(const std::string& where, const cResultsScreen& results, Check
     const engine::Object* complete = results.m_LevelCompleteHolder.Get();
     if (minigame && (!complete || !minigame->GetTransform().IsChildOf(complete->GetTransform())))
         report.Fail(fmt::format("{}: the tap-timing widget lies outside m_LevelCompleteHolder", where));
-    if (!results.m_PerformanceCrateText.empty() && results.m_PerformanceCrateText.size() != 4)
+    // Under the performance crates the bar and its four stat lines replace
+    // the tallies; a page without them would show an empty panel.
+    if (!results.m_PerformanceCrateHolder || !results.m_PerformanceTextHolder || !results.m_PerformanceCrateBar ||
+        !results.m_PerformanceCrateBarImage || !results.m_PerformanceCrateImage)
+        report.Fail(fmt::format("{}: the crate bar needs its holders, bar, fill and crate picture", where));
+    int lines = 0;
+    for (const auto& line : results.m_PerformanceCrateText) lines += line ? 1 : 0;
+    if (lines != 4 || results.m_PerformanceCrateText.size() != 4)
         report.Fail(fmt::format("{}: m_PerformanceCrateText needs exactly 4 stat lines", where));
+    for (const auto& line : results.m_PerformanceCrateText)
+        if (line && complete && !line->GetTransform().IsChildOf(complete->GetTransform()))
+            report.Fail(fmt::format("{}: the stat line {} lies outside m_LevelCompleteHolder", where,
+                                    line->GetObject().Name()));
 }
 
 void CheckNarrative(const std::string& where, const cNarrativeScreen& narrative, CheckReport& report) {

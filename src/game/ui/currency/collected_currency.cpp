@@ -62,15 +62,15 @@ void cCollectedCurrency::Initialise(Enums::eCurrency type, cCollectedCurrencyTar
     m_SourcePosition = position;
     GetObject().SetActive(true);
     float h = float(engine::CanvasSystem::Of(engine::World::Current()).ScreenSize().y) * 0.01f;
-    m_ExplosionOffset = {engine::random::Range(-h, h), engine::random::Range(-h, h), 0};
+    m_ExplosionOffset = {engine::random::Cosmetic().Range(-h, h), engine::random::Cosmetic().Range(-h, h), 0};
     if (useDelay) {
-        m_MaxDelay = engine::random::Range(0.05f, MAX_DELAY_TIME);
+        m_MaxDelay = engine::random::Cosmetic().Range(0.05f, MAX_DELAY_TIME);
         GetTransform().SetLocalScale({0, 0, 0});
     } else {
         m_MaxDelay = 0;
     }
     m_Delay = m_MaxDelay;
-    m_SpeedVariation = engine::random::Range(-0.2f, 0.2f);
+    m_SpeedVariation = engine::random::Cosmetic().Range(-0.2f, 0.2f);
 }
 
 void cCollectedCurrency::OnFrame() {

@@ -32,8 +32,9 @@ void cTextPopupXP::Describe(engine::Fields<cTextPopupXP>& fields) {
 void cTextPopupXP::OnActivate() {
     m_Timer = 0;
     m_InitialPosition = GetTransform().Position() + m_BasePositionOffset;
-    m_InitialPosition.y += engine::random::Range(m_RandomYPositionOffsetRange.x, m_RandomYPositionOffsetRange.y) - 0.5f;
-    float r = engine::random::Range(m_RandomXPositionOffsetRange.x, m_RandomXPositionOffsetRange.y);
+    m_InitialPosition.y +=
+        engine::random::Cosmetic().Range(m_RandomYPositionOffsetRange.x, m_RandomYPositionOffsetRange.y) - 0.5f;
+    float r = engine::random::Cosmetic().Range(m_RandomXPositionOffsetRange.x, m_RandomXPositionOffsetRange.y);
     m_InitialPosition.x += r;
     GetTransform().SetLocalEulerAngles({0, 0, -15 * r});
     Pose(0);

@@ -176,6 +176,7 @@ void cMapScreen::Layout() {
         rect.SetPivot({x, y});
         rect.SetAnchors({x, y}, {x, y});
         rect.SetAnchoredPosition({0, 0});
+        marker->FaceBadgeInward(x > 0.5f);
     }
 
     // The path's ends, below and above the screen: anchored to the page's

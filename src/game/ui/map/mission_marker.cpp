@@ -1,6 +1,7 @@
 #include "game/ui/map/mission_marker.h"
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -89,6 +90,20 @@ void cMissionMarker::Initialise(bool used, Enums::eLevelType levelType, eStatus 
     for (cState* state : {&m_StateCompleted, &m_StateActive, &m_StateLocked})
         if (engine::Text* text = state->m_LevelText.Get()) text->SetText(number);
     if (engine::Button* play = m_PlayButton.Get()) play->GetObject().SetActive(status == eStatus::ACTIVE);
+}
+
+void cMissionMarker::FaceBadgeInward(bool markerOnTheRight) {
+    engine::Button* play = m_PlayButton.Get();
+    engine::Transform* badge = play ? play->GetObject().GetTransform().Find("Badge") : nullptr;
+    auto* rect = badge ? badge->GetObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    engine::Vec2 position = rect->AnchoredPosition();
+    position.x = markerOnTheRight ? -std::abs(position.x) : std::abs(position.x);
+    rect->SetAnchoredPosition(position);
+    // The badge grows from the edge that touches the pin.
+    engine::Vec2 pivot = rect->Pivot();
+    pivot.x = markerOnTheRight ? 1.0f : 0.0f;
+    rect->SetPivot(pivot);
 }
 
 const cMissionMarker::cState& cMissionMarker::Current() const {

@@ -38,6 +38,9 @@ public:
     engine::RectTransform* GetPathOut() const;
     const std::string& GetMissionSprite(Enums::eLevelType levelType) const;
     void PlayButtonPressed();
+    // The "PLAY" badge sits beside the pin on the side facing the middle of
+    // the map, so that it is never under the upgrade card at the edge.
+    void FaceBadgeInward(bool markerOnTheRight);
 
     eStatus m_Status = eStatus::LOCKED;
     engine::Ref<engine::RectTransform> m_RectTransform;

@@ -80,7 +80,8 @@ void cResultsScreen::DioramaRewardedAdsButtonPressed() {
 cAdsManager* cResultsScreen::PrepareDoubleReward() {
     auto* ui = Core::UIManager.Get();
     auto* ads = Core::AdsManager.Get();
-    if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed) return nullptr;
+    // After a granted video the showing offers nothing more.
+    if (!ads || (ui && !ui->CanPressButton()) || m_ContinuePressed || m_VideoGranted) return nullptr;
     if (auto* minigame = m_MinigameHolder.Get()) minigame->Stop();  // the pointer stays on its multiplier
     SetActive(m_BulletRewardFX, false);
     SetActive(m_BulletRewardFX, true);
@@ -110,6 +111,7 @@ void cResultsScreen::OnDoubleCashVideo(bool success) {
     int m = VideoMultiplier();
     results::SetText(m_AppliedMultiplierText, engine::Format("X{0}", m));
     results::SetText(m_headshotAppliedMultiplier, engine::Format("X{0}", m));
+    if (auto* minigame = m_MinigameHolder.Get()) minigame->GetObject().SetActive(false);
     auto* save = Core::SaveDataManager.Get();
     if (save) {
         save->AddCurrency(eCurrency::CASH, (m - 1) * m_CashOnComplete);
@@ -142,6 +144,7 @@ void cResultsScreen::OnDoubleCashAndScrapVideo(bool success) {
     int m = VideoMultiplier();
     for (auto* text : {m_ScrapMultiplierText.Get(), m_AppliedMultiplierText.Get(), m_headshotAppliedMultiplier.Get()})
         if (text) text->SetText(engine::Format("X{0}", m));
+    if (auto* minigame = m_MinigameHolder.Get()) minigame->GetObject().SetActive(false);
     auto* save = Core::SaveDataManager.Get();
     if (save) {
         save->AddCurrency(eCurrency::CASH, (m - 1) * m_CashOnComplete);

@@ -18,6 +18,7 @@
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/player.h"
 #include "game/ui/hud/hud_helpers.h"
+#include "game/ui/pages/localized_text.h"
 #include "game/ui/results/performance_crate_popup_text.h"
 #include "game/ui/results/results_screen.h"
 #include "game/ui/results/results_shared.h"
@@ -76,8 +77,12 @@ void cResultsScreen::SetUpPerformanceCrate() {
     int missionIndex = save ? save->GetMissionIndex() : 0;
     if (missionIndex == 4 || missionIndex == 6 || missionIndex == 8 || missionIndex == 10)
         m_PerformanceCrateTargetFill = 1;
-    results::SetText(m_ContinueButtonText, Localization::GetTranslation(
-                                               m_PerformanceCrateTargetFill == 1 ? "OpenCrate" : "Generic.NoThanks"));
+    // The label may carry its own key, which it puts back each time its button
+    // comes on: the key changes with it, or the button would read "Continue".
+    const char* label = m_PerformanceCrateTargetFill == 1 ? "OpenCrate" : "Generic.NoThanks";
+    if (auto* text = m_ContinueButtonText.Get(); text && text->GetComponent<cLocalizedText>())
+        text->GetComponent<cLocalizedText>()->m_Key = label;
+    results::SetText(m_ContinueButtonText, Localization::GetTranslation(label));
     if (auto* bar = m_PerformanceCrateBar.Get()) bar->SetValue(0);
     if (auto* crate = m_PerformanceCrateImage.Get()) crate->SetColor({0.5f, 0.5f, 0.5f, 1});
     m_PerformanceCrateFillStarted = false;

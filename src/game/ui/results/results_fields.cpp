@@ -56,6 +56,7 @@ void cResultsScreen::Describe(engine::Fields<cResultsScreen>& fields) {
     fields.Add("m_FailedKillsExpText", &cResultsScreen::m_FailedKillsExpText);
     fields.Add("m_FailedHeadshotsExpText", &cResultsScreen::m_FailedHeadshotsExpText);
     fields.Add("m_CompleteKillsExpText", &cResultsScreen::m_CompleteKillsExpText);
+    fields.Add("m_CompleteHeadshotsExpText", &cResultsScreen::m_CompleteHeadshotsExpText);
     fields.Add("m_TapTimingRvButton", &cResultsScreen::m_TapTimingRvButton);
     fields.Add("m_DefaultRVHolder", &cResultsScreen::m_DefaultRVHolder);
     fields.Add("m_TapTimingContinueButton", &cResultsScreen::m_TapTimingContinueButton);

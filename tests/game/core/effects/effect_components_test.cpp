@@ -151,6 +151,12 @@ TEST_F(EffectComponentsTest, DissolveSpansEveryMeshAndClampsItsProgress) {
     auto* renderer = building.GetComponentInChildren<engine::MeshRenderer>(true);
     ASSERT_NE(renderer->Overrides().GetFloat("_MaxElevation"), nullptr);
     EXPECT_FLOAT_EQ(*renderer->Overrides().GetFloat("_MaxElevation"), 4);
+    // Each mesh measures the building's heights from its own place in it.
+    std::vector<engine::MeshRenderer*> parts;
+    building.GetComponentsInChildren(parts, true);
+    ASSERT_EQ(parts.size(), 2u);
+    ASSERT_NE(parts[1]->Overrides().GetVector("_BasePosition"), nullptr);
+    EXPECT_FLOAT_EQ(parts[1]->Overrides().GetVector("_BasePosition")->y, -3);
 }
 
 TEST_F(EffectComponentsTest, CanvasFlashPulsesFromFullToNoneAndBack) {

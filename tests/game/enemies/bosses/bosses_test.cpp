@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -77,6 +78,24 @@ TEST_F(BossTest, HelicopterCyclesVolleysStrafesAndItsGunner) {
     firstGunner->Hit(9999, false, true);
     Run(0.02f);
     EXPECT_EQ(boss.m_Phase, Phase::ROCKETS);
+}
+
+// Between volleys it hovers at its depth; chasing the depth harder than it
+// can brake once made it swing ever wider until it flew past the player and
+// left, which ended the level for a player who never fired.
+TEST_F(BossTest, TheHelicopterHoldsItsDepthThroughItsCycles) {
+    UseWaves({eEnemyType::BOSS_HELICOPTER});
+    auto& boss = Spawn<cBossHelicopter>(eEnemyType::BOSS_HELICOPTER, {0, 20, 100}, {0, 20, 60});
+    Run(8);  // in and over its depth
+    float nearest = boss.GetTransform().Position().z, farthest = nearest;
+    for (int frame = 0; frame < 4000 && boss.IsAlive(); ++frame) {
+        Run(0.02f);
+        nearest = std::min(nearest, boss.GetTransform().Position().z);
+        farthest = std::max(farthest, boss.GetTransform().Position().z);
+    }
+    EXPECT_TRUE(boss.IsAlive());
+    EXPECT_GT(nearest, 55);
+    EXPECT_LT(farthest, 75);
 }
 
 TEST_F(BossTest, BossesComeBackWithTheirStoredPoints) {

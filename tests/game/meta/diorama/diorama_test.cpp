@@ -4,6 +4,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/scene/transform.h"
+#include "game/core/effects/dissolve_shader_data.h"
 #include "game/meta/diorama/diorama_item.h"
 #include "game/meta/diorama/diorama_screen.h"
 #include "game/meta/meta_items_fixture.h"
@@ -138,6 +139,8 @@ TEST_F(DioramaTest, ABuildingDissolvesInAndAnnouncesItsProgress) {
     EXPECT_EQ(building, 0);
     item.SetProgress(0.5f);
     EXPECT_FLOAT_EQ(item.VisualProgress(), 0.475f);
+    ASSERT_NE(item.itemContainer.Get(), nullptr);
+    EXPECT_FLOAT_EQ(item.itemContainer->Progress(), 0.475f) << "the building shows its progress by the dissolve";
     item.SetProgress(1);
     item.SetProgress(0.2f);
     EXPECT_FLOAT_EQ(item.VisualProgress(), 0.95f);

@@ -100,6 +100,20 @@ TEST_F(BulletTest, RocketVanishesOnTheRemovalLayerButExplodesOnGround) {
     EXPECT_EQ(Active(eObjectType::EXPLOSION_TRIGGER), 1);
 }
 
+// An enemy rocket that misses bursts on the ground it lands on, but only the
+// look of it: no blast volume comes with it.
+TEST_F(BulletTest, EnemyRocketBurstsWhereItLandsWithoutABlast) {
+    MakeWall({0, -0.5f, 0}, {200, 1, 200}, 11);
+    cBullet& rocket = Fire(eObjectType::ENEMY_ROCKET, {0, 10, 0}, {0, -1, 1});
+    Run(1);
+    EXPECT_FALSE(rocket.GetObject().ActiveSelf());
+    ASSERT_EQ(Active(eObjectType::ROCKET_EXPLOSION), 1);
+    const engine::Vec3 burst = m_Pool->m_Pool.Holder(eObjectType::ROCKET_EXPLOSION)->Children()[0]->Position();
+    EXPECT_NEAR(burst.y, 0, 0.3f);
+    EXPECT_NEAR(burst.z, 10, 0.5f);
+    EXPECT_EQ(Active(eObjectType::EXPLOSION_TRIGGER), 0);
+}
+
 TEST_F(BulletTest, EnemyBulletCountsAsTheEnemysEvenAfterItDies) {
     cEnemyBasic& shooter = SpawnSoldier({0, 1.75f, 40}, {0, 1.75f, 40});
     cEnemyBasic& victim = SpawnSoldier({0, 1.75f, 20}, {0, 1.75f, 20});

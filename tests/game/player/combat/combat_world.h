@@ -53,6 +53,7 @@ protected:
             {"Type": "PLAYER_BULLET", "Template": "bullet", "PoolSize": 2},
             {"Type": "ENEMY_BULLET", "Template": "bullet", "PoolSize": 0},
             {"Type": "SECONDARY_WEAPON_ROCKET", "Template": "rocket", "PoolSize": 0},
+            {"Type": "ENEMY_ROCKET", "Template": "enemy_rocket", "PoolSize": 0},
             {"Type": "PLAYER_BULLET_EXPLOSIVE", "Template": "explosive", "PoolSize": 0},
             {"Type": "EXPLOSION_TRIGGER", "Template": "blast", "PoolSize": 0},
             {"Type": "GRENADE", "Template": "grenade", "PoolSize": 0},

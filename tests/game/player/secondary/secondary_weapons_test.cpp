@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -11,11 +12,13 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/player/combat/bullet.h"
+#include "game/player/combat/flame_trigger.h"
 #include "game/player/combat/grenade.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/player.h"
 #include "game/player/secondary/bombing_run.h"
 #include "game/player/secondary/flare.h"
+#include "game/player/secondary/secondary_flamethrower.h"
 #include "game/player/secondary/secondary_grenade_launcher.h"
 #include "game/player/secondary/secondary_rocket_launcher.h"
 #include "game/player/secondary/secondary_world.h"
@@ -171,6 +174,42 @@ TEST_F(SecondaryWeaponsTest, GrenadeBurstLeavesOneByOneScatteredAboutTheFirst) {
         EXPECT_LT(glm::degrees(std::acos(std::min(1.0f, glm::dot(first, flat)))), 2.6f);
     }
     EXPECT_EQ(launcher.m_BurstRemaining, 0);
+}
+
+// Stowed, its volume is off; raised, it is on; fired, the flame shows for
+// three seconds (a second release starts them again), then everything goes
+// out, the charge is spent and the launcher is ready to charge again.
+TEST_F(SecondaryWeaponsTest, FlamethrowerBurnsForThreeSecondsFromTheLastRelease) {
+    engine::Object* object = engine::Instantiate("flamethrower");
+    ASSERT_NE(object, nullptr);
+    auto& flamethrower = *object->GetComponent<cPlayerSecondaryWeapon_Flamethrower>();
+    engine::Object* flame = flamethrower.m_Flame.Get();
+    engine::Object* pilot = flamethrower.m_FlamePlaceholder.Get();
+    engine::Collider* volume = flamethrower.m_FlameTrigger->GetObject().GetComponent<engine::Collider>();
+    Run(0.5f);
+    EXPECT_FALSE(volume->Enabled());
+    EXPECT_FALSE(flame->ActiveSelf());
+    EXPECT_FALSE(pilot->ActiveSelf());
+
+    flamethrower.Activate();
+    EXPECT_TRUE(flamethrower.m_SecondaryWeaponActive);
+    EXPECT_TRUE(pilot->ActiveSelf());
+    EXPECT_FALSE(flame->ActiveSelf());
+    EXPECT_TRUE(volume->Enabled());
+    flamethrower.Fire();
+    EXPECT_TRUE(flame->ActiveSelf());
+    EXPECT_FALSE(pilot->ActiveSelf());
+    Run(2);
+    EXPECT_TRUE(flamethrower.m_SecondaryWeaponActive);  // no charge while it burns
+    flamethrower.Fire();                                // a second release: three seconds from now
+    Run(2.5f);
+    EXPECT_TRUE(flame->ActiveSelf());
+    EXPECT_TRUE(volume->Enabled());
+    Run(1);
+    EXPECT_FALSE(flame->ActiveSelf());
+    EXPECT_FALSE(volume->Enabled());
+    EXPECT_FALSE(flamethrower.m_SecondaryWeaponActive);
+    EXPECT_EQ(m_Stats->GetStat(cGameStats::eStat::SECONDARY_ATTACK_KILLS), 0);
 }
 
 TEST_F(SecondaryWeaponsTest, FlareBurnsFadesAndGoesBackToItsPoolKeepingItsPlace) {

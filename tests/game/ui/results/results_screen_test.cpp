@@ -107,6 +107,9 @@ TEST_F(ResultsScreenTest, AGrantedVideoEndsTheOfferForTheShowing) {
     m_Results->ProcessInterval();
     EXPECT_FALSE(OfferShown());
     EXPECT_EQ(m_Results->ContinueMethod(), cResultsScreen::eContinueMethod::TAP_TO_CONTINUE);
+
+    m_Results->RewardedAdsButtonPressed();  // a button left on screen: no second video
+    EXPECT_EQ(quenlo::ads::Current().kind, quenlo::ads::Kind::None);
 }
 
 TEST_F(ResultsScreenTest, TapsInTheBandsOrOnButtonsDoNotContinue) {
