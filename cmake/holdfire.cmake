@@ -9,10 +9,58 @@ endif()
 # Levels and prices depend on exact single-precision results.
 set(HOLDFIRE_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
 
+# What every target of ours is built with: glm and fmt with the settings the
+# code relies on.
+add_library(holdfire_common INTERFACE)
+target_link_libraries(holdfire_common INTERFACE fmt::fmt glm::glm)
+target_compile_definitions(holdfire_common INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+# Precompiled headers (cmake/precompiled/): the common set is compiled once by
+# holdfire_pch and reused by every target; the test programs reuse a second
+# set with the test framework. Every target must then share one set of flags,
+# which holdfire_options gives them.
+option(HOLDFIRE_PCH "Compile the common headers once and reuse them" ON)
+if(HOLDFIRE_PCH)
+  # SDL's flags define _REENTRANT, which the C library's headers read; one
+  # value for every target keeps the shared header valid for all of them.
+  target_compile_definitions(holdfire_common INTERFACE _REENTRANT)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # Before version 13, GCC forgets the standard library's own diagnostic
+    # pragmas when they come from a precompiled header, and these warnings,
+    # which the library silences for its string code, come back as false
+    # alarms from every string concatenation.
+    list(APPEND HOLDFIRE_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
+endif()
+
+# holdfire_options(TARGET [PCH holdfire_pch|holdfire_test_pch|NONE])
 function(holdfire_options target)
+  cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH holdfire_pch)
+  endif()
   target_compile_options(${target} PRIVATE ${HOLDFIRE_WARNINGS} ${HOLDFIRE_FLOAT_FLAGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${target} PRIVATE holdfire_common)
+  if(HOLDFIRE_PCH AND NOT ARG_PCH STREQUAL "NONE")
+    target_precompile_headers(${target} REUSE_FROM ${ARG_PCH})
+  endif()
 endfunction()
+
+# holdfire_pch_target(NAME HEADER [LIBS...]): a target that only compiles HEADER.
+function(holdfire_pch_target name header)
+  set(source ${PROJECT_BINARY_DIR}/generated/${name}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// Compiles the precompiled header; nothing else.\n")
+  endif()
+  add_library(${name} STATIC ${source})
+  holdfire_options(${name} PCH NONE)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  if(HOLDFIRE_PCH)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled/${header})
+  endif()
+endfunction()
+holdfire_pch_target(holdfire_pch common.h)
 
 # holdfire_library(NAME FOLDER [DEPS ...] [PRIVATE_DEPS ...])
 # A static library made of every .cpp under src/FOLDER. Components register
@@ -58,7 +106,7 @@ function(holdfire_tests name folder)
     return()
   endif()
   add_executable(${name} ${sources})
-  holdfire_options(${name})
+  holdfire_options(${name} PCH holdfire_test_pch)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE HOLDFIRE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   holdfire_link_whole(${name} ${ARGN})

@@ -22,7 +22,7 @@ sheet_for() {  # SIZE: the race's week and the league, each picture into $shots/
     }
     local at="$shots/$size"
     # The preview widget and page before the race's chapter.
-    run 2027-01-07T12:00:00Z "wait 3; mission 24; wait 2; press Option01; wait 3; shot $at-01.png; press Open; until page HEADSHOT_EVENT_PREVIEW_SCREEN; wait 1; shot $at-02.png; press Close; wait 1; mission 30; wait 2"
+    run 2027-01-07T12:00:00Z "wait 3; mission 24; wait 2; press Option01; wait 3; shot $at-01.png; press Open; until page HEADSHOT_EVENT_PREVIEW_SCREEN; wait 1; shot $at-02.png; press Close; wait 1; mission 31; wait 2"
     # Friday before the race: the first countdown widget and the prestart page.
     run 2027-01-08T17:00:00Z "wait 3; press Option01; wait 3; shot $at-03.png; press Open; until page HEADSHOT_EVENT_PRESTART_SCREEN; wait 1.5; shot $at-04.png; press Close; wait 1"
     # The race: tutorial, ladder, prize table, a mission's medal counter.

@@ -45,7 +45,7 @@ Batch FrameBatches::MakeBatch(const Candidate& candidate) const {
     batch.params = candidate.params;
     batch.shading = candidate.material->GetShading();
     batch.doubleSided = candidate.material->DoubleSided();
-    batch.receiveShadows = candidate.draw->receiveShadows;
+    batch.receiveShadows = candidate.receiveShadows;
     batch.firstInstance = static_cast<uint32_t>(instances.size());
     batch.distance = candidate.distance;
     return batch;
@@ -83,8 +83,13 @@ void FrameBatches::Build(const DrawList& list, const Inputs& inputs) {
             ++culled;
             continue;
         }
+        // Outside the shadow map's box every lookup would find full sun: such
+        // surfaces (the backdrop, the far end of the lane) skip the lookups.
+        // Skinned meshes leave their bind-pose bounds, so they always look.
+        bool receives =
+            draw.receiveShadows && inputs.lightViewProjection && (draw.skinPalette || light.Intersects(bounds));
         Candidate candidate{&draw, material, SurfaceParams::Resolve(*material, draw.overrides),
-                            glm::distance(bounds.Center(), inputs.cameraPosition)};
+                            glm::distance(bounds.Center(), inputs.cameraPosition), receives};
         if (seeThrough) {
             Batch batch = MakeBatch(candidate);
             AddInstance(batch, draw.world, candidate.params.baseColor, candidate.params.emission);
@@ -108,8 +113,7 @@ void FrameBatches::Build(const DrawList& list, const Inputs& inputs) {
         Batch batch;
         if (Valid(draw)) {
             const Material* material = draw.material ? draw.material : inputs.fallbackMaterial;
-            batch = MakeBatch({&draw, material, SurfaceParams::Resolve(*material, draw.overrides), 0});
-            batch.receiveShadows = false;
+            batch = MakeBatch({&draw, material, SurfaceParams::Resolve(*material, draw.overrides), 0, false});
             AddInstance(batch, draw.world, batch.params.baseColor, batch.params.emission);
         }
         ui.push_back(batch);  // an empty batch keeps the indices in step
@@ -127,7 +131,7 @@ void FrameBatches::GroupOpaque(std::vector<Candidate>& candidates) {
     for (const Candidate& candidate : candidates) {
         // Colours travel per instance; everything else must match to share a draw.
         bool joins = previous && !candidate.draw->skinPalette && key(*previous) == key(candidate) &&
-                     previous->draw->receiveShadows == candidate.draw->receiveShadows &&
+                     previous->receiveShadows == candidate.receiveShadows &&
                      previous->params.BatchesWith(candidate.params);
         if (!joins) opaque.push_back(MakeBatch(candidate));
         AddInstance(opaque.back(), candidate.draw->world, candidate.params.baseColor, candidate.params.emission);

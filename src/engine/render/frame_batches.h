@@ -68,6 +68,7 @@ private:
         const Material* material;
         SurfaceParams params;
         float distance;
+        bool receiveShadows;  // and lies where the shadow map reaches
     };
     bool Valid(const MeshDraw& draw) const;
     Batch MakeBatch(const Candidate& candidate) const;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/base/log.h"
+#include "engine/render/frame_batches.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "render_fixture.h"
@@ -71,6 +74,38 @@ TEST_F(RenderTest, SunLightsTheBoxAndItsShadowIsCool) {
     frame = Draw(scene.list);
     EXPECT_NEAR(Brightness(frame.Pixel(shadow.x, shadow.y)), Brightness(frame.Pixel(sunny.x, sunny.y)), 0.05f);
     EXPECT_EQ(m_Renderer->Stats().shadowDrawCalls, 0u);
+}
+
+TEST_F(RenderTest, OnlySurfacesWhereTheShadowMapReachesLookItUp) {
+    // A light box 20 m across around the origin; one box inside it, one far
+    // down the view, as a backdrop is.
+    Mesh box("box", meshes::Box({1, 1, 1}));
+    Material lit("lit");
+    DrawList list;
+    auto add = [&](Vec3 at) {
+        MeshDraw draw{&box, 0, &lit};
+        draw.world = math::Trs(at, math::Identity(), Vec3(1));
+        list.meshes.push_back(draw);
+    };
+    add({0, 0, 5});
+    add({0, 0, 300});
+    Mat4 light = glm::orthoLH_NO(-10.0f, 10.0f, -10.0f, 10.0f, -10.0f, 10.0f);
+    Mat4 view = ProjectionMatrix(list.camera, 0.5f) * ViewMatrix(list.camera);
+    FrameBatches batches;
+    FrameBatches::Inputs inputs;
+    inputs.viewProjection = view;
+    inputs.lightViewProjection = &light;
+    inputs.fallbackMaterial = &lit;
+    batches.Build(list, inputs);
+    ASSERT_EQ(batches.opaque.size(), 2u) << "a surface that looks and one that does not share no draw";
+    for (const Batch& batch : batches.opaque) {
+        const bool near = batches.instances[batch.firstInstance].world[3].z < 100;
+        EXPECT_EQ(batch.receiveShadows, near);
+    }
+    // Without a shadow pass nothing looks.
+    inputs.lightViewProjection = nullptr;
+    batches.Build(list, inputs);
+    for (const Batch& batch : batches.opaque) EXPECT_FALSE(batch.receiveShadows);
 }
 
 TEST_F(RenderTest, OverlitColoursKeepTheirHueUnderTheShoulder) {
