@@ -34,11 +34,20 @@ using PhaseStep = void (Owner::*)(float);
 
 // Runs the step of the current phase from a table in the phases' order; a
 // phase beyond the table does nothing.
+// GCC under the sanitizers takes the member-pointer call for a read of an
+// unset value; the index is always set, and checked against N.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <typename Owner, typename Phase, size_t N>
 void StepPhase(Owner& owner, Phase phase, const PhaseStep<Owner> (&steps)[N], float dt) {
-    auto index = static_cast<size_t>(phase);
+    const auto index = static_cast<size_t>(phase);
     if (index < N) (owner.*steps[index])(dt);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 class cEnemy : public engine::Component, public IOffscreenIndicator, public IFiringTarget {
     ENGINE_COMPONENT(cEnemy)
