@@ -606,6 +606,15 @@ std::string Runner::ReportLine() {
             for (const char* part : {"league", "race"})
                 if (events.contains(part)) line[part] = events[part];
     }
+    // The allies (crew kinds, the drone) that killed in the last mission ended.
+    std::vector<std::string> allies;
+    if (game.lastMission) {
+        engine::Json mission = engine::Json::parse(game.lastMission(), nullptr, false);
+        if (!mission.is_discarded() && mission.contains("ally_kills"))
+            for (const auto& [ally, kills] : mission["ally_kills"].items())
+                if (kills.is_number() && kills.get<int>() > 0) allies.push_back(ally);
+    }
+    line["allies_killed"] = allies;
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {

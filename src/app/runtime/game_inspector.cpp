@@ -54,6 +54,9 @@ std::string MissionLine(const cLevel& level, bool won) {
     nlohmann::ordered_json kills = nlohmann::ordered_json::object();
     for (const auto& [type, count] : level.m_EnemiesKilled)
         if (count > 0) kills[std::string(engine::EnumName(Enums::eEnemyType(type)))] = count;
+    nlohmann::ordered_json allyKills = nlohmann::ordered_json::object();
+    for (const auto& [ally, count] : level.m_AllyKills)
+        if (count > 0) allyKills[std::string(engine::EnumName(Enums::eIncrementalUpgrade(ally)))] = count;
     nlohmann::ordered_json line = {{"event", "mission"},
                                    {"index", index},
                                    {"type", std::string(engine::EnumName(level.GetLevelType()))},
@@ -62,6 +65,7 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
                                    {"revives", 0},
                                    {"kills", kills},
+                                   {"ally_kills", allyKills},
                                    {"headshots", level.GetHeadshotCount()},
                                    {"load_ms", std::round(Watch().loadMs)}};
     return line.dump();
