@@ -12,6 +12,7 @@
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
 #include "game/flow/level/level.h"
+#include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/flow/stages/stage.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
@@ -100,8 +101,8 @@ void cSoldierEnemy::ShowElectricShockFX() {
 void cSoldierEnemy::ShowDeathEffects() {
     PutOnDeathMaterial();
     const cSettings* settings = Core::Settings.Get();
-    // The kill shot joins with the slow-motion manager; until then it never runs.
-    bool killShotRunning = false;
+    const cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get();
+    bool killShotRunning = slowMotion && slowMotion->IsSlowMotionActive();
     bool scrapAllowed = !killShotRunning || ScrapIconDuringKillShot();
     if (scrapAllowed && settings && settings->IsDioramaUnlocked() &&
         engine::random::Value() < settings->GetDioramaData().m_ScrapIconChance)
