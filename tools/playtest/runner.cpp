@@ -112,6 +112,9 @@ void Runner::PrintMissionsEnded() {
     engine::Json parsed;
     if (engine::ParseJson(line, "mission line", &parsed) && parsed.contains("result"))
         m_LossesRunning = parsed["result"] == "won" ? 0 : m_LossesRunning + 1;
+    if (parsed.is_object() && parsed.contains("ally_kills"))
+        for (const auto& [ally, kills] : parsed["ally_kills"].items())
+            if (kills.is_number_integer()) m_AllyKills[ally] += kills.get<int>();
 }
 
 bool Runner::Until(const Command& command) {
@@ -606,14 +609,10 @@ std::string Runner::ReportLine() {
             for (const char* part : {"league", "race"})
                 if (events.contains(part)) line[part] = events[part];
     }
-    // The allies (crew kinds, the drone) that killed in the last mission ended.
+    // The allies (crew kinds, the drone) that have killed in the missions ended so far.
     std::vector<std::string> allies;
-    if (game.lastMission) {
-        engine::Json mission = engine::Json::parse(game.lastMission(), nullptr, false);
-        if (!mission.is_discarded() && mission.contains("ally_kills"))
-            for (const auto& [ally, kills] : mission["ally_kills"].items())
-                if (kills.is_number() && kills.get<int>() > 0) allies.push_back(ally);
-    }
+    for (const auto& [ally, kills] : m_AllyKills)
+        if (kills > 0) allies.push_back(ally);
     line["allies_killed"] = allies;
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
