@@ -51,6 +51,7 @@ std::string MissionLine(const cLevel& level, bool won) {
     auto* save = Core::SaveDataManager.Get();
     int index = save ? save->GetMissionIndex() : 0;
     if (won) index--;  // the index has already moved past the level won
+    const cPlayer* player = Core::Player.Get();
     nlohmann::ordered_json kills = nlohmann::ordered_json::object();
     for (const auto& [type, count] : level.m_EnemiesKilled)
         if (count > 0) kills[std::string(engine::EnumName(Enums::eEnemyType(type)))] = count;
@@ -63,7 +64,7 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"zone", std::string(engine::EnumName(level.GetZone()))},
                                    {"result", won ? "won" : "lost"},
                                    {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
-                                   {"revives", 0},
+                                   {"revives", player ? player->ReviveCount() : 0},
                                    {"kills", kills},
                                    {"ally_kills", allyKills},
                                    {"headshots", level.GetHeadshotCount()},
