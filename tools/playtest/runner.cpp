@@ -314,6 +314,8 @@ void Runner::Step() {
     uint64_t allocations = AllocationCount() - allocationsBefore;
     m_SimMs.push_back(sim);
     m_Allocations.push_back(allocations);
+    if (m_AlliesAway)
+        if (auto& dismiss = holdfire::GameInspector().dismissAllies) dismiss();
     if (m_Settings.drawEveryFrame) {
         m_Runtime.Draw();
         m_DrawMs.push_back(float(m_Runtime.LastDrawMilliseconds()));
@@ -501,6 +503,12 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "until") return Until(command);
+    if (name == "allies") {
+        if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: allies on|off");
+        if (!holdfire::GameInspector().dismissAllies) return Fail(command, "the game has no allies yet");
+        m_AlliesAway = args[0] == "off";
+        return true;
+    }
     if (name == "launcher") {
         if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: launcher on|off");
         m_Bot.UseLauncher(args[0] == "on");
@@ -555,7 +563,12 @@ bool Runner::Execute(const Command& command) {
         if (mission && mission() >= int(index)) return true;
         return Play(command, 0, int(index), false, 0);
     }
-    if (name == "idle") return Play(command, 1, -1, true, 0);
+    if (name == "idle") {
+        float seconds = 0;
+        if (!args.empty() && (!number(0, &seconds) || seconds <= 0))
+            return Fail(command, "expected: idle, or idle SECONDS");
+        return Play(command, 1, -1, true, seconds);
+    }
     if (name == "monkey") {
         float seconds;
         if (!number(0, &seconds)) return Fail(command, "expected: monkey SECONDS");
@@ -614,6 +627,7 @@ std::string Runner::ReportLine() {
     for (const auto& [ally, kills] : m_AllyKills)
         if (kills > 0) allies.push_back(ally);
     line["allies_killed"] = allies;
+    line["hp"] = game.playerHp ? game.playerHp() : -1;
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {

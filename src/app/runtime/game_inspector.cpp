@@ -24,6 +24,8 @@
 #include "game/flow/level/level_data.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/meta/meta.h"
+#include "game/player/combat/hp.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
@@ -220,6 +222,16 @@ void WireGameInspector() {
     inspector.launcherRaised = [] {
         const cPlayer* player = Core::Player.Get();
         return player && player->SecondaryWeaponRaised();
+    };
+    inspector.playerHp = [] {
+        const cPlayer* player = Core::Player.Get();
+        const cHP* hp = player ? player->m_HP.Get() : nullptr;
+        return hp ? hp->GetHP() : -1;
+    };
+    inspector.dismissAllies = [] {
+        std::vector<cHelpersManager*> managers;
+        engine::World::Current().FindComponents<cHelpersManager>(managers);
+        for (cHelpersManager* manager : managers) manager->Deactivate(false);
     };
     inspector.armory = ArmoryJson;
     inspector.events = EventsJson;
