@@ -628,6 +628,10 @@ std::string Runner::ReportLine() {
         if (kills > 0) allies.push_back(ally);
     line["allies_killed"] = allies;
     line["hp"] = game.playerHp ? game.playerHp() : -1;
+    if (game.lastMission && game.missionsEnded && game.missionsEnded() > 0) {
+        engine::Json last = engine::Json::parse(game.lastMission(), nullptr, false);
+        if (!last.is_discarded()) line["last_mission"] = last;
+    }
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {
@@ -668,9 +672,16 @@ bool Runner::Expect(const Command& command) {
     engine::Json report = engine::Json::parse(ReportLine());
     const std::string& key = command.args[0];
     std::string wanted = command.text.substr(command.text.find(key) + key.size() + 1);
-    if (!report.contains(key)) return Fail(command, "the report has no key " + key);
-    const engine::Json& value = report[key];
-    std::string actual = value.is_string() ? value.get<std::string>() : value.dump();
+    // A dotted key reaches inside an object: last_mission.zone.
+    const engine::Json* value = &report;
+    for (size_t from = 0; from <= key.size();) {
+        size_t dot = std::min(key.find('.', from), key.size());
+        const std::string part = key.substr(from, dot - from);
+        if (!value->is_object() || !value->contains(part)) return Fail(command, "the report has no key " + key);
+        value = &(*value)[part];
+        from = dot + 1;
+    }
+    std::string actual = value->is_string() ? value->get<std::string>() : value->dump();
     if (actual != wanted) return Fail(command, key + " is " + actual + ", not " + wanted);
     return true;
 }

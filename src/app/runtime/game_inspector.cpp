@@ -22,6 +22,7 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/meta/meta.h"
 #include "game/player/combat/hp.h"
@@ -53,6 +54,10 @@ std::string MissionLine(const cLevel& level, bool won) {
     auto* save = Core::SaveDataManager.Get();
     int index = save ? save->GetMissionIndex() : 0;
     if (won) index--;  // the index has already moved past the level won
+    // The zone shown, which a narrative choice may have changed from the
+    // zone order's that the level keeps.
+    const cLevelManager* levels = Core::LevelManager.Get();
+    const Enums::eZone zone = levels ? levels->GetDressedZone() : level.GetZone();
     const cPlayer* player = Core::Player.Get();
     nlohmann::ordered_json kills = nlohmann::ordered_json::object();
     for (const auto& [type, count] : level.m_EnemiesKilled)
@@ -63,7 +68,7 @@ std::string MissionLine(const cLevel& level, bool won) {
     nlohmann::ordered_json line = {{"event", "mission"},
                                    {"index", index},
                                    {"type", std::string(engine::EnumName(level.GetLevelType()))},
-                                   {"zone", std::string(engine::EnumName(level.GetZone()))},
+                                   {"zone", std::string(engine::EnumName(zone))},
                                    {"result", won ? "won" : "lost"},
                                    {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
                                    {"revives", player ? player->ReviveCount() : 0},
