@@ -11,6 +11,7 @@
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
+#include "game/enemies/enemy_context.h"
 #include "game/flow/level/level.h"
 #include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/flow/stages/stage.h"
@@ -94,8 +95,7 @@ void cSoldierEnemy::ShowElectricShockFX() {
         engine::log::Error("SKINNED MESH NOT ASSIGNED! ({})", GetObject().Name());
         return;
     }
-    // The effect's own template spreads its sparks over a soldier's body.
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
+    Enemies::ShowShockOn(*m_SkinnedMesh.Get(), GetTransform().Position());
 }
 
 void cSoldierEnemy::ShowDeathEffects() {
