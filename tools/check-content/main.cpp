@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -13,7 +15,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Checks the game's content"};
     std::string folder;
     app.add_option("dir", folder, "the content folder to check (default: the game's own)");
@@ -44,4 +48,17 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(dataPath, ignored);
     return code;
+}
+
+}  // namespace
+
+// A failure that escapes the run (a file that cannot be read, a bad script)
+// ends it with a message and a non-zero code instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "check-content: %s\n", e.what());
+        return 2;
+    }
 }

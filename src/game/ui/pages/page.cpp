@@ -39,7 +39,8 @@ void CollectScripts(const engine::Object& root, std::vector<cPageScript<I>>& out
 
 template <typename I, typename Call>
 void RunScripts(const std::vector<cPageScript<I>>& scripts, Call call) {
-    const auto copy = scripts;  // a script may change the page while it runs
+    // A script may change the page while it runs.
+    const auto copy = scripts;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& entry : copy)
         if (I* script = entry.Get()) call(*script);
 }
