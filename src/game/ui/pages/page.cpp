@@ -137,6 +137,12 @@ void cPage::TransitionOutComplete() {
     if (cUIManager* manager = Core::UIManager.Get()) manager->TryShowQueuedPage();
 }
 
+bool cPage::IsInTransition() const {
+    if (!m_bIsTransitioningIN && !m_bIsTransitioningOUT) return false;
+    const engine::Object* page = m_PageObject.Get();
+    return page ? page->ActiveInHierarchy() : GetObject().ActiveInHierarchy();
+}
+
 bool cPage::IsPageActive() const {
     const engine::Object* page = m_PageObject.Get();
     return page && page->ActiveInHierarchy();
