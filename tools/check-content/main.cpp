@@ -1,13 +1,12 @@
 // check-content [DIR]: loads every template, scene and data asset, runs the
 // rules each area of the game registers, and exits non-zero on any finding.
-#include <CLI/CLI.hpp>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 
+#include "app/runtime/command_line.h"
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/content/checks.h"
@@ -18,10 +17,10 @@
 namespace {
 
 int Run(int argc, char** argv) {
-    CLI::App app{"Checks the game's content"};
+    holdfire::CommandLine line("Checks the game's content");
     std::string folder;
-    app.add_option("dir", folder, "the content folder to check (default: the game's own)");
-    CLI11_PARSE(app, argc, argv);
+    line.Option("dir", &folder, "the content folder to check (default: the game's own)");
+    if (int exitCode = 0; !line.Parse(argc, argv, &exitCode)) return exitCode;
     if (!folder.empty()) engine::content::SetRoot(folder);
 
     // Scenes hold managers that read and write the player's data: give them a

@@ -475,7 +475,7 @@ bool Runner::Execute(const Command& command) {
     if (name == "shot") {
         if (args.empty()) return Fail(command, "expected: shot FILE.png");
         m_Runtime.Draw();
-        engine::Image image;
+        engine::Bitmap image;
         if (!m_Runtime.ReadFrame(&image) || !engine::WritePng(image, args[0]))
             return Fail(command, "could not write " + args[0]);
         return true;

@@ -149,8 +149,8 @@ void Renderer::State::DrawWorldPasses(const CameraView& camera, const PixelRect&
     if (scale < 1.0f) scaled.BlitTo(viewport);
 }
 
-Image Renderer::ReadFrame(IVec2 size) const {
-    Image image;
+Bitmap Renderer::ReadFrame(IVec2 size) const {
+    Bitmap image;
     if (size.x <= 0 || size.y <= 0) return image;
     image.width = size.x;
     image.height = size.y;
