@@ -614,6 +614,7 @@ std::string Runner::ReportLine() {
     for (const auto& [ally, kills] : m_AllyKills)
         if (kills > 0) allies.push_back(ally);
     line["allies_killed"] = allies;
+    line["in_play"] = game.inPlay ? game.inPlay() : std::vector<std::string>{};
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {
