@@ -66,6 +66,7 @@ private:
     int m_LossesRunning = 0;
     uint32_t m_Seed = 1;
     bool m_ConsentAnswered = false;
+    bool m_AlliesAway = false;  // "allies off": no crew member or drone in the fights
 };
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -284,6 +285,7 @@ bool cBullet::HitEnemy(const engine::SceneHit& hit) {
         if (cPlayer* player = Core::Player.Get()) at -= player->GetTransform().Forward();
         combat::ShowEffect(eObjectType::HEADSHOT_FX, at);
     }
+    PlayDecal(enemy->GetDecal(), hit);
     if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
     if (cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get())
         slowMotion->RegisterSlowMotionHitPoint(hit.point, m_PlayerBullet ? enemy : nullptr, nullptr);
@@ -339,7 +341,11 @@ void cBullet::HitStructure(const engine::SceneHit& hit) {
 }
 
 void cBullet::HitSurface(const engine::SceneHit& hit) {
-    // Impact decals on surfaces come with the decal component.
+    engine::Object* surface = hit.collider ? &hit.collider->GetObject() : nullptr;
+    if (cDecal* decal = surface ? surface->GetComponentInParent<cDecal>() : nullptr)
+        PlayDecal(decal, hit);
+    else
+        engine::log::Error("Decal is null! ({})", surface ? surface->Name() : "?");
     if (m_BulletType == eObjectType::PLAYER_BULLET_ICE) PopEffectAt(eObjectType::ICE_BULLET_HIT_FX, hit);
     if (m_BulletType == eObjectType::PLAYER_BULLET_FIRE) PopEffectAt(eObjectType::IMPACT_FIRE_BULLET, hit);
     // A rocket that missed bursts where it lands: fire and a bang there, but
