@@ -628,6 +628,7 @@ std::string Runner::ReportLine() {
     for (const auto& [ally, kills] : m_AllyKills)
         if (kills > 0) allies.push_back(ally);
     line["allies_killed"] = allies;
+    line["in_play"] = game.inPlay ? game.inPlay() : std::vector<std::string>{};
     line["hp"] = game.playerHp ? game.playerHp() : -1;
     if (game.lastMission && game.missionsEnded && game.missionsEnded() > 0) {
         engine::Json last = engine::Json::parse(game.lastMission(), nullptr, false);
