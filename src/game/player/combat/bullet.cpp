@@ -14,6 +14,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/enemies/enemy.h"
+#include "game/flow/level/level.h"
 #include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/player/combat/bullet_lifetime.h"
 #include "game/player/combat/chain_lightning.h"
@@ -99,6 +100,9 @@ void cBullet::Spawn(const engine::Vec3& position, const engine::Quat& rotation, 
     m_PlayerBullet = !enemySource && !helperSource && !strucureSource && !helperUnit;
     m_HelperSource = helperSource;
     m_HelperUnitSource = helperUnit;
+    m_Ally = helperSource ? int(helperSource->m_Type)
+             : helperUnit ? int(Enums::eIncrementalUpgrade::DRONE_MINIGUN)
+                          : -1;
     m_StructureSource = strucureSource;
     m_SecondaryShotHoming.Reset();
 
@@ -285,8 +289,11 @@ bool cBullet::HitEnemy(const engine::SceneHit& hit) {
     if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
     if (cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get())
         slowMotion->RegisterSlowMotionHitPoint(hit.point, m_PlayerBullet ? enemy : nullptr, nullptr);
+    const bool wasAlive = enemy->IsAlive();
     enemy->Hit(m_BulletDamage, headshot, m_PlayerBullet);
     bool killed = !enemy->IsAlive();
+    if (wasAlive && killed && m_Ally >= 0)
+        if (cLevel* level = Core::Level.Get()) level->RegisterAllyKill(Enums::eIncrementalUpgrade(m_Ally));
     if (killed && !FromHelper()) {
         AddSecondaryStat(Stat::SECONDARY_ATTACK_KILLS);
         if (headshot) AddSecondaryStat(Stat::SECONDARY_ATTACK_HEADSHOTS);
