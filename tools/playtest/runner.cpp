@@ -112,6 +112,9 @@ void Runner::PrintMissionsEnded() {
     engine::Json parsed;
     if (engine::ParseJson(line, "mission line", &parsed) && parsed.contains("result"))
         m_LossesRunning = parsed["result"] == "won" ? 0 : m_LossesRunning + 1;
+    if (parsed.is_object() && parsed.contains("ally_kills"))
+        for (const auto& [ally, kills] : parsed["ally_kills"].items())
+            if (kills.is_number_integer()) m_AllyKills[ally] += kills.get<int>();
 }
 
 bool Runner::Until(const Command& command) {
@@ -311,6 +314,8 @@ void Runner::Step() {
     uint64_t allocations = AllocationCount() - allocationsBefore;
     m_SimMs.push_back(sim);
     m_Allocations.push_back(allocations);
+    if (m_AlliesAway)
+        if (auto& dismiss = holdfire::GameInspector().dismissAllies) dismiss();
     if (m_Settings.drawEveryFrame) {
         m_Runtime.Draw();
         m_DrawMs.push_back(float(m_Runtime.LastDrawMilliseconds()));
@@ -498,6 +503,12 @@ bool Runner::Execute(const Command& command) {
         return true;
     }
     if (name == "until") return Until(command);
+    if (name == "allies") {
+        if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: allies on|off");
+        if (!holdfire::GameInspector().dismissAllies) return Fail(command, "the game has no allies yet");
+        m_AlliesAway = args[0] == "off";
+        return true;
+    }
     if (name == "launcher") {
         if (args.empty() || (args[0] != "on" && args[0] != "off")) return Fail(command, "expected: launcher on|off");
         m_Bot.UseLauncher(args[0] == "on");
@@ -552,7 +563,12 @@ bool Runner::Execute(const Command& command) {
         if (mission && mission() >= int(index)) return true;
         return Play(command, 0, int(index), false, 0);
     }
-    if (name == "idle") return Play(command, 1, -1, true, 0);
+    if (name == "idle") {
+        float seconds = 0;
+        if (!args.empty() && (!number(0, &seconds) || seconds <= 0))
+            return Fail(command, "expected: idle, or idle SECONDS");
+        return Play(command, 1, -1, true, seconds);
+    }
     if (name == "monkey") {
         float seconds;
         if (!number(0, &seconds)) return Fail(command, "expected: monkey SECONDS");
@@ -606,6 +622,16 @@ std::string Runner::ReportLine() {
             for (const char* part : {"league", "race"})
                 if (events.contains(part)) line[part] = events[part];
     }
+    // The allies (crew kinds, the drone) that have killed in the missions ended so far.
+    std::vector<std::string> allies;
+    for (const auto& [ally, kills] : m_AllyKills)
+        if (kills > 0) allies.push_back(ally);
+    line["allies_killed"] = allies;
+    line["hp"] = game.playerHp ? game.playerHp() : -1;
+    if (game.lastMission && game.missionsEnded && game.missionsEnded() > 0) {
+        engine::Json last = engine::Json::parse(game.lastMission(), nullptr, false);
+        if (!last.is_discarded()) line["last_mission"] = last;
+    }
     line["errors"] = engine::log::ErrorCount();
     line["objects"] = m_Runtime.World().ObjectCount();
     if (const engine::Camera* camera = engine::Camera::Main()) {
@@ -646,9 +672,16 @@ bool Runner::Expect(const Command& command) {
     engine::Json report = engine::Json::parse(ReportLine());
     const std::string& key = command.args[0];
     std::string wanted = command.text.substr(command.text.find(key) + key.size() + 1);
-    if (!report.contains(key)) return Fail(command, "the report has no key " + key);
-    const engine::Json& value = report[key];
-    std::string actual = value.is_string() ? value.get<std::string>() : value.dump();
+    // A dotted key reaches inside an object: last_mission.zone.
+    const engine::Json* value = &report;
+    for (size_t from = 0; from <= key.size();) {
+        size_t dot = std::min(key.find('.', from), key.size());
+        const std::string part = key.substr(from, dot - from);
+        if (!value->is_object() || !value->contains(part)) return Fail(command, "the report has no key " + key);
+        value = &(*value)[part];
+        from = dot + 1;
+    }
+    std::string actual = value->is_string() ? value->get<std::string>() : value->dump();
     if (actual != wanted) return Fail(command, key + " is " + actual + ", not " + wanted);
     return true;
 }

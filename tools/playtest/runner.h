@@ -62,9 +62,11 @@ private:
     std::map<std::string, int> m_TimesHeard;  // what "heard" has seen of each sound
     Bot m_Bot;
     int m_MissionsPrinted = 0;
+    std::map<std::string, int> m_AllyKills;  // the allies' kills over every mission ended so far
     int m_LossesRunning = 0;
     uint32_t m_Seed = 1;
     bool m_ConsentAnswered = false;
+    bool m_AlliesAway = false;  // "allies off": no crew member or drone in the fights
 };
 
 }  // namespace playtest

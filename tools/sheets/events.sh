@@ -3,11 +3,7 @@
 # race and of the leagues, played into by touches as a player reaches them,
 # at three screen shapes (9:21, 9:16 and 3:4), two rows for each.
 # Needs the release build and ImageMagick.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-playtest=build/release/playtest
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
+source "$(dirname "$0")/sheet.sh"
 export TZ=Pacific/Kiritimati
 
 sheet_for() {  # SIZE: the race's week and the league, each picture into $shots/SIZE-NN.png
@@ -41,11 +37,11 @@ sheet_for() {  # SIZE: the race's week and the league, each picture into $shots/
     rm -rf "$data"
 }
 
-for size in 540x1260 540x960 720x960; do sheet_for "$size"; done
-montage "$shots"/540x1260-*.png -tile 9x -geometry 300x700+3+3 -background '#0E1626' "$shots/tall.png"
-montage "$shots"/540x960-*.png -tile 9x -geometry 300x533+3+3 -background '#0E1626' "$shots/phone.png"
-montage "$shots"/720x960-*.png -tile 9x -geometry 300x400+3+3 -background '#0E1626' "$shots/tablet.png"
-mkdir -p docs/pictures
-convert "$shots/tall.png" "$shots/phone.png" "$shots/tablet.png" -background '#0E1626' -append -resize 1200x \
-    -quality 78 docs/pictures/events.jpg
+rows=()
+for size in "${sheet_sizes[@]}"; do
+    sheet_for "$size"
+    sheet_row "$shots/row-$size.png" '#0E1626' 9x 300x+3+3 "$shots/$size"-*.png
+    rows+=("$shots/row-$size.png")
+done
+sheet_stack events.jpg '#0E1626' 1200x 78 "${rows[@]}"
 echo "events sheet: docs/pictures/events.jpg"

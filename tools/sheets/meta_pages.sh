@@ -3,16 +3,12 @@
 # being dealt, the map, the shop, the armory, an item's detail, a new item,
 # the diorama, the rank tree and a promotion) at 9:21, 9:16 and 3:4, one row
 # a shape. The game plays itself there through playtest; needs ImageMagick.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-playtest=build/release/playtest
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
+source "$(dirname "$0")/sheet.sh"
 export SDL_AUDIODRIVER=dummy
 win='fight 300; wait 3; press CloseAd; wait 4; press Continue; until page LOOT_BOX_SCREEN'
 deal='wait 0.5; tap 0.5 0.5; wait 0.5; tap 0.5 0.5; until page META_MAP_SCREEN; wait 1'
 rows=()
-for size in 540x1260 540x960 720x960; do
+for size in "${sheet_sizes[@]}"; do
     out="$shots/$size"
     mkdir -p "$out"
     args=(--seed 2 --clock 2027-01-08T21:00:00Z --size "$size")
@@ -34,8 +30,7 @@ for size in 540x1260 540x960 720x960; do
         until page LOOT_BOX_SCREEN; wait 1; tap 0.5 0.5; wait 1; tap 0.5 0.5; until page EXPERIENCE_PROMOTION_SCREEN;
         wait 1.5; shot $out/9_promotion.png" >/dev/null 2>&1 ||
         echo "meta_pages: the rank run stopped short at $size" >&2
-    montage "$out"/*.png -tile x1 -geometry "x480+4+4" -background '#101A2B' "$shots/row_$size.png"
+    sheet_row "$shots/row_$size.png" '#101A2B' x1 x480+4+4 "$out"/*.png
     rows+=("$shots/row_$size.png")
 done
-mkdir -p docs/pictures
-convert "${rows[@]}" -background '#101A2B' -gravity west -append -resize 1600x\> -quality 80 docs/pictures/meta_pages.jpg
+sheet_stack meta_pages.jpg '#101A2B' '1600x>' 80 "${rows[@]}"

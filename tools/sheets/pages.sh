@@ -4,11 +4,7 @@
 # one sheet: docs/pictures/pages_in_game.jpg. Needs a release build and
 # ImageMagick. A page that a run does not reach is a grey card, named at the
 # end.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
-sizes=(540x1260 540x960 720x960)
+source "$(dirname "$0")/sheet.sh"
 names=()
 missed=()
 
@@ -19,8 +15,8 @@ shoot() {
     local options=(--seed 2 --clock 2027-01-08T21:00:00Z "$@")
     [[ $cohort != - ]] && options+=(--remote "content/cohorts/$cohort.json")
     names+=("$name")
-    for size in "${sizes[@]}"; do
-        if ! build/release/playtest "${options[@]}" --size "$size" -e "$script; shot $shots/$name-$size.png" \
+    for size in "${sheet_sizes[@]}"; do
+        if ! "$playtest" "${options[@]}" --size "$size" -e "$script; shot $shots/$name-$size.png" \
             >/dev/null 2>"$shots/$name-$size.log"; then
             missed+=("$name at $size: $(grep '^playtest:' "$shots/$name-$size.log" | head -1)")
         fi
@@ -48,7 +44,7 @@ shoot no_connection - 'play 1; wait 2; network off; wait 12; until page AIRPLANE
 shoot debug - 'play 1; wait 2; key f1; wait 0.5' --debug
 
 rows=()
-for size in "${sizes[@]}"; do
+for size in "${sheet_sizes[@]}"; do
     tiles=()
     for name in "${names[@]}"; do
         shot=$shots/$name-$size.png
@@ -59,11 +55,9 @@ for size in "${sizes[@]}"; do
         fi
         tiles+=(-label "$name $size" "$shot")
     done
-    montage "${tiles[@]}" -tile x1 -geometry x330+6+6 -background '#101722' -fill '#DDE3EA' -pointsize 15 \
-        "$shots/row-$size.png"
+    sheet_row "$shots/row-$size.png" '#101722' x1 x330+6+6 "${tiles[@]}" -fill '#DDE3EA' -pointsize 15
     rows+=("$shots/row-$size.png")
 done
-mkdir -p docs/pictures
-convert "${rows[@]}" -background "#101722" -append -resize 75% -quality 78 docs/pictures/pages_in_game.jpg
-echo "docs/pictures/pages_in_game.jpg: ${#names[@]} pages at ${sizes[*]}"
+sheet_stack pages_in_game.jpg '#101722' 75% 78 "${rows[@]}"
+echo "docs/pictures/pages_in_game.jpg: ${#names[@]} pages at ${sheet_sizes[*]}"
 for line in "${missed[@]}"; do echo "not reached: $line"; done

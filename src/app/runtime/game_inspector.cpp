@@ -22,8 +22,11 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
+#include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/meta/meta.h"
+#include "game/player/combat/hp.h"
+#include "game/player/helpers/helpers_manager.h"
 #include "game/player/player.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
@@ -52,17 +55,26 @@ std::string MissionLine(const cLevel& level, bool won) {
     auto* save = Core::SaveDataManager.Get();
     int index = save ? save->GetMissionIndex() : 0;
     if (won) index--;  // the index has already moved past the level won
+    // The zone shown, which a narrative choice may have changed from the
+    // zone order's that the level keeps.
+    const cLevelManager* levels = Core::LevelManager.Get();
+    const Enums::eZone zone = levels ? levels->GetDressedZone() : level.GetZone();
+    const cPlayer* player = Core::Player.Get();
     nlohmann::ordered_json kills = nlohmann::ordered_json::object();
     for (const auto& [type, count] : level.m_EnemiesKilled)
         if (count > 0) kills[std::string(engine::EnumName(Enums::eEnemyType(type)))] = count;
+    nlohmann::ordered_json allyKills = nlohmann::ordered_json::object();
+    for (const auto& [ally, count] : level.m_AllyKills)
+        if (count > 0) allyKills[std::string(engine::EnumName(Enums::eIncrementalUpgrade(ally)))] = count;
     nlohmann::ordered_json line = {{"event", "mission"},
                                    {"index", index},
                                    {"type", std::string(engine::EnumName(level.GetLevelType()))},
-                                   {"zone", std::string(engine::EnumName(level.GetZone()))},
+                                   {"zone", std::string(engine::EnumName(zone))},
                                    {"result", won ? "won" : "lost"},
                                    {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
-                                   {"revives", 0},
+                                   {"revives", player ? player->ReviveCount() : 0},
                                    {"kills", kills},
+                                   {"ally_kills", allyKills},
                                    {"headshots", level.GetHeadshotCount()},
                                    {"load_ms", std::round(Watch().loadMs)}};
     return line.dump();
@@ -219,6 +231,16 @@ void WireGameInspector() {
     inspector.launcherRaised = [] {
         const cPlayer* player = Core::Player.Get();
         return player && player->SecondaryWeaponRaised();
+    };
+    inspector.playerHp = [] {
+        const cPlayer* player = Core::Player.Get();
+        const cHP* hp = player ? player->m_HP.Get() : nullptr;
+        return hp ? hp->GetHP() : -1;
+    };
+    inspector.dismissAllies = [] {
+        std::vector<cHelpersManager*> managers;
+        engine::World::Current().FindComponents<cHelpersManager>(managers);
+        for (cHelpersManager* manager : managers) manager->Deactivate(false);
     };
     inspector.armory = ArmoryJson;
     inspector.events = EventsJson;

@@ -38,6 +38,12 @@ struct Inspector {
     // Whether the charged launcher stands raised on the gun, as a player sees
     // it, waiting for the finger to lift.
     std::function<bool()> launcherRaised;
+    // The player's hit points, as the HUD's bar shows them (-1 with no player).
+    std::function<int()> playerHp;
+    // Sends the crew member and the drone of every stage away for the rest of
+    // its fight: a measuring aid, to see what the enemies do to a player who
+    // has nobody at their side.
+    std::function<void()> dismissAllies;
     // The debug page's mission jump: leave any level, stand on the map at index.
     std::function<bool(int index)> jumpToMission;
     // The JSON object of the mission that ended last (playtest's "mission"

@@ -114,6 +114,7 @@ void CanvasSystem::Draw(DrawList& list) {
         draw.list = &list;
         draw.system = this;
         draw.scale = scale;
+        draw.screen = Vec2(ScreenSize());
         DrawTree(canvas->GetObject(), draw);
     }
     SyncGlyphPages();

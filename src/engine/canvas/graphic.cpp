@@ -27,6 +27,29 @@ bool UiDraw::Visible(Vec2 min, Vec2 max) const {
     return max.x > clipMin.x && max.y > clipMin.y && min.x < clipMax.x && min.y < clipMax.y;
 }
 
+bool UiDraw::CoversScreen(const Vec2 corners[4]) const {
+    if (screen.x <= 0 || screen.y <= 0) return false;
+    if (clipped && (clipMin.x > 0 || clipMin.y > 0 || clipMax.x < screen.x || clipMax.y < screen.y)) return false;
+    // A convex quad holds the whole screen when it holds the screen's four
+    // corners: each lies on the inner side of every edge. The winding may run
+    // either way (a mirrored element), but it must run the same way for all.
+    const Vec2 points[4] = {{0, 0}, {screen.x, 0}, screen, {0, screen.y}};
+    for (const Vec2& point : points) {
+        int sides = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 edge = corners[(i + 1) % 4] - corners[i];
+            const Vec2 to = point - corners[i];
+            const float cross = edge.x * to.y - edge.y * to.x;
+            if (cross > 0) sides |= 1;
+            if (cross < 0) sides |= 2;
+        }
+        if (sides == 3) return false;
+    }
+    // A quad folded flat (all corners on one line) has no inside.
+    const Vec2 a = corners[2] - corners[0], b = corners[3] - corners[1];
+    return std::abs(a.x * b.y - a.y * b.x) > 0;
+}
+
 void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Add("m_Color", &Graphic::m_Color);
     fields.Add("m_RaycastTarget", &Graphic::m_RaycastTarget);
@@ -34,14 +57,15 @@ void Graphic::Describe(Fields<Graphic>& fields) {
 
 RectTransform* Graphic::Rect() const { return GetComponent<RectTransform>(); }
 
-void Graphic::AddQuad(UiDraw& draw, Vec2 min, Vec2 max, Vec4 uv, const Texture* texture, const Color& color) const {
+void Graphic::AddQuad(UiDraw& draw, Vec2 min, Vec2 max, Vec4 uv, const Texture* texture, const Color& color,
+                      bool opaque) const {
     const Vec2 local[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
     const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
-    AddCorners(draw, local, uvs, texture, color);
+    AddCorners(draw, local, uvs, texture, color, opaque);
 }
 
 void Graphic::AddCorners(UiDraw& draw, const Vec2 local[4], const Vec2 uv[4], const Texture* texture,
-                         const Color& color) const {
+                         const Color& color, bool opaque) const {
     if (!draw.list) return;
     const Mat4& world = GetTransform().LocalToWorld();
     UiQuad quad;
@@ -57,6 +81,7 @@ void Graphic::AddCorners(UiDraw& draw, const Vec2 local[4], const Vec2 uv[4], co
     quad.uvRect = {uv[3].x, uv[3].y, uv[1].x, uv[1].y};
     quad.color = draw.Shade(color);
     if (quad.color.a <= 0) return;
+    if (opaque && quad.color.a >= 1 && draw.CoversScreen(quad.corners)) draw.list->HideBelow();
     draw.list->AddQuad(quad, draw.Clip());
 }
 

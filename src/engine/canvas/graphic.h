@@ -29,12 +29,16 @@ struct UiDraw {
     // Where models below the nearest rectangle are scaled from: their sizes
     // are authored in reference pixels, like the rest of the page.
     Vec3 modelOrigin{0, 0, 0};
+    Vec2 screen{0, 0};  // the target's size in pixels
 
     PixelRect Clip() const;
     // Multiplies a colour by the tint and the fade.
     Color Shade(const Color& color) const;
     // False when the screen-space box lies wholly outside the clip.
     bool Visible(Vec2 min, Vec2 max) const;
+    // True when the quad (screen corners in order around it) covers the
+    // whole screen and the clip cuts none of it away.
+    bool CoversScreen(const Vec2 corners[4]) const;
 };
 
 class Graphic : public Component {
@@ -52,10 +56,14 @@ public:
 
 protected:
     // A quad of this element's local space (y up) with uv u0, v0 (top), u1, v1.
-    void AddQuad(UiDraw& draw, Vec2 min, Vec2 max, Vec4 uv, const Texture* texture, const Color& color) const;
+    // `opaque`: every texel it samples has full alpha (or it has no texture),
+    // so when it is also unfaded and covers the screen, nothing drawn before
+    // it can show and the frame leaves that out.
+    void AddQuad(UiDraw& draw, Vec2 min, Vec2 max, Vec4 uv, const Texture* texture, const Color& color,
+                 bool opaque = false) const;
     // Any four local corners (bottom-left, bottom-right, top-right, top-left).
-    void AddCorners(UiDraw& draw, const Vec2 local[4], const Vec2 uv[4], const Texture* texture,
-                    const Color& color) const;
+    void AddCorners(UiDraw& draw, const Vec2 local[4], const Vec2 uv[4], const Texture* texture, const Color& color,
+                    bool opaque = false) const;
 
     Color m_Color{1, 1, 1, 1};
     bool m_RaycastTarget = true;

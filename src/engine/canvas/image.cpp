@@ -108,9 +108,11 @@ void Image::Emit(UiDraw& draw) {
         else
             high[axis] = min[axis] + span;
     }
+    // A plain colour or an opaque picture may hide all that lies below it.
+    const bool opaque = !sprite || sprite->opaque;
     for (int i = 0; i < count; ++i)
         if (ClipPiece(pieces[i], low, high))
-            AddQuad(draw, pieces[i].min, pieces[i].max, pieces[i].uv, texture, m_Color);
+            AddQuad(draw, pieces[i].min, pieces[i].max, pieces[i].uv, texture, m_Color, opaque);
 }
 
 // Sweeps clockwise from twelve o'clock. Each column of the picture is filled

@@ -137,6 +137,9 @@ bool SpriteAtlas::Rasterise(const std::string& name, const Entry& entry, Sprite*
     sprite->size = entry.size;
     sprite->border = entry.border;
     if (width > kLargest || height > kLargest) {
+        const std::vector<uint8_t>& pixels = picture->Pixels();
+        sprite->opaque = true;
+        for (size_t i = 3; i < pixels.size() && sprite->opaque; i += 4) sprite->opaque = pixels[i] == 255;
         sprite->texture = picture.get();
         sprite->uvRect = {0, 0, 1, 1};
         m_Large[name] = {std::move(picture), m_Frame};

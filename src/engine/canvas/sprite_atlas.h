@@ -23,6 +23,9 @@ struct Sprite {
     Vec4 uvRect{0, 0, 1, 1};  // u0, v0 (top), u1, v1
     Vec2 size{0, 0};          // reference pixels
     Vec4 border{0, 0, 0, 0};  // left, top, right, bottom, reference pixels
+    // Every pixel has full alpha and the picture has a texture of its own, so
+    // that filtering at its edges blends with nothing else.
+    bool opaque = false;
     bool HasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 };
 

@@ -10,6 +10,7 @@ namespace engine::lifecycle {
 namespace {
 
 volatile std::sig_atomic_t g_Signalled = 0;
+volatile std::sig_atomic_t g_WindowLost = 0;
 
 struct State {
     std::vector<std::pair<int, Listener>> listeners;
@@ -76,7 +77,14 @@ void InstallSignalHandlers() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+void NoteWindowLost() { g_WindowLost = 1; }
+
 void Poll() {
+    if (g_WindowLost) {
+        g_WindowLost = 0;
+        log::Info("The window was closed from outside");
+        RequestQuit();
+    }
     if (!g_Signalled) return;
     g_Signalled = 0;
     log::Info("Asked to stop by a signal");
@@ -89,6 +97,7 @@ void ResetForTests() {
     state.background = false;
     state.quit = false;
     g_Signalled = 0;
+    g_WindowLost = 0;
 }
 
 }  // namespace engine::lifecycle

@@ -27,6 +27,10 @@ bool QuitRequested();
 void InstallSignalHandlers();
 void Poll();
 
+// The window was destroyed from outside. Safe from any context (the window
+// system's error handler calls it); Poll turns it into RequestQuit, as a close.
+void NoteWindowLost();
+
 // Tests: back to the foreground, no quit, no listeners.
 void ResetForTests();
 

@@ -4,8 +4,12 @@
 #include <link.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+
+#include <atomic>
 
 #include "engine/base/log.h"
+#include "engine/platform/lifecycle.h"
 
 namespace engine {
 
@@ -24,6 +28,51 @@ struct Window::State {
 };
 
 namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// A window can be destroyed from outside (a window manager's close or
+// xdotool windowclose) before the game has heard of it. The next swap then
+// fails on a window that is gone, and X's default handler ends the process
+// on the spot, before the game has saved. Errors about our own window are
+// taken here instead: they mean it is gone, so the game quits as on a close.
+// Errors about anything else still go to the handler that was there before.
+using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+std::atomic<unsigned long> g_XWindow{0};
+std::atomic<bool> g_XWindowGone{false};
+XErrorHandlerFn g_PreviousXHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    const unsigned long ours = g_XWindow.load();
+    if (ours != 0 && error->resourceid == ours) {
+        // Only flags here: no X request may be made inside the handler.
+        if (!g_XWindowGone.exchange(true)) lifecycle::NoteWindowLost();
+        return 0;
+    }
+    return g_PreviousXHandler ? g_PreviousXHandler(display, error) : 0;
+}
+
+// SDL loads the X library itself, so its handler setter is looked up there
+// rather than linked.
+void WatchXWindow(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    g_XWindowGone = false;
+    g_XWindow = static_cast<unsigned long>(info.info.x11.window);
+    static bool installed = false;
+    if (installed) return;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) return;
+    auto setHandler = reinterpret_cast<XErrorHandlerFn (*)(XErrorHandlerFn)>(dlsym(x11, "XSetErrorHandler"));
+    if (!setHandler) return;
+    g_PreviousXHandler = setHandler(OnXError);
+    installed = true;
+}
+bool XWindowGone() { return g_XWindowGone.load(); }
+#else
+void WatchXWindow(SDL_Window*) {}
+bool XWindowGone() { return false; }
+#endif
 
 void RequestGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -80,10 +129,19 @@ bool Window::Open(const WindowSettings& settings) {
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     KeepLoadedLibraries();
+    WatchXWindow(m_State->window);
     return true;
 }
 
 void Window::Close() {
+    if (XWindowGone()) {
+        // The GL driver would flush to the window that is gone on the way
+        // out, and its drawing threads crash on that; the process is ending
+        // anyway, so the context and window are left to it.
+        m_State->context = nullptr;
+        m_State->window = nullptr;
+        return;
+    }
     if (m_State->context) SDL_GL_DeleteContext(m_State->context);
     if (m_State->window) {
         SDL_DestroyWindow(m_State->window);
@@ -96,7 +154,7 @@ void Window::Close() {
 bool Window::IsOpen() const { return m_State->window != nullptr; }
 
 void Window::Swap() {
-    if (m_State->window) SDL_GL_SwapWindow(m_State->window);
+    if (m_State->window && !XWindowGone()) SDL_GL_SwapWindow(m_State->window);
 }
 
 IVec2 Window::Size() const {

@@ -23,7 +23,15 @@ void DrawList::AddUiMesh(const MeshDraw& draw, const PixelRect& clip) {
     uiMeshes.push_back({draw});
 }
 
+void DrawList::HideBelow() {
+    uiQuads.clear();
+    uiMeshes.clear();
+    ui.clear();
+    worldHidden = true;
+}
+
 void DrawList::Clear() {
+    worldHidden = false;
     meshes.clear();
     decals.clear();
     uiQuads.clear();

@@ -116,9 +116,16 @@ struct DrawList {
     std::vector<UiQuad> uiQuads;
     std::vector<UiMesh> uiMeshes;
     std::vector<UiElement> ui;  // drawn in this order over the world
+    // An opaque interface quad covers the whole target: the world is not
+    // drawn at all (a full-screen page over the map, say).
+    bool worldHidden = false;
 
     void AddQuad(const UiQuad& quad, const PixelRect& clip = {});
     void AddUiMesh(const MeshDraw& draw, const PixelRect& clip = {});
+    // Called just before adding an opaque quad that covers the whole target:
+    // the interface elements so far and the world would all be painted over,
+    // so they are dropped and the world is hidden.
+    void HideBelow();
     void Clear();
 };
 

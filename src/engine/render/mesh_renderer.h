@@ -30,6 +30,8 @@ public:
     static void Describe(Fields<MeshRenderer>& fields);
 
     const Asset<ModelAsset>& Model() const { return m_Model; }
+    // The one node drawn; empty when the renderer draws the whole model.
+    const std::string& MeshName() const { return m_Mesh; }
     void SetModel(Asset<ModelAsset> model);
     // A mesh made in code, drawn at the object with the given materials.
     void SetMesh(std::shared_ptr<Mesh> mesh);

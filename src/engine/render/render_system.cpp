@@ -89,6 +89,11 @@ const DrawList& RenderSystem::BuildList() {
         m_List.camera.background = Color(0, 0, 0);
     }
     for (const Overlay& overlay : m_Overlays) overlay.fill(m_List);
+    if (m_List.worldHidden) {
+        // A full-screen page hides the world: none of it needs batching.
+        m_List.meshes.clear();
+        m_List.decals.clear();
+    }
     return m_List;
 }
 

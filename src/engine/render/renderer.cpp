@@ -94,7 +94,10 @@ void Renderer::Render(const DrawList& list, IVec2 targetSize) {
     view.cameraPosition = camera.position;
     view.viewportSize = Vec2(worldSize);
     view.fog = list.environment.fog;
-    view.shadows = s.shadowMap.Size() > 0;
+    // Under a full-screen opaque page nothing of the world shows: only the
+    // interface is drawn, with no shadow map, world or sky.
+    const bool world = !list.worldHidden;
+    view.shadows = world && s.shadowMap.Size() > 0;
     if (view.shadows) {
         s.lightViewProjection = s.shadowMap.Fit(camera, aspect, list.environment);
         s.shadowMatrix = s.shadowMap.TextureMatrix();
@@ -116,9 +119,17 @@ void Renderer::Render(const DrawList& list, IVec2 targetSize) {
     // Meshes wind clockwise seen from the front (see mesh.h).
     glFrontFace(GL_CW);
     if (view.shadows) s.DrawShadowPass();
+    if (world) s.DrawWorldPasses(camera, viewport, worldSize, scale, aspect, view);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    s.DrawInterface(targetSize);
+    s.list = nullptr;
+}
 
+void Renderer::State::DrawWorldPasses(const CameraView& camera, const PixelRect& viewport, IVec2 worldSize, float scale,
+                                      float aspect, const PassView& view) {
     if (scale < 1.0f) {
-        s.scaled.Bind(worldSize);
+        scaled.Bind(worldSize);
         glViewport(0, 0, worldSize.x, worldSize.y);
         glDisable(GL_SCISSOR_TEST);
     } else {
@@ -132,13 +143,10 @@ void Renderer::Render(const DrawList& list, IVec2 targetSize) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (clear) glClear(clear);
-    s.DrawWorld(view);
-    if (camera.drawSky) s.DrawSky(camera, aspect);
-    s.DrawSurfaces(s.batches.transparent, view, true);
-    if (scale < 1.0f) s.scaled.BlitTo(viewport);
-    glDisable(GL_SCISSOR_TEST);
-    s.DrawInterface(targetSize);
-    s.list = nullptr;
+    DrawWorld(view);
+    if (camera.drawSky) DrawSky(camera, aspect);
+    DrawSurfaces(batches.transparent, view, true);
+    if (scale < 1.0f) scaled.BlitTo(viewport);
 }
 
 Image Renderer::ReadFrame(IVec2 size) const {

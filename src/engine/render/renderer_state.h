@@ -57,6 +57,9 @@ struct Renderer::State {
     void SetSurfaceUniforms(GpuProgram& program, const Batch& batch);
     void Draw(GpuProgram& program, const Batch& batch);
     void DrawShadowPass();
+    // The world's colour passes: clear, opaque surfaces, sky, see-through ones.
+    void DrawWorldPasses(const CameraView& camera, const PixelRect& viewport, IVec2 worldSize, float scale,
+                         float aspect, const PassView& view);
     void DrawWorld(const PassView& view);
     void DrawSurfaces(const std::vector<Batch>& batches, const PassView& view, bool blended);
     void DrawSky(const CameraView& camera, float aspect);

@@ -2,8 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/haptics.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
@@ -94,12 +96,29 @@ void MaybeShowPlus1() {
     if (cPlayerWeapon* weapon = stage ? stage->m_PlayerWeapon.Get() : nullptr) weapon->ShowPlus1();
 }
 
-void ShowMachineShock(const engine::MeshRenderer* mainRenderer, const engine::Transform& at) {
+void ShowMachineShock(engine::MeshRenderer* mainRenderer, const engine::Transform& at) {
     if (!mainRenderer) {
         engine::log::Error("MAIN RENDERER NOT ASSIGNED! ({})", at.GetObject().Name());
         return;
     }
-    combat::ShowEffect(Enums::eObjectType::ELECTRIC_SHOCK_FX, at.Position());
+    ShowShockOn(*mainRenderer, at.Position());
+}
+
+void ShowShockOn(engine::MeshRenderer& renderer, const engine::Vec3& at) {
+    engine::Object* effect = combat::ShowEffect(Enums::eObjectType::ELECTRIC_SHOCK_FX, at);
+    auto* sparks = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr;
+    const engine::ModelAsset* model = renderer.Model().Get();
+    if (!sparks || !model) return;
+    bool skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(&renderer) != nullptr;
+    std::string node = renderer.MeshName();
+    for (size_t i = 0; node.empty() && i < model->nodes.size(); ++i) {
+        const engine::ModelNode& candidate = model->nodes[i];
+        if (candidate.mesh >= 0 && (candidate.skin >= 0) == skinned) node = candidate.name;
+    }
+    if (node.empty()) return;  // the effect keeps its own shape
+    sparks->SetShapeTarget(&renderer.GetTransform());
+    sparks->SetShapeModel(skinned ? engine::eParticleShape::SKINNED_MESH : engine::eParticleShape::MESH,
+                          renderer.Model(), node);
 }
 
 void Tumble(engine::Rigidbody* body, float push, float spin) {

@@ -39,7 +39,11 @@ void MaybeShowScrap(const engine::Vec3& position, bool drawChance = true);
 void MaybeShowPlus1();
 // The electric shock on a machine; without its main renderer only an error
 // naming the object.
-void ShowMachineShock(const engine::MeshRenderer* mainRenderer, const engine::Transform& at);
+void ShowMachineShock(engine::MeshRenderer* mainRenderer, const engine::Transform& at);
+// The electric shock's sparks over the surface of a renderer's mesh, skinned
+// ones following the body's pose: the renderer's own node, else the model's
+// first mesh of that kind.
+void ShowShockOn(engine::MeshRenderer& renderer, const engine::Vec3& at);
 // A shot-down flyer falls: gravity, a push of `push` and, with `spin`, a
 // tumble, both in random directions, its rotation freed.
 void Tumble(engine::Rigidbody* body, float push, float spin);

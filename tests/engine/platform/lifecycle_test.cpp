@@ -58,6 +58,14 @@ TEST_F(LifecycleTest, SigtermBecomesAQuitAtTheNextPoll) {
     std::signal(SIGINT, SIG_DFL);
 }
 
+TEST_F(LifecycleTest, ALostWindowBecomesAQuitAtTheNextPoll) {
+    lifecycle::NoteWindowLost();
+    EXPECT_FALSE(lifecycle::QuitRequested()) << "noted from the window system's handler, acted on later";
+    lifecycle::Poll();
+    EXPECT_TRUE(lifecycle::QuitRequested());
+    EXPECT_EQ(m_Notices, "B") << "the game saves as on a close";
+}
+
 TEST_F(LifecycleTest, ListenersCanBeRemovedWhileNotified) {
     int calls = 0;
     int id = 0;

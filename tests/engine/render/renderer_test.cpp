@@ -251,6 +251,17 @@ TEST_F(RenderTest, InterfaceDrawsInOrderWithClipsAndMeshesBetween) {
     EXPECT_GT(at(150, 300).r, 0.9f);  // and the first quad beyond the mesh
 }
 
+TEST_F(RenderTest, UnderAFullScreenPageTheWorldCostsNoPass) {
+    BoxScene scene;
+    scene.list.HideBelow();
+    scene.list.AddQuad(UiQuad::FromRect(0, 0, kWidth, kHeight, Color(0.2f, 0.4f, 0.6f)));
+    Image frame = Draw(scene.list);
+    EXPECT_EQ(m_Renderer->Stats().drawCalls, 1u) << "no shadow map, no world, no sky: the page alone";
+    const Color middle = frame.Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(middle.b, 0.6f, 0.01f);
+    EXPECT_NEAR(middle.r, 0.2f, 0.01f);
+}
+
 TEST_F(RenderTest, FrameWritesToPngAndReadsBack) {
     DrawList list;
     list.camera.drawSky = false;

@@ -1,12 +1,15 @@
 #include "game/enemies/soldiers/enemy_big.h"
 
 #include "engine/content/templates.h"
+#include "game/core/effects/decal.h"
 
 ENGINE_REGISTER_COMPONENT(cEnemyBig)
 
-void cEnemyBig::Describe(engine::Fields<cEnemyBig>& fields) { fields.Extends<cFootSoldier>(); }
+void cEnemyBig::Describe(engine::Fields<cEnemyBig>& fields) {
+    fields.Extends<cFootSoldier>();
+    fields.Add("m_Decal", &cEnemyBig::m_Decal);
+}
 
-// Impact decals on bodies come with the surface decals.
-cDecal* cEnemyBig::GetDecal() { return nullptr; }
+cDecal* cEnemyBig::GetDecal() { return m_Decal.Get(); }
 
 void cEnemyBig::ApplyHarderDifficulty() { m_DamageToTarget = m_HarderDifficulty_DamageToTarget; }

@@ -56,9 +56,9 @@ void cEnemyRocketLauncher::Spawn(const engine::Vec3& position, const engine::Vec
     }
 }
 
-// The harder values replace the template's for the rest of the run.
+// The harder values replace the template's for the rest of the run. Its
+// attack on a target keeps the template's damage.
 void cEnemyRocketLauncher::ApplyHarderDifficulty() {
-    m_DamageToTarget = m_HarderDifficulty_DamageToTarget;
     m_Damage = m_HarderDifficulty_Damage;
     m_AttackAccuracy = m_HarderDifficulty_AttackAccuracy;
     m_FireRate = m_HarderDifficulty_FireRate;

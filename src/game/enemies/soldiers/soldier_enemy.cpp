@@ -11,7 +11,9 @@
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
+#include "game/enemies/enemy_context.h"
 #include "game/flow/level/level.h"
+#include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/flow/stages/stage.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
@@ -93,15 +95,14 @@ void cSoldierEnemy::ShowElectricShockFX() {
         engine::log::Error("SKINNED MESH NOT ASSIGNED! ({})", GetObject().Name());
         return;
     }
-    // The effect's own template spreads its sparks over a soldier's body.
-    combat::ShowEffect(eObjectType::ELECTRIC_SHOCK_FX, GetTransform().Position());
+    Enemies::ShowShockOn(*m_SkinnedMesh.Get(), GetTransform().Position());
 }
 
 void cSoldierEnemy::ShowDeathEffects() {
     PutOnDeathMaterial();
     const cSettings* settings = Core::Settings.Get();
-    // The kill shot joins with the slow-motion manager; until then it never runs.
-    bool killShotRunning = false;
+    const cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get();
+    bool killShotRunning = slowMotion && slowMotion->IsSlowMotionActive();
     bool scrapAllowed = !killShotRunning || ScrapIconDuringKillShot();
     if (scrapAllowed && settings && settings->IsDioramaUnlocked() &&
         engine::random::Value() < settings->GetDioramaData().m_ScrapIconChance)

@@ -19,6 +19,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/common/currency.h"
+#include "game/common/incremental_upgrade.h"
 #include "game/common/level_type.h"
 #include "game/common/zone.h"
 
@@ -67,6 +68,8 @@ public:
     bool CanOfferRevive() const;
     void RegisterHeadshot();
     void RegisterEnemyKill(Enums::eEnemyType enemy);
+    // A kill by a crew member (its helper kind) or the drone (DRONE_MINIGUN).
+    void RegisterAllyKill(Enums::eIncrementalUpgrade ally) { m_AllyKills[int(ally)]++; }
     void RegisterStructureDestroyed() { m_StructuresDestroyed++; }
 
     int GetKillCount() const;
@@ -100,6 +103,7 @@ public:
     float m_LevelTime = 0;  // s of game time
     int m_Headshots = 0;
     std::map<int, int> m_EnemiesKilled;  // eEnemyType value -> kills
+    std::map<int, int> m_AllyKills;      // eIncrementalUpgrade value -> kills by that ally
     int m_StructuresDestroyed = 0;
     engine::Ref<cPlayerHelicopter> m_PlayerHelicopter;
     engine::Ref<cPlayerVehicle> m_PlayerVehicle;

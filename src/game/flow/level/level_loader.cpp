@@ -122,9 +122,9 @@ void cLevelManager::SpawnLevel() {
         night = Core::SaveDataManager->SaveData().m_LightNarrativeNight;
     }
     // The zone's own light first, then the catalogue's day or night grading on top.
-    Enums::eZone lit =
+    m_DressedZone =
         NarrativeZoneInUse() ? Enums::eZone(Core::SaveDataManager->SaveData().m_LightNarrativeZone) : zone.Zone;
-    m_ZoneSun = ApplyZoneLighting(lit, night, m_MainLightSource.Get(), m_SkyBox.Get()).value_or(sZoneSun{});
+    m_ZoneSun = ApplyZoneLighting(m_DressedZone, night, m_MainLightSource.Get(), m_SkyBox.Get()).value_or(sZoneSun{});
     ApplyLightingSetting(night ? m_NightLighting : m_DayLighting);
 }
 

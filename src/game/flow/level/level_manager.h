@@ -87,6 +87,9 @@ public:
     const sZone& GetZone(Enums::eZone zone) const;
     int GetZoneIndex() const;
     std::string GetZoneName() const;
+    // The zone the level on show is dressed as: the narrative choice where it
+    // applies, else the zone order's (the level itself keeps the latter).
+    Enums::eZone GetDressedZone() const { return m_DressedZone; }
     int GetNumberOfLevels(int groupIndex) const;
     int GetLevelGroupIndex(int levelIndex) const;
     void SpawnLevel();
@@ -126,6 +129,7 @@ public:
     eLoadingState m_LoadingState = eLoadingState::NONE;
 
 private:
+    Enums::eZone m_DressedZone = Enums::eZone::SAND;
     sZoneSun m_ZoneSun;  // the sun of the zone being played, before the day or night record
     void OnCreate() override;
     void OnFrame() override;

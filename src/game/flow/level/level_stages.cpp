@@ -232,6 +232,7 @@ void cLevel::LevelStart() {
     m_Headshots = 0;
     m_StructuresDestroyed = 0;
     for (int type = 0; type < int(Enums::eEnemyType::COUNT); type++) m_EnemiesKilled[type] = 0;
+    m_AllyKills.clear();
     if (m_StageIndex >= int(m_Stages.size()) || !m_Stages[size_t(m_StageIndex)]) {
         engine::log::Error("Level started without stage {}", m_StageIndex);
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -13,6 +14,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/enemies/enemy.h"
+#include "game/flow/level/level.h"
 #include "game/flow/slowmotion/slow_motion_manager.h"
 #include "game/player/combat/bullet_lifetime.h"
 #include "game/player/combat/chain_lightning.h"
@@ -98,6 +100,9 @@ void cBullet::Spawn(const engine::Vec3& position, const engine::Quat& rotation, 
     m_PlayerBullet = !enemySource && !helperSource && !strucureSource && !helperUnit;
     m_HelperSource = helperSource;
     m_HelperUnitSource = helperUnit;
+    m_Ally = helperSource ? int(helperSource->m_Type)
+             : helperUnit ? int(Enums::eIncrementalUpgrade::DRONE_MINIGUN)
+                          : -1;
     m_StructureSource = strucureSource;
     m_SecondaryShotHoming.Reset();
 
@@ -280,11 +285,15 @@ bool cBullet::HitEnemy(const engine::SceneHit& hit) {
         if (cPlayer* player = Core::Player.Get()) at -= player->GetTransform().Forward();
         combat::ShowEffect(eObjectType::HEADSHOT_FX, at);
     }
+    PlayDecal(enemy->GetDecal(), hit);
     if (!FromHelper()) AddSecondaryStat(Stat::SECONDARY_ATTACK_HITS);
     if (cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get())
         slowMotion->RegisterSlowMotionHitPoint(hit.point, m_PlayerBullet ? enemy : nullptr, nullptr);
+    const bool wasAlive = enemy->IsAlive();
     enemy->Hit(m_BulletDamage, headshot, m_PlayerBullet);
     bool killed = !enemy->IsAlive();
+    if (wasAlive && killed && m_Ally >= 0)
+        if (cLevel* level = Core::Level.Get()) level->RegisterAllyKill(Enums::eIncrementalUpgrade(m_Ally));
     if (killed && !FromHelper()) {
         AddSecondaryStat(Stat::SECONDARY_ATTACK_KILLS);
         if (headshot) AddSecondaryStat(Stat::SECONDARY_ATTACK_HEADSHOTS);
@@ -332,7 +341,11 @@ void cBullet::HitStructure(const engine::SceneHit& hit) {
 }
 
 void cBullet::HitSurface(const engine::SceneHit& hit) {
-    // Impact decals on surfaces come with the decal component.
+    engine::Object* surface = hit.collider ? &hit.collider->GetObject() : nullptr;
+    if (cDecal* decal = surface ? surface->GetComponentInParent<cDecal>() : nullptr)
+        PlayDecal(decal, hit);
+    else
+        engine::log::Error("Decal is null! ({})", surface ? surface->Name() : "?");
     if (m_BulletType == eObjectType::PLAYER_BULLET_ICE) PopEffectAt(eObjectType::ICE_BULLET_HIT_FX, hit);
     if (m_BulletType == eObjectType::PLAYER_BULLET_FIRE) PopEffectAt(eObjectType::IMPACT_FIRE_BULLET, hit);
     // A rocket that missed bursts where it lands: fire and a bang there, but

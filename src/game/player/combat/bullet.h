@@ -12,6 +12,7 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/common/incremental_upgrade.h"
 #include "game/common/object_type.h"
 #include "game/core/time_receivers.h"
 
@@ -105,6 +106,9 @@ private:
     // not turn its bullet into the player's.
     bool m_FromHelper = false;
     bool m_FromEnemy = false;
+    // The ally that fired it (crew kind, or DRONE_MINIGUN), for the level's
+    // tally of the allies' kills; -1 for everyone else.
+    int m_Ally = -1;
 
     // One lifetime per spawn; a lifetime whose hub registration is still
     // ending is left to end, and the new spawn takes another.

@@ -3,7 +3,9 @@
 #include "engine/content/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "game/core/core.h"
 #include "game/enemies/enemy.h"
+#include "game/flow/level/level.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/player.h"
 #include "game/player/structures/structure.h"
@@ -22,9 +24,10 @@ void cExplosionTrigger::Describe(engine::Fields<cExplosionTrigger>& fields) {
     fields.Add("m_Collider", &cExplosionTrigger::m_Collider).Required();
 }
 
-void cExplosionTrigger::Spawn(float size, int damage, bool playerInflicted) {
+void cExplosionTrigger::Spawn(float size, int damage, bool playerInflicted, int ally) {
     GetTransform().SetLocalScale({size, size, size});
     m_Damage = damage;
+    m_Ally = ally;
     if (engine::Collider* collider = m_Collider.Get()) collider->SetEnabled(true);
     m_PlayerInflicted = playerInflicted;
     GetObject().SetActive(true);
@@ -47,8 +50,12 @@ void cExplosionTrigger::OnTriggerEnter(engine::Collider& other) {
             if (cPlayer* player = other.GetObject().GetComponentInParent<cPlayer>()) player->Hit(m_Damage, this);
             break;
         case kEnemyLayer:
-            if (cEnemy* enemy = other.GetObject().GetComponentInParent<cEnemy>())
+            if (cEnemy* enemy = other.GetObject().GetComponentInParent<cEnemy>()) {
+                const bool wasAlive = enemy->IsAlive();
                 enemy->Hit(m_Damage, false, m_PlayerInflicted);
+                if (wasAlive && !enemy->IsAlive() && m_Ally >= 0)
+                    if (cLevel* level = Core::Level.Get()) level->RegisterAllyKill(Enums::eIncrementalUpgrade(m_Ally));
+            }
             break;
         case kStructureLayer:
             if (cStructure* structure = other.GetObject().GetComponentInParent<cStructure>())

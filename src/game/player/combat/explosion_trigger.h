@@ -17,8 +17,9 @@ class cExplosionTrigger : public engine::Component, public engine::PhysicsReceiv
 public:
     static void Describe(engine::Fields<cExplosionTrigger>& fields);
 
-    // Arms a popped volume at the position the caller set.
-    void Spawn(float size, int damage, bool playerInflicted);
+    // Arms a popped volume at the position the caller set. A crew member's
+    // blast names its kind (ally), so that its kills count as that ally's.
+    void Spawn(float size, int damage, bool playerInflicted, int ally = -1);
     void DisableCollider();
     void PushToPool();
 
@@ -31,4 +32,5 @@ private:
     engine::Ref<engine::Collider> m_Collider;
     int m_Damage = 0;
     bool m_PlayerInflicted = false;
+    int m_Ally = -1;
 };

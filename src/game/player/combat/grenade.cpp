@@ -34,8 +34,9 @@ void cGrenade::OnActivate() {
     m_Exploded = false;
 }
 
-void cGrenade::Throw(int damage, const engine::Vec3& force, float size, bool playerInflicted) {
+void cGrenade::Throw(int damage, const engine::Vec3& force, float size, bool playerInflicted, int ally) {
     m_Damage = damage;
+    m_Ally = ally;
     m_ExplosionSize = size;
     m_PlayerInflicted = playerInflicted;
     m_Timer = 0;
@@ -77,7 +78,7 @@ void cGrenade::Explode() {
     if (engine::Object* blast = combat::PopObject(eObjectType::EXPLOSION_TRIGGER)) {
         blast->GetTransform().SetPosition({position.x, 0, position.z});
         if (auto* trigger = blast->GetComponent<cExplosionTrigger>())
-            trigger->Spawn(m_ExplosionSize, m_Damage, m_PlayerInflicted);
+            trigger->Spawn(m_ExplosionSize, m_Damage, m_PlayerInflicted, m_Ally);
     }
     combat::ShowEffect(eObjectType::GRENADE_EXPLOSION, position, kEffectScale);
     combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_BOMBER);

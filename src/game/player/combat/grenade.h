@@ -18,7 +18,8 @@ public:
     static void Describe(engine::Fields<cGrenade>& fields);
 
     // Throws a popped, positioned grenade; force is its starting velocity.
-    void Throw(int damage, const engine::Vec3& force, float size, bool playerInflicted);
+    // A crew member's throw names its kind (ally) for the tally of its kills.
+    void Throw(int damage, const engine::Vec3& force, float size, bool playerInflicted, int ally = -1);
     void Explode();
 
     bool Activated() const { return m_Activated; }
@@ -38,4 +39,5 @@ private:
     bool m_Activated = false;
     bool m_Exploded = false;
     bool m_PlayerInflicted = false;
+    int m_Ally = -1;
 };

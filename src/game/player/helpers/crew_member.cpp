@@ -47,7 +47,7 @@ Vec3 GrenadeThrowForce(const Vec3& hand, const Vec3& landing) {
     return engine::math::Euler(0, yaw, 0) * Vec3(0, v * std::sin(angle), v * std::cos(angle));
 }
 
-void ThrowHelperGrenade(const Vec3& hand, const Vec3& landing, float damageMultiplier) {
+void ThrowHelperGrenade(const Vec3& hand, const Vec3& landing, float damageMultiplier, int ally) {
     engine::Object* object = combat::PopObject(Enums::eObjectType::GRENADE);
     cGrenade* grenade = object ? object->GetComponent<cGrenade>() : nullptr;
     if (!grenade) return;
@@ -57,7 +57,7 @@ void ThrowHelperGrenade(const Vec3& hand, const Vec3& landing, float damageMulti
     const int damage = int(std::ceil(damageMultiplier * float(settings ? settings->m_HelperExplosiveDamage : 10)));
     const float size = float(settings ? settings->m_HelperExplosiveExplosionSize : 8);
     // Not the player's: it can hurt a friendly structure, and the player.
-    grenade->Throw(damage, GrenadeThrowForce(hand, landing), size, false);
+    grenade->Throw(damage, GrenadeThrowForce(hand, landing), size, false, ally);
 }
 
 engine::Quat TurnTowards(const engine::Quat& current, const engine::Quat& wanted, float dt) {
@@ -207,7 +207,8 @@ void cHelper::ThrowGrenade() {
     const cEnemy* target = m_Target.Get();
     const engine::Transform* hand = m_LeftHand ? m_LeftHand.Get() : &GetTransform();
     if (target && hand)
-        helpers::ThrowHelperGrenade(hand->Position(), target->GetTransform().Position(), m_DamageMultiplier);
+        helpers::ThrowHelperGrenade(hand->Position(), target->GetTransform().Position(), m_DamageMultiplier,
+                                    int(m_Type));
 }
 
 engine::Transform* cHelper::TryGetTarget() const {

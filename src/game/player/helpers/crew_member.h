@@ -73,7 +73,8 @@ namespace helpers {
 engine::Vec3 GrenadeThrowForce(const engine::Vec3& hand, const engine::Vec3& landing);
 // Pops a grenade at the hand and throws it to land on the point, with the
 // explosive crew member's damage scaled by the multiplier.
-void ThrowHelperGrenade(const engine::Vec3& hand, const engine::Vec3& landing, float damageMultiplier);
+// ally: the thrower's helper kind, for the tally of its kills (-1 for none).
+void ThrowHelperGrenade(const engine::Vec3& hand, const engine::Vec3& landing, float damageMultiplier, int ally = -1);
 // Turns toward a wanted rotation by at most 234 degrees a second.
 engine::Quat TurnTowards(const engine::Quat& current, const engine::Quat& wanted, float dt);
 }  // namespace helpers

@@ -91,7 +91,8 @@ void cPlayerWeapon::RecalculateGunStats(int pickupsCollected) {
     const float upgrade = settings ? settings->GetUpgradeDamageMultiplier() : 1.0f;
     const int boostLevels = save ? save->GetUpgradeBoostLevels(Enums::eUpgradeType::WEAPON, int(Weapon)) : 0;
     const float boost = upgrade * m_UpgradeBoostBulletDamageMuliplierCurve.Evaluate(float(boostLevels));
-    engine::log::Info("Damage Upgrade Boost Multiplier = {}", boost);
+    // Recalculated on every pickup, revive and stage: a debug line, not the info log's.
+    engine::log::Debug("Damage Upgrade Boost Multiplier = {}", boost);
 
     const float pickups = m_PickupBulletDamageMuliplierCurve.Evaluate(float(pickupsCollected));
     float damage = 0;

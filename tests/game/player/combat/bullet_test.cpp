@@ -1,6 +1,9 @@
 #include "game/player/combat/bullet.h"
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "game/core/effects/decal.h"
+#include "game/enemies/soldiers/enemy_big.h"
 #include "game/player/combat/combat_world.h"
 
 namespace {
@@ -72,6 +75,33 @@ TEST_F(BulletTest, HeadshotIsStrictlyAboveTheMarker) {
     Run(0.2f);
     EXPECT_EQ(level.m_HP->GetHP(), 95);
     EXPECT_EQ(above.m_HP->GetHP(), 85);
+}
+
+// A hit leaves the impact of what it struck: the ground's decal, the heavy
+// soldier's sparks on its body; a plain soldier and bare ground leave none,
+// and bare ground is reported, as every ground is meant to carry one.
+TEST_F(BulletTest, AHitPlaysTheImpactOfWhatItStruck) {
+    engine::Object& ground = MakeWall({0, 1, 10}, {4, 4, 1}, 11);
+    auto& decal = ground.AddComponent<cDecal>();
+    decal.m_DecalType = eObjectType::IMPACT_GROUND_FX;
+    MakeWall({20, 1, 10}, {4, 4, 1}, 11).SetName("BareGround");
+    auto& heavy = SpawnSoldier<cEnemyBig>({40, 1.75f, 20}, {40, 1.75f, 20}, "heavy");
+    SpawnSoldier({60, 1.75f, 20}, {60, 1.75f, 20});
+    heavy.m_HP->SetMaxHP(100);
+    Run(0.1f);
+    engine::log::Capture log;
+    Fire(eObjectType::PLAYER_BULLET, {0, 1, 0}, {0, 0, 1});
+    Fire(eObjectType::PLAYER_BULLET, {20, 1, 0}, {0, 0, 1});
+    Fire(eObjectType::PLAYER_BULLET, {40, 1.75f, 0}, {0, 0, 1});
+    Fire(eObjectType::PLAYER_BULLET, {60, 1.75f, 0}, {0, 0, 1});
+    Run(0.3f);
+    EXPECT_EQ(Active(eObjectType::IMPACT_GROUND_FX), 1);
+    ASSERT_EQ(Active(eObjectType::IMPACT_METAL_FX_NODECAL), 1);
+    const engine::Vec3 sparks = m_Pool->m_Pool.Holder(eObjectType::IMPACT_METAL_FX_NODECAL)->Children()[0]->Position();
+    EXPECT_NEAR(sparks.x, 40, 0.7f);
+    EXPECT_NEAR(sparks.z, 19, 1.5f);  // on the body, facing the shot
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 1u);
+    EXPECT_TRUE(log.Contains("Decal is null! (BareGround)"));
 }
 
 TEST_F(BulletTest, ExplosiveBulletExplodesOnlyOnAKill) {

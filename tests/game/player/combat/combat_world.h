@@ -62,7 +62,9 @@ protected:
             {"Type": "ROCKET_EXPLOSION", "Template": "effect", "PoolSize": 0},
             {"Type": "GRENADE_EXPLOSION", "Template": "effect", "PoolSize": 0},
             {"Type": "HEADSHOT_FX", "Template": "effect", "PoolSize": 0},
-            {"Type": "ELECTRIC_SHOCK_FX", "Template": "effect", "PoolSize": 0}]})");
+            {"Type": "ELECTRIC_SHOCK_FX", "Template": "effect", "PoolSize": 0},
+            {"Type": "IMPACT_GROUND_FX", "Template": "effect", "PoolSize": 0},
+            {"Type": "IMPACT_METAL_FX_NODECAL", "Template": "effect", "PoolSize": 0}]})");
         engine::ReadContext context;
         ASSERT_TRUE(engine::ReadFields(engine::FieldTableOf<cObjectDataManager>(), list, &manager, context));
         object.SetActive(true);

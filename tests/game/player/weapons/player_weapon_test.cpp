@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/curve.h"
+#include "engine/base/log.h"
 #include "game/player/combat/bullet.h"
 #include "game/player/combat/combat_world.h"
 #include "game/player/player.h"
@@ -144,8 +145,11 @@ TEST_F(PlayerWeaponTest, DamageFollowsLevelTypeRevivesAndRoundsUp) {
     auto& gun = MakeGun<cPlayerWeapon_Gatling>(1);
     gun.m_PlayerBaseBulletDamage = 2.2f;
     gun.m_PlayerConvoyBulletDamage = 10;
+    engine::log::Capture log;
     gun.RecalculateGunStats(0);
     EXPECT_EQ(gun.GetBulletDamage(), 3);
+    // It runs on every pickup and revive: nothing of it reaches the info log.
+    EXPECT_EQ(log.Count(engine::log::Level::Info), 0u);
 
     gun.m_PickupBulletDamageMuliplierCurve = engine::Curve::Linear(0, 1, 4, 2);
     gun.RecalculateGunStats(4);

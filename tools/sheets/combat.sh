@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Draws docs/pictures/combat_effects.jpg: the launchers, special bullets,
+# crew and drone, the tower boss coming apart and a pickup shot down, each
+# played into by the bot from a mission as a player reaches it. Every run
+# takes a frame each half second and keeps the ones named below.
+# Needs the release build and ImageMagick.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+playtest=build/release/playtest
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+export HOLDFIRE_CONTENT=${HOLDFIRE_CONTENT:-$PWD/content} SDL_AUDIODRIVER=dummy
+
+# run NAME COHORT FRAMES "SCRIPT": plays SCRIPT, then FRAMES half seconds of
+# fighting with a frame after each, into $shots/NAME-NN.png.
+run() {
+    local name=$1 cohort=$2 frames=$3 script=$4 remote=() data
+    [ "$cohort" != - ] && remote=(--remote "content/cohorts/$cohort.json")
+    data=$(mktemp -d)
+    for i in $(seq 1 "$frames"); do script="$script; fight 0.5; shot $shots/$name-$(printf %02d "$i").png"; done
+    "$playtest" --seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$data" "${remote[@]}" -e "$script" \
+        >/dev/null 2>"$data/log.txt" || { echo "combat sheet: $name failed"; grep playtest: "$data/log.txt"; exit 1; }
+    rm -rf "$data"
+}
+launcher() {  # the armory steps that equip the support weapon in column X
+    echo "launcher on; mission 46; wait 2; press Option01; wait 2; press Secondary; until page META_ARMORY_SCREEN;" \
+        "wait 1.5; tap $1 0.4; wait 1; press Equip; wait 0.5; press Close; wait 0.5; press MAP;" \
+        "until page META_MAP_SCREEN; wait 1; press Play"
+}
+crew() {  # the armory steps that equip the crew member in column X
+    echo "mission 46; wait 2; press Option01; wait 2; press Crew; until page META_ARMORY_SCREEN; wait 1.5;" \
+        "tap $1 0.70; wait 1; press Equip; wait 0.5; press Close; wait 0.5; press MAP; until page META_MAP_SCREEN;" \
+        "wait 1; press Play"
+}
+bullets() {  # the tower boss with a special bullet taken from the page before it
+    echo "mission 49; wait 2; press Option01; wait 2; videos ok; press Play; until page SPECIAL_BULLETS_SCREEN;" \
+        "wait 3; press $1; wait 4; fight 4"
+}
+
+run grenades - 14 "$(launcher 0.5); fight 42"
+run bombing - 28 "$(launcher 0.85); fight 30"
+run electric ab_android_special_bullets 30 "$(bullets ELECTRIC)"
+run explosive ab_android_special_bullets 7 "$(bullets EXPLOSIVE)"
+run rifleman drone_video 12 "mission 46; wait 2; press Option01; wait 2; press Drone; until page META_ARMORY_SCREEN;
+    wait 1; videos ok; press Video; wait 3; press CloseAd; wait 2; press MAP; until page META_MAP_SCREEN; wait 1;
+    press Play; fight 2"
+run antiair - 4 "$(crew 0.5); fight 2"
+run demolition - 4 "$(crew 0.85); fight 2"
+
+cells=(
+    "grenades-03:grenade launcher: a throw" "grenades-14:a grenade burst"
+    "bombing-23:bombing run: the bomber" "bombing-28:bombing run: the bombs"
+    "bombing-05:a pickup under fire" "bombing-09:the pickup collected"
+    "electric-14:electric bullets" "explosive-07:explosive bullets"
+    "electric-22:a tower deck blows up" "electric-30:the decks come apart"
+    "rifleman-12:rifleman, the drone top right" "antiair-04:anti-air gunner" "demolition-04:demolition man's grenade"
+)
+args=()
+for cell in "${cells[@]}"; do args+=(-label "${cell#*:}" "$shots/${cell%%:*}.png"); done
+mkdir -p docs/pictures
+montage "${args[@]}" -tile 7x -geometry 300x650+3+3 -background '#0E1626' -fill white -pointsize 20 \
+    "$shots/sheet.png"
+convert "$shots/sheet.png" -resize 1400x -quality 80 docs/pictures/combat_effects.jpg
+echo "combat sheet: docs/pictures/combat_effects.jpg"
