@@ -33,6 +33,7 @@
 #include "game/player/secondary/flare.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
+#include "game/ui/pages/ui_manager.h"
 #include "quenlo/ads.h"
 
 namespace holdfire {
@@ -182,6 +183,9 @@ void WireGameInspector() {
         if (!game || index < 0) return false;
         game->DebugToLevel(index);
         if (auto* level = Core::Level.Get()) level->Despawn();
+        // Leave the level as the pause page's quit does: the HUD goes first,
+        // or its start prompt stays over the map.
+        if (auto* ui = Core::UIManager.Get()) ui->HidePage(cPage::ePage::GAMEPLAY_SCREEN);
         game->SetState(eState::TITLE_SCREEN);
         return true;
     };
