@@ -33,9 +33,10 @@ survives() {
 gold_of() { sed -n "$2p" <<<"$1" | sed -n 's/.*"gold":\([0-9]*\).*/\1/p'; }
 cards_of() { sed -n "$2p" <<<"$1" | grep -o '"cards":[0-9]*' | awk -F: '{s += $2} END {print s}'; }
 
-# The supply crate, at mission 16: the first map with 30 gold in hand.
+# The supply crate, at mission 27: a map with 30 gold in hand, past the
+# choice of the sixth chapter and its first unlock.
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/crate")
-out=$("$playtest" "${args[@]}" -e "reach 15; $win; until page META_MAP_SCREEN; wait 2;
+out=$("$playtest" "${args[@]}" -e "reach 26; $win; until page META_MAP_SCREEN; wait 2;
     report; press SHOP; until page META_SHOP_SCREEN; wait 1; press Buy; until page LOOT_BOX_SCREEN; wait 0.5;
     tap 0.5 0.5; wait 0.5; tap 0.5 0.5; until page META_SHOP_SCREEN; wait 1; report; press MAP;
     until page META_MAP_SCREEN; $win; until page META_MAP_SCREEN; wait 1; report; expect errors 0" 2>/dev/null |
@@ -44,10 +45,10 @@ out=$("$playtest" "${args[@]}" -e "reach 15; $win; until page META_MAP_SCREEN; w
 before=$(gold_of "$out" 1) after=$(gold_of "$out" 2)
 [ "$after" = $((before - 30)) ] || { echo "the supply crate took $((before - after)) of $before gold, not 30"; exit 1; }
 [ "$(cards_of "$out" 2)" -gt "$(cards_of "$out" 1)" ] || { echo "the supply crate dealt no cards"; exit 1; }
-grep -q '"mission":17' <<<"$(sed -n 3p <<<"$out")" || { echo "mission 16 was not won after the purchase"; exit 1; }
+grep -q '"mission":28' <<<"$(sed -n 3p <<<"$out")" || { echo "mission 27 was not won after the purchase"; exit 1; }
 survives "$(sed -n 3p <<<"$out")" "supply crate" "${args[@]}"
 
-# The drone, at mission 38: the first mission with 99 gold in hand.
+# The drone, at mission 38: a mission with 99 gold in hand.
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/drone" --remote "$content/cohorts/drone_gold.json")
 out=$("$playtest" "${args[@]}" -e "reach 37; $win; until page ITEM_UNLOCK_SCREEN; wait 1; press Tap;
     until page META_MAP_SCREEN; wait 2; report; press Drone; until page META_ARMORY_SCREEN; wait 1; press Gold;
