@@ -98,6 +98,12 @@ function(holdfire_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
+# Test files are compiled in batches of a few, one translation unit each:
+# most of a test file's compile time is the headers and templates that all
+# of them share. Helpers in a test file's anonymous namespace therefore need
+# names that no other test file of its program uses.
+option(HOLDFIRE_UNITY_TESTS "Compile the test programs' files in batches" ON)
+
 # holdfire_tests(NAME FOLDER LIBS...)
 # One test program for every *_test.cpp under tests/FOLDER.
 function(holdfire_tests name folder)
@@ -107,6 +113,9 @@ function(holdfire_tests name folder)
   endif()
   add_executable(${name} ${sources})
   holdfire_options(${name} PCH holdfire_test_pch)
+  if(HOLDFIRE_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE HOLDFIRE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   holdfire_link_whole(${name} ${ARGN})

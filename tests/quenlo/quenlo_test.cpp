@@ -39,8 +39,6 @@ protected:
     engine::testing::TempFolder m_Temp;
 };
 
-}  // namespace
-
 TEST_F(QuenloTest, RemoteRecordsKeepTheirDefaultsWhereTheFileIsWrong) {
     struct Case {
         const char* remote;
@@ -140,3 +138,5 @@ TEST_F(QuenloTest, DebugScreenBuildsOnlyWithDebug) {
     EXPECT_EQ(screen.Items()[2].kind, quenlo::DebugScreen::Kind::Toggle);
     quenlo::ClearDebuggers();
 }
+
+}  // namespace

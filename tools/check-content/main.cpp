@@ -1,11 +1,12 @@
 // check-content [DIR]: loads every template, scene and data asset, runs the
 // rules each area of the game registers, and exits non-zero on any finding.
-#include <CLI/CLI.hpp>
-
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 
+#include "app/runtime/command_line.h"
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/content/checks.h"
@@ -13,11 +14,13 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 
-int main(int argc, char** argv) {
-    CLI::App app{"Checks the game's content"};
+namespace {
+
+int Run(int argc, char** argv) {
+    holdfire::CommandLine line("Checks the game's content");
     std::string folder;
-    app.add_option("dir", folder, "the content folder to check (default: the game's own)");
-    CLI11_PARSE(app, argc, argv);
+    line.Option("dir", &folder, "the content folder to check (default: the game's own)");
+    if (int exitCode = 0; !line.Parse(argc, argv, &exitCode)) return exitCode;
     if (!folder.empty()) engine::content::SetRoot(folder);
 
     // Scenes hold managers that read and write the player's data: give them a
@@ -44,4 +47,17 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(dataPath, ignored);
     return code;
+}
+
+}  // namespace
+
+// A failure that escapes the run (a file that cannot be read, a bad script)
+// ends it with a message and a non-zero code instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "check-content: %s\n", e.what());
+        return 2;
+    }
 }

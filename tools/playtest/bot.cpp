@@ -16,9 +16,10 @@ constexpr float kOnTargetFraction = 0.04f;  // of the screen's height: close eno
 constexpr float kAimErrorFraction = 0.012f;
 constexpr float kReaim = 0.6f;  // seconds on one target before the aim is corrected
 
-// What a keen player presses first on a page, best first.
-const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open", "Option01",
-                                    "Upgrade",  "Equip", "Revive",  "OK",   "Yes",  "Tap"};
+// What a keen player presses first on a page, best first. The free refill
+// comes before "Continue", which on the out-of-ammo page gives the level up.
+const char* const kMainActions[] = {"Refill",   "Continue", "Claim", "Collect", "Play", "Next", "Open",
+                                    "Option01", "Upgrade",  "Equip", "Revive",  "OK",   "Yes",  "Tap"};
 const char* const kDeclines[] = {"No thanks", "No Thanks", "Skip", "Close", "Continue", "Play", "OK"};
 
 }  // namespace

@@ -1,19 +1,19 @@
 // playtest: starts the real game from the splash on the real content,
 // without a window, at a fixed 60 frames a game second, and plays a script
 // as a player would. See the README for the commands.
-#include <CLI/CLI.hpp>
-
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/runtime/command_line.h"
 #include "app/runtime/runtime.h"
 #include "engine/base/clock.h"
 #include "engine/base/file.h"
@@ -24,34 +24,36 @@
 #include "runner.h"
 #include "script.h"
 
-int main(int argc, char** argv) {
-    CLI::App app{"Plays the real game from a script, without hands"};
+namespace {
+
+int Run(int argc, char** argv) {
+    holdfire::CommandLine line("Plays the real game from a script, without hands");
     std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
     int seed = 1, memoryMb = 0;
     bool draw = false, askConsent = false, noGl = false, debug = false, spend = false;
-    app.add_option("--data-dir", dataDir, "data folder (default: a new temporary one)");
-    app.add_option("--remote", remote, "remote records file");
-    app.add_option("--seed", seed, "seed of the global random source");
-    app.add_option("--size", size, "screen size, e.g. 540x1170");
-    app.add_option("--language", language, "language code");
-    app.add_option("--clock", clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
-    app.add_option("--memory-mb", memoryMb, "device memory to pretend");
-    app.add_flag("--draw", draw, "draw every frame, offscreen");
-    app.add_flag("--spend", spend, "between missions the bot buys every upgrade it can afford");
-    app.add_flag("--no-gl", noGl, "open no GL context at all (no shots), to weigh the game's own memory");
+    line.Option("--data-dir", &dataDir, "data folder (default: a new temporary one)");
+    line.Option("--remote", &remote, "remote records file");
+    line.Option("--seed", &seed, "seed of the global random source");
+    line.Option("--size", &size, "screen size, e.g. 540x1170");
+    line.Option("--language", &language, "language code");
+    line.Option("--clock", &clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
+    line.Option("--memory-mb", &memoryMb, "device memory to pretend");
+    line.Flag("--draw", &draw, "draw every frame, offscreen");
+    line.Flag("--spend", &spend, "between missions the bot buys every upgrade it can afford");
+    line.Flag("--no-gl", &noGl, "open no GL context at all (no shots), to weigh the game's own memory");
     std::string scene;
-    app.add_option("--scene", scene, "start in this scene instead of the splash (development)");
-    app.add_flag("--debug", debug, "the game's debug screen, which the key F1 opens");
-    app.add_flag("--ask-consent", askConsent, "leave the consent popup to the script");
-    app.add_option("-e", inline_, "commands, separated by ';'");
+    line.Option("--scene", &scene, "start in this scene instead of the splash (development)");
+    line.Flag("--debug", &debug, "the game's debug screen, which the key F1 opens");
+    line.Flag("--ask-consent", &askConsent, "leave the consent popup to the script");
+    line.Option("-e", &inline_, "commands, separated by ';'");
     // Set by "relaunch" for the new start of the game: where the script goes
     // on, and whether this run owns the temporary data folder.
     size_t continueAt = 0;
     bool ownsDataDir = false;
-    app.add_option("--continue-at", continueAt)->group("");
-    app.add_flag("--owns-data-dir", ownsDataDir)->group("");
-    app.add_option("script", scriptFile, "a script file");
-    CLI11_PARSE(app, argc, argv);
+    line.Option("--continue-at", &continueAt, "", true);
+    line.Flag("--owns-data-dir", &ownsDataDir, "", true);
+    line.Option("script", &scriptFile, "a script file");
+    if (int exitCode = 0; !line.Parse(argc, argv, &exitCode)) return exitCode;
 
     std::string text = inline_;
     if (!scriptFile.empty()) {
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
         else
             args.push_back(scriptFile);
         std::vector<char*> pointers;
+        pointers.reserve(args.size() + 1);
         for (std::string& arg : args) pointers.push_back(arg.data());
         pointers.push_back(nullptr);
         std::fflush(stdout);
@@ -166,4 +169,17 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(dataDir, ignored);
     }
     return code;
+}
+
+}  // namespace
+
+// A failure that escapes the run (a file that cannot be read, a bad script)
+// ends it with a message and a non-zero code instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        return 2;
+    }
 }

@@ -25,9 +25,12 @@
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/meta/meta.h"
+#include "game/player/combat/bullet.h"
 #include "game/player/combat/hp.h"
 #include "game/player/helpers/helpers_manager.h"
+#include "game/player/pickups/pickup.h"
 #include "game/player/player.h"
+#include "game/player/secondary/flare.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
 #include "game/ui/pages/ui_manager.h"
@@ -141,6 +144,15 @@ std::string EventsJson() {
                                     {"last_place", history.empty() ? 0 : history.back().place}};
     return nlohmann::ordered_json{{"league", league}, {"race", event}}.dump();
 }
+// Whether an active object carries a T that passes the test.
+template <class T, class Test = bool (*)(const T&)>
+bool AnyActive(Test test = [](const T&) { return true; }) {
+    std::vector<T*> found;
+    engine::World::Current().FindComponents(found);
+    for (const T* component : found)
+        if (test(*component)) return true;
+    return false;
+}
 }  // namespace
 
 void WireGameInspector() {
@@ -188,6 +200,14 @@ void WireGameInspector() {
         quenlo::ads::SetVideoOutcome(mode == "fail"   ? VideoOutcome::Failed
                                      : mode == "none" ? VideoOutcome::Unavailable
                                                       : VideoOutcome::Watched);
+    };
+    inspector.inPlay = [] {
+        std::vector<std::string> kinds;
+        if (AnyActive<cBullet>([](const cBullet& bullet) { return bullet.CollisionEnabled(); }))
+            kinds.push_back("bullets");
+        if (AnyActive<cFlare>()) kinds.push_back("flares");
+        if (AnyActive<cPickup>()) kinds.push_back("pickups");
+        return kinds;
     };
     inspector.targets = [] {
         // What a player sees to shoot at: every live enemy, aimed at its chest.

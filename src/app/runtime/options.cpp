@@ -1,8 +1,8 @@
 #include "app/runtime/options.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/runtime/command_line.h"
 #include "build_config.h"
 
 namespace holdfire {
@@ -19,23 +19,18 @@ bool ParseSize(const std::string& text, int* width, int* height) {
 
 std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
     Options options;
-    CLI::App app{"Holdfire: drag to aim, hold to fire."};
+    CommandLine line("Holdfire: drag to aim, hold to fire.");
     std::string size;
     bool version = false;
-    app.add_option("--data-dir", options.dataDir, "folder for saves, preferences and the log");
-    app.add_option("--remote", options.remoteFile, "remote records (JSON) to use instead of DATA_DIR/remote.json");
-    app.add_option("--size", size, "window size, e.g. 540x1170");
-    app.add_option("--language", options.language, "language code, e.g. EN or DE");
-    app.add_option("--memory-mb", options.memoryMb, "pretend the device has this much memory");
-    app.add_flag("--debug", options.debug, "F1 opens the debug screen");
-    app.add_option("--scene", options.scene, "start in this scene instead of the splash (development)");
-    app.add_flag("--version", version, "print the version and exit");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        *exitCode = app.exit(error);
-        return std::nullopt;
-    }
+    line.Option("--data-dir", &options.dataDir, "folder for saves, preferences and the log");
+    line.Option("--remote", &options.remoteFile, "remote records (JSON) to use instead of DATA_DIR/remote.json");
+    line.Option("--size", &size, "window size, e.g. 540x1170");
+    line.Option("--language", &options.language, "language code, e.g. EN or DE");
+    line.Option("--memory-mb", &options.memoryMb, "pretend the device has this much memory");
+    line.Flag("--debug", &options.debug, "F1 opens the debug screen");
+    line.Option("--scene", &options.scene, "start in this scene instead of the splash (development)");
+    line.Flag("--version", &version, "print the version and exit");
+    if (!line.Parse(argc, argv, exitCode)) return std::nullopt;
     if (version) {
         std::printf("holdfire %s\n", HOLDFIRE_VERSION);
         *exitCode = 0;

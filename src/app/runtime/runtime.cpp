@@ -149,7 +149,7 @@ void Runtime::Draw() {
     m_LastDrawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-bool Runtime::ReadFrame(engine::Image* out) const {
+bool Runtime::ReadFrame(engine::Bitmap* out) const {
     if (!m_State->renderer) return false;
     *out = m_State->renderer->ReadFrame(ScreenSize());
     return true;

@@ -16,7 +16,7 @@ class World;
 class Window;
 class Renderer;
 struct RenderStats;
-struct Image;
+struct Bitmap;
 }  // namespace engine
 
 namespace holdfire {
@@ -51,7 +51,7 @@ public:
     bool WorldToScreen(const engine::Vec3& world, engine::Vec2* screen) const;
 
     // The last frame drawn, for screenshots (needs a display).
-    bool ReadFrame(engine::Image* out) const;
+    bool ReadFrame(engine::Bitmap* out) const;
     double LastDrawMilliseconds() const { return m_LastDrawMs; }
     const engine::RenderStats& LastDrawStats() const;
 

@@ -23,7 +23,7 @@ namespace {
 
 std::shared_ptr<Texture> MakeSpotTexture() {
     const int size = 64;
-    std::vector<uint8_t> pixels(size * size * 4, 255);
+    std::vector<uint8_t> pixels(size_t(size) * size * 4, 255);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
@@ -149,8 +149,8 @@ void Renderer::State::DrawWorldPasses(const CameraView& camera, const PixelRect&
     if (scale < 1.0f) scaled.BlitTo(viewport);
 }
 
-Image Renderer::ReadFrame(IVec2 size) const {
-    Image image;
+Bitmap Renderer::ReadFrame(IVec2 size) const {
+    Bitmap image;
     if (size.x <= 0 || size.y <= 0) return image;
     image.width = size.x;
     image.height = size.y;

@@ -33,7 +33,7 @@ public:
     const RenderStats& Stats() const;
 
     // The default framebuffer as it stands, rows from the top.
-    Image ReadFrame(IVec2 size) const;
+    Bitmap ReadFrame(IVec2 size) const;
 
 private:
     struct State;

@@ -125,13 +125,13 @@ void Texture::Bind() const {
     m_Dirty = false;
 }
 
-Color Image::Pixel(int x, int y) const {
+Color Bitmap::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color(0, 0, 0, 0);
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
 }
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const Bitmap& image, const std::string& path) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
                                            image.width * 4, SDL_PIXELFORMAT_ABGR8888);

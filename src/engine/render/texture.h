@@ -58,7 +58,7 @@ private:
 };
 
 // A finished frame or picture in memory, rows from the top.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -67,6 +67,6 @@ struct Image {
 };
 
 // Logs and returns false when the file cannot be written.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const Bitmap& image, const std::string& path);
 
 }  // namespace engine

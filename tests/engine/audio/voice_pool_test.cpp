@@ -15,12 +15,12 @@ namespace {
 
 using testing_audio::Tone;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTick = 1.0f / 60.0f;
 
 AudioDevice Silent(uint32_t voices = 128) { return AudioDevice({AudioDevice::Output::Silent, voices}); }
 
 void Advance(AudioDevice& audio, float seconds) {
-    for (float t = 0; t < seconds - 1e-6f; t += kFrame) audio.Update(kFrame);
+    for (float t = 0; t < seconds - 1e-6f; t += kTick) audio.Update(kTick);
 }
 
 TEST(VoicePool, AOneSecondClipPlaysForOneSecond) {
@@ -64,7 +64,7 @@ TEST(VoicePool, PlaybackPositionReadsAndSets) {
     EXPECT_NEAR(audio.Time(loop), 0.0f, 1e-3f);
 
     audio.SetTime(once, 5);  // past the end: it ends on the next frame
-    audio.Update(kFrame);
+    audio.Update(kTick);
     EXPECT_FALSE(audio.IsPlaying(once));
     EXPECT_EQ(audio.Time(once), 0);
 }
@@ -192,7 +192,7 @@ TEST(VoicePool, VoicesCarryOnSilentlyWhenTheDeviceIsLost) {
 
     unplugged = true;
     log::Capture capture;
-    audio.Update(kFrame);
+    audio.Update(kTick);
     EXPECT_TRUE(audio.IsSilent());
     EXPECT_TRUE(capture.Contains("lost"));
     EXPECT_TRUE(audio.IsPlaying(once));

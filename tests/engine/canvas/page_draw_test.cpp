@@ -67,7 +67,7 @@ TEST(CanvasPage, FixturePageDrawsAndAnswersTaps) {
         for (Text* text : texts) EXPECT_EQ(text->Mesh().missingGlyphs, 0) << text->GetText();
 
         RenderSystem::Of(world).Draw();
-        const Image shot = renderer.ReadFrame(size);
+        const Bitmap shot = renderer.ReadFrame(size);
         const std::string folder = content::PathOf("../build");
         ASSERT_TRUE(file::MakeDirectories(folder));
         EXPECT_TRUE(WritePng(shot, file::Join(folder, "canvas_page.png")));

@@ -56,7 +56,7 @@ TEST_F(EffectSheet, EveryEffectLoadsPlaysAndShows) {
     Material lit("ground");
     constexpr int kColumns = 7;
     constexpr int kRows = (std::size(kShots) + kColumns - 1) / kColumns;
-    Image sheet;
+    Bitmap sheet;
     sheet.width = m_Size.x * kColumns;
     sheet.height = m_Size.y * kRows;
     sheet.rgba.assign(size_t(sheet.width) * size_t(sheet.height) * 4, 0);
@@ -85,10 +85,10 @@ TEST_F(EffectSheet, EveryEffectLoadsPlaysAndShows) {
         floor.mesh = &ground;
         floor.material = &lit;
         list.meshes.push_back(floor);
-        Image bare = Draw(list);
+        Bitmap bare = Draw(list);
         CollectParticles(world, list);
         EXPECT_GT(list.meshes.size(), 1u);
-        Image frame = Draw(list);
+        Bitmap frame = Draw(list);
 
         int changed = 0;
         for (int y = 0; y < frame.height; ++y)

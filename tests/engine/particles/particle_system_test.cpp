@@ -38,7 +38,7 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 namespace engine {
 namespace {
 
-class ParticleSystemTest : public testing::Test {
+class ParticleSystemTest : public ::testing::Test {
 protected:
     ParticleSystem& MakeSystem(const char* name = "Effect", Transform* parent = nullptr) {
         Object& object = CreateObject(name, parent);

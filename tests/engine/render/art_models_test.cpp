@@ -58,7 +58,7 @@ TEST_F(ArtModels, SoldiersAndGunsDrawLitAndShadowed) {
     RenderSystem& system = RenderSystem::Of(world);
     system.SetTarget(m_Renderer.get(), m_Size);
     world.Frame(1.0f / 60.0f);
-    Image frame = m_Renderer->ReadFrame(m_Size);
+    Bitmap frame = m_Renderer->ReadFrame(m_Size);
     EXPECT_EQ(capture.Count(log::Level::Error), 0u);
     EXPECT_GT(system.Stats().triangles, 1000u);
     if (const char* path = std::getenv("HOLDFIRE_MODELS_PNG")) {

@@ -117,7 +117,7 @@ TEST_F(DemoScene, DesertStageDrawsEveryPass) {
     list.AddQuad(UiQuad::FromRect(w * 0.5f - 160, 72, 320, 108, Hex("#FFC629")));
 
     log::Capture capture;
-    Image frame = Draw(list);
+    Bitmap frame = Draw(list);
     EXPECT_EQ(capture.Count(log::Level::Error), 0u);
     const RenderStats& stats = m_Renderer->Stats();
     EXPECT_LT(stats.drawCalls, list.meshes.size()) << "crates and mesas share draws";

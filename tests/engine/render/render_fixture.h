@@ -38,7 +38,7 @@ protected:
         m_Window.Close();
     }
 
-    Image Draw(const DrawList& list) {
+    Bitmap Draw(const DrawList& list) {
         m_Renderer->Render(list, m_Size);
         return m_Renderer->ReadFrame(m_Size);
     }

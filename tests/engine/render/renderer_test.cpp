@@ -45,7 +45,7 @@ TEST_F(RenderTest, SkyRunsFromHorizonToTop) {
     list.environment.skyTop = Color(0.1f, 0.3f, 0.9f);
     list.environment.skyHorizon = Color(0.9f, 0.8f, 0.6f);
     list.environment.sunDirection = Vec3(0, -1, 0);  // out of view
-    Image frame = Draw(list);
+    Bitmap frame = Draw(list);
     Color horizon = frame.Pixel(kWidth / 2, kHeight / 2);
     Color top = frame.Pixel(kWidth / 2, 0);
     EXPECT_NEAR(horizon.r, 0.9f, 0.1f);
@@ -57,7 +57,7 @@ TEST_F(RenderTest, SkyRunsFromHorizonToTop) {
 
 TEST_F(RenderTest, SunLightsTheBoxAndItsShadowIsCool) {
     BoxScene scene;
-    Image frame = Draw(scene.list);
+    Bitmap frame = Draw(scene.list);
     IVec2 top = PixelOf(scene.list.camera, scene.boxCenter + Vec3(0, 1, 0));
     IVec2 shadow = PixelOf(scene.list.camera, scene.ShadowCenter());
     IVec2 sunny = PixelOf(scene.list.camera, Vec3(-6, 0, 2));
@@ -190,7 +190,7 @@ TEST_F(RenderTest, OverridesWinOverTheMaterialUntilCleared) {
     // which is now the upper one on screen.
     overrides.SetFloat("_Progress", 0.5f);
     list.meshes.back().world = math::Trs(Vec3(0), math::Euler(0, 0, 180), Vec3(0.5f));
-    Image half = Draw(list);
+    Bitmap half = Draw(list);
     IVec2 upper = PixelOf(list.camera, Vec3(0, 0.5f, 0));
     IVec2 lower = PixelOf(list.camera, Vec3(0, -0.5f, 0));
     EXPECT_GT(half.Pixel(upper.x, upper.y).b, 0.9f);
@@ -218,7 +218,7 @@ TEST_F(RenderTest, OutlineAndSkinningMoveThePixelsTheyShould) {
     draw.outlineColor = Color(1, 0.5f, 0);
     draw.outlineWidth = 4;
     list.meshes.push_back(draw);
-    Image frame = Draw(list);
+    Bitmap frame = Draw(list);
     IVec2 lifted = PixelOf(list.camera, Vec3(-0.4f, 1.2f, -0.5f));
     IVec2 origin = PixelOf(list.camera, Vec3(0, 0, -0.5f));
     EXPECT_GT(frame.Pixel(lifted.x, lifted.y).g, 0.9f);
@@ -242,7 +242,7 @@ TEST_F(RenderTest, InterfaceDrawsInOrderWithClipsAndMeshesBetween) {
     list.AddUiMesh(draw);
     // Blue over the mesh's right half, clipped to the lower half of the screen.
     list.AddQuad(UiQuad::FromRect(90, 0, 90, kHeight, Color(0, 0, 1)), PixelRect{0, 0, kWidth, 160});
-    Image frame = Draw(list);
+    Bitmap frame = Draw(list);
     auto at = [&](int x, int yUp) { return frame.Pixel(x, kHeight - 1 - yUp); };
     EXPECT_GT(at(10, 300).r, 0.9f);   // the first quad
     EXPECT_GT(at(75, 165).g, 0.9f);   // the mesh over it
@@ -255,7 +255,7 @@ TEST_F(RenderTest, UnderAFullScreenPageTheWorldCostsNoPass) {
     BoxScene scene;
     scene.list.HideBelow();
     scene.list.AddQuad(UiQuad::FromRect(0, 0, kWidth, kHeight, Color(0.2f, 0.4f, 0.6f)));
-    Image frame = Draw(scene.list);
+    Bitmap frame = Draw(scene.list);
     EXPECT_EQ(m_Renderer->Stats().drawCalls, 1u) << "no shadow map, no world, no sky: the page alone";
     const Color middle = frame.Pixel(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(middle.b, 0.6f, 0.01f);
@@ -267,7 +267,7 @@ TEST_F(RenderTest, FrameWritesToPngAndReadsBack) {
     list.camera.drawSky = false;
     list.camera.background = Color(0.2f, 0.4f, 0.6f);
     list.AddQuad(UiQuad::FromRect(0, kHeight - 10, 10, 10, Color(1, 1, 1)));  // the top-left corner
-    Image frame = Draw(list);
+    Bitmap frame = Draw(list);
     std::string path = ::testing::TempDir() + "render_frame.png";
     ASSERT_TRUE(WritePng(frame, path));
     auto texture = Texture::LoadPng(path);
@@ -295,7 +295,7 @@ TEST_F(RenderTest, DecalsLieOnTheSurfaceTheyHit) {
     list.meshes.push_back({&ground, 0, &unlit});
     // Thrown straight down onto the ground: a soft dark spot.
     list.decals.push_back({nullptr, {0, 0, 0}, math::Euler(90, 0, 0), {3, 3}, Color(0, 0, 0, 1)});
-    Image frame = Draw(list);
+    Bitmap frame = Draw(list);
     EXPECT_LT(Brightness(frame.Pixel(kWidth / 2, kHeight / 2)), 0.2f);
     EXPECT_GT(Brightness(frame.Pixel(10, 10)), 0.9f);
 }

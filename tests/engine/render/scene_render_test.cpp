@@ -148,7 +148,7 @@ TEST_F(SceneFrameTest, WorldFrameDrawsThroughTheMainCamera) {
     renderer.SetMaterial(0, flat);
     RenderSystem::Of(world).SetTarget(m_Renderer.get(), m_Size);
     world.Frame(1.0f / 60.0f);
-    Image frame = m_Renderer->ReadFrame(m_Size);
+    Bitmap frame = m_Renderer->ReadFrame(m_Size);
     EXPECT_GT(frame.Pixel(kWidth / 2, kHeight / 2).g, 0.9f);
     EXPECT_GT(RenderSystem::Of(world).Stats().drawCalls, 0u);
 }

@@ -28,7 +28,7 @@ namespace {
 using Enums::eObjectType;
 
 constexpr float kGravity = 9.81f;
-constexpr int kEnemyLayer = 10;
+constexpr int kTargetLayer = 10;
 constexpr int kGroundLayer = 11;
 
 // Flies a launch velocity under 3.5 g and returns where it comes back down
@@ -53,7 +53,7 @@ protected:
         engine::Object& playerObject = engine::CreateObject("Player");
         playerObject.SetActive(false);
         m_Player = &playerObject.AddComponent<cPlayer>();
-        m_Player->m_AimHitMask = (1u << kEnemyLayer) | (1u << kGroundLayer);
+        m_Player->m_AimHitMask = (1u << kTargetLayer) | (1u << kGroundLayer);
         Core::Player = m_Player;
         m_Stats->IncreaseStat(cGameStats::eStat::SECONDARY_ATTACK_KILLS, 7);
     }

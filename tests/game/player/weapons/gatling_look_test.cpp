@@ -26,7 +26,7 @@ class GatlingLook : public engine::testing::RenderTest {
 protected:
     void SetUp() override { Open(270, 585); }
 
-    engine::Image DrawWorld(engine::World& world) {
+    engine::Bitmap DrawWorld(engine::World& world) {
         engine::RenderSystem& render = engine::RenderSystem::Of(world);
         render.SetTarget(nullptr, m_Size);
         return Draw(render.BuildList());
@@ -34,7 +34,7 @@ protected:
 };
 
 // Pixels lit like a flash: near white with a warm cast.
-int FlashPixels(const engine::Image& image) {
+int FlashPixels(const engine::Bitmap& image) {
     int count = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
@@ -71,7 +71,7 @@ TEST_F(GatlingLook, HeldGunShowsItsFlashAndShells) {
         world.Frame(1.0f / 60);
         gun->WeaponUpdate(true);
     }
-    const engine::Image held = DrawWorld(world);
+    const engine::Bitmap held = DrawWorld(world);
     gun->m_BulletDamage = 1;
     for (int shot = 0; shot < 3; ++shot) {
         gun->Fire(gun->BulletSpawn[0]->Position() + engine::Vec3(0, 0, 60), Enums::eObjectType::PLAYER_BULLET);
@@ -83,7 +83,7 @@ TEST_F(GatlingLook, HeldGunShowsItsFlashAndShells) {
     gun->Fire(gun->BulletSpawn[0]->Position() + engine::Vec3(0, 0, 60), Enums::eObjectType::PLAYER_BULLET);
     world.Frame(1.0f / 60);
     gun->WeaponUpdate(true);
-    const engine::Image fired = DrawWorld(world);
+    const engine::Bitmap fired = DrawWorld(world);
 
     // The flash lights up a patch of the screen that was not lit before.
     EXPECT_GT(FlashPixels(fired), FlashPixels(held) + 50);

@@ -43,7 +43,7 @@ TEST(MapDraw, TheMapPageDrawsAndItsNextMissionTakesATap) {
             world.Frame(1.0f / 60);
         }
         engine::RenderSystem::Of(world).Draw();
-        const engine::Image shot = renderer.ReadFrame(size);
+        const engine::Bitmap shot = renderer.ReadFrame(size);
         const std::string folder = engine::content::PathOf("../build");
         ASSERT_TRUE(engine::file::MakeDirectories(folder));
         EXPECT_TRUE(engine::WritePng(shot, engine::file::Join(folder, "map_page.png")));

@@ -50,8 +50,8 @@ const std::vector<sShownPage>& Pages() {
 
 constexpr int kShrink = 6;  // screen pixels per sheet pixel
 
-engine::Image Shrink(const engine::Image& shot) {
-    engine::Image small;
+engine::Bitmap Shrink(const engine::Bitmap& shot) {
+    engine::Bitmap small;
     small.width = shot.width / kShrink;
     small.height = shot.height / kShrink;
     small.rgba.assign(size_t(small.width) * size_t(small.height) * 4, 0);
@@ -70,7 +70,7 @@ engine::Image Shrink(const engine::Image& shot) {
     return small;
 }
 
-void Paste(engine::Image& sheet, const engine::Image& tile, int left, int top) {
+void Paste(engine::Bitmap& sheet, const engine::Bitmap& tile, int left, int top) {
     for (int y = 0; y < tile.height && top + y < sheet.height; ++y)
         for (int x = 0; x < tile.width && left + x < sheet.width; ++x)
             for (int c = 0; c < 4; ++c)
@@ -86,8 +86,8 @@ void Frames(engine::World& world, int count) {
 }
 
 // One shape: every page in turn, shown alone over an empty screen.
-std::vector<engine::Image> DrawShape(int width, int height) {
-    std::vector<engine::Image> tiles;
+std::vector<engine::Bitmap> DrawShape(int width, int height) {
+    std::vector<engine::Bitmap> tiles;
     engine::Window window;
     engine::WindowSettings settings;
     settings.width = width;
@@ -137,11 +137,11 @@ TEST(PagesSheet, EveryPageFitsThreeShapesAndItsButtonsTakeTaps) {
         GTEST_SKIP() << "art/make and tools/setup/fonts.sh make the skin and fonts";
     Core::ClearSlots();
     const engine::IVec2 shapes[] = {{720, 1680}, {720, 1280}, {960, 1280}};
-    std::vector<std::vector<engine::Image>> rows;
+    std::vector<std::vector<engine::Bitmap>> rows;
     for (const engine::IVec2 shape : shapes) rows.push_back(DrawShape(shape.x, shape.y));
 
     const int column = 960 / kShrink + 4;
-    engine::Image sheet;
+    engine::Bitmap sheet;
     sheet.width = column * int(Pages().size());
     for (const auto& row : rows) sheet.height += (row.empty() ? 0 : row.front().height) + 4;
     sheet.rgba.assign(size_t(sheet.width) * size_t(sheet.height) * 4, 255);
