@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/runtime/inspector.h"
@@ -43,6 +44,7 @@ struct MissionWatch {
     std::string lastLine;
     std::chrono::steady_clock::time_point loadStarted;
     double loadMs = 0;
+    int lowestHp = -1;  // the player's lowest hit points in the mission so far
 };
 MissionWatch& Watch() {
     static MissionWatch watch;
@@ -51,6 +53,7 @@ MissionWatch& Watch() {
 
 std::string MissionLine(const cLevel& level, bool won) {
     auto* save = Core::SaveDataManager.Get();
+    const cPlayer* player = Core::Player.Get();
     int index = save ? save->GetMissionIndex() : 0;
     if (won) index--;  // the index has already moved past the level won
     nlohmann::ordered_json kills = nlohmann::ordered_json::object();
@@ -62,7 +65,8 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"zone", std::string(engine::EnumName(level.GetZone()))},
                                    {"result", won ? "won" : "lost"},
                                    {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
-                                   {"revives", 0},
+                                   {"revives", player ? player->ReviveCount() : 0},
+                                   {"hp_min", Watch().lowestHp},
                                    {"kills", kills},
                                    {"headshots", level.GetHeadshotCount()},
                                    {"load_ms", std::round(Watch().loadMs)}};
@@ -240,9 +244,16 @@ void ObserveGameFrame() {
     if (!game) return;
     MissionWatch& watch = Watch();
     eState state = game->GetState();
+    if (state != eState::LOADING_LEVEL && state != eState::TITLE_SCREEN)
+        if (const cPlayer* player = Core::Player.Get())
+            if (const cHP* hp = player->m_HP.Get())
+                watch.lowestHp = watch.lowestHp < 0 ? hp->GetHP() : std::min(watch.lowestHp, hp->GetHP());
     if (watch.seen && state == watch.last) return;
     watch.seen = true;
-    if (state == eState::LOADING_LEVEL) watch.loadStarted = std::chrono::steady_clock::now();
+    if (state == eState::LOADING_LEVEL) {
+        watch.loadStarted = std::chrono::steady_clock::now();
+        watch.lowestHp = -1;
+    }
     if (watch.last == eState::LOADING_LEVEL)
         watch.loadMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - watch.loadStarted).count();
