@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/runtime/inspector.h"
@@ -48,6 +49,7 @@ struct MissionWatch {
     std::string lastLine;
     std::chrono::steady_clock::time_point loadStarted;
     double loadMs = 0;
+    int lowestHp = -1;  // the player's lowest hit points in the mission so far
 };
 MissionWatch& Watch() {
     static MissionWatch watch;
@@ -76,6 +78,7 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"result", won ? "won" : "lost"},
                                    {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
                                    {"revives", player ? player->ReviveCount() : 0},
+                                   {"hp_min", Watch().lowestHp},
                                    {"kills", kills},
                                    {"ally_kills", allyKills},
                                    {"headshots", level.GetHeadshotCount()},
@@ -274,9 +277,16 @@ void ObserveGameFrame() {
     if (!game) return;
     MissionWatch& watch = Watch();
     eState state = game->GetState();
+    if (state != eState::LOADING_LEVEL && state != eState::TITLE_SCREEN)
+        if (const cPlayer* player = Core::Player.Get())
+            if (const cHP* hp = player->m_HP.Get())
+                watch.lowestHp = watch.lowestHp < 0 ? hp->GetHP() : std::min(watch.lowestHp, hp->GetHP());
     if (watch.seen && state == watch.last) return;
     watch.seen = true;
-    if (state == eState::LOADING_LEVEL) watch.loadStarted = std::chrono::steady_clock::now();
+    if (state == eState::LOADING_LEVEL) {
+        watch.loadStarted = std::chrono::steady_clock::now();
+        watch.lowestHp = -1;
+    }
     if (watch.last == eState::LOADING_LEVEL)
         watch.loadMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - watch.loadStarted).count();
