@@ -38,9 +38,15 @@ cards_of() { sed -n "$2p" <<<"$1" | grep -o '"cards":[0-9]*' | awk -F: '{s += $2
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/crate")
 mission=15
 while :; do
-    gold=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"' |
-        sed -n 's/.*"gold":\([0-9]*\).*/\1/p')
-    [ "${gold:-0}" -ge 30 ] && break
+    seen=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"')
+    gold=$(sed -n 's/.*"gold":\([0-9]*\).*/\1/p' <<<"$seen")
+    # A page asking for a choice (the narrative), which the next start shows
+    # over the map, is left to the bot's next mission.
+    if [ "${gold:-0}" -ge 30 ]; then
+        seen=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report" 2>/dev/null |
+            grep '"event":"report"') || true
+        grep -q NARRATIVE_SCREEN <<<"$seen" || break
+    fi
     mission=$((mission + 1))
     [ "$mission" -le 30 ] || { echo "no 30 gold by mission 30"; exit 1; }
 done
@@ -64,9 +70,15 @@ survives "$(sed -n 3p <<<"$out")" "supply crate" "${args[@]}"
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/drone" --remote "$content/cohorts/drone_gold.json")
 mission=31
 while :; do
-    gold=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"' |
-        sed -n 's/.*"gold":\([0-9]*\).*/\1/p')
-    [ "${gold:-0}" -ge 99 ] && break
+    seen=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"')
+    gold=$(sed -n 's/.*"gold":\([0-9]*\).*/\1/p' <<<"$seen")
+    # A page asking for a choice (the narrative), which the next start shows
+    # over the map, is left to the bot's next mission.
+    if [ "${gold:-0}" -ge 99 ]; then
+        seen=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report" 2>/dev/null |
+            grep '"event":"report"') || true
+        grep -q NARRATIVE_SCREEN <<<"$seen" || break
+    fi
     mission=$((mission + 1))
     [ "$mission" -le 60 ] || { echo "no 99 gold by mission 60"; exit 1; }
 done
