@@ -1,5 +1,7 @@
 #include "game/ui/hud/offscreen_indicator.h"
 
+#include "game/ui/hud/text_popup_xp.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,7 +30,11 @@ protected:
         m_Marker = &object.AddComponent<cOffscreenIndicator>();
         m_Marker->m_ForegroundIcon = m_Sprite;
     }
-    float Alpha() const { return m_Sprite->Overrides().GetVector("_BaseColor")->w; }
+    float Alpha() const { return Alpha(*m_Sprite); }
+    static float Alpha(engine::MeshRenderer& sprite) {
+        const engine::Vec4* colour = sprite.Overrides().GetVector("_BaseColor");
+        return colour ? colour->w : -1;
+    }
     // Where the marker shows on screen (fractions) and how far in front it is.
     engine::Vec3 OnScreen() const {
         engine::Vec3 p = m_Camera->WorldToScreen(m_Marker->GetTransform().Position(), {1080, 1920});
@@ -92,6 +98,33 @@ TEST_F(WorldMarkerTest, FollowsItsParentEachFrameWithoutEverLeaving) {
     EXPECT_TRUE(m_Marker->GetObject().ActiveSelf());
     m_Marker->Deactivate();
     EXPECT_FALSE(m_Marker->GetObject().ActiveSelf());
+}
+
+// The world-space XP popup: it rises along its curve, fades its sprite and,
+// at twice the speed, is done after about half a second.
+TEST_F(WorldMarkerTest, XpPopupRisesFadesAndLeavesAfterItsRun) {
+    engine::Object& object = engine::CreateObject("Popup");
+    object.SetActive(false);
+    object.GetTransform().SetPosition({0, 0, 10});
+    auto& sprite = object.AddComponent<engine::MeshRenderer>();
+    auto& popup = object.AddComponent<cTextPopupXP>();
+    popup.m_Renderer = &sprite;
+    popup.m_AnimationSpeed = 2;
+    popup.m_RandomXPositionOffsetRange = {0, 0};
+    popup.m_RandomYPositionOffsetRange = {0.5f, 0.5f};  // no random offset at all
+    popup.m_PositionOffset = {0, 1, 0};
+    popup.m_PositionCurve = engine::Curve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+    popup.m_TextAlphaCurve = engine::Curve({{0, 1, -1, -1}, {1, 0, -1, -1}});
+    object.SetActive(true);
+
+    Frames(10, 0.02f);  // 0.2 s: 0.4 of the run
+    EXPECT_NEAR(popup.Timer(), 0.4f, 1e-4f);
+    EXPECT_NEAR(object.GetTransform().Position().y, 0.4f, 1e-3f);
+    EXPECT_NEAR(Alpha(sprite), 0.6f, 1e-3f);
+    Frames(14, 0.02f);  // 0.48 s in all: still rising
+    EXPECT_TRUE(object.ActiveSelf());
+    Frames(2, 0.02f);  // past 1 at 0.52 s
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 }  // namespace
