@@ -8,7 +8,7 @@ work=$(mktemp -d)
 display=":$((100 + RANDOM % 800))"
 Xvfb "$display" -screen 0 720x1400x24 >/dev/null 2>&1 &
 xvfb=$!
-game=0
+game=
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
 DISPLAY=$display "$holdfire" --data-dir "$work/data" --size 540x1170 >/dev/null 2>&1 &

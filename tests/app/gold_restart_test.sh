@@ -33,31 +33,66 @@ survives() {
 gold_of() { sed -n "$2p" <<<"$1" | sed -n 's/.*"gold":\([0-9]*\).*/\1/p'; }
 cards_of() { sed -n "$2p" <<<"$1" | grep -o '"cards":[0-9]*' | awk -F: '{s += $2} END {print s}'; }
 
-# The supply crate, at mission 16: the first map with 30 gold in hand.
+# The supply crate: the bot plays on until the map shows 30 gold in hand
+# (how soon depends on the crates that the missions happen to give).
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/crate")
-out=$("$playtest" "${args[@]}" -e "reach 15; $win; until page META_MAP_SCREEN; wait 2;
+mission=15
+while :; do
+    seen=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"')
+    gold=$(sed -n 's/.*"gold":\([0-9]*\).*/\1/p' <<<"$seen")
+    # A page asking for a choice (the narrative), which the next start shows
+    # over the map, is left to the bot's next mission.
+    if [ "${gold:-0}" -ge 30 ]; then
+        seen=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report" 2>/dev/null |
+            grep '"event":"report"') || true
+        grep -q NARRATIVE_SCREEN <<<"$seen" || break
+    fi
+    mission=$((mission + 1))
+    [ "$mission" -le 30 ] || { echo "no 30 gold by mission 30"; exit 1; }
+done
+out=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2;
     report; press SHOP; until page META_SHOP_SCREEN; wait 1; press Buy; until page LOOT_BOX_SCREEN; wait 0.5;
     tap 0.5 0.5; wait 0.5; tap 0.5 0.5; until page META_SHOP_SCREEN; wait 1; report; press MAP;
-    until page META_MAP_SCREEN; $win; until page META_MAP_SCREEN; wait 1; report; expect errors 0" 2>/dev/null |
-    grep '"event":"report"')
+    until page META_MAP_SCREEN; play 1; wait 1; report; expect errors 0" 2>/dev/null |
+    grep '"event":"report"') || true
 [ "$(wc -l <<<"$out")" = 3 ] || { echo "the crate run stopped short: $out"; exit 1; }
 before=$(gold_of "$out" 1) after=$(gold_of "$out" 2)
 [ "$after" = $((before - 30)) ] || { echo "the supply crate took $((before - after)) of $before gold, not 30"; exit 1; }
 [ "$(cards_of "$out" 2)" -gt "$(cards_of "$out" 1)" ] || { echo "the supply crate dealt no cards"; exit 1; }
-grep -q '"mission":17' <<<"$(sed -n 3p <<<"$out")" || { echo "mission 16 was not won after the purchase"; exit 1; }
+grep -q "\"mission\":$((mission + 1))," <<<"$(sed -n 3p <<<"$out")" || {
+    echo "mission $mission was not won after the purchase"
+    exit 1
+}
 survives "$(sed -n 3p <<<"$out")" "supply crate" "${args[@]}"
 
-# The drone, at mission 38: the first mission with 99 gold in hand.
+# The drone (it comes at mission 30): the bot plays on until the map shows
+# 99 gold in hand.
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/drone" --remote "$content/cohorts/drone_gold.json")
-out=$("$playtest" "${args[@]}" -e "reach 37; $win; until page ITEM_UNLOCK_SCREEN; wait 1; press Tap;
-    until page META_MAP_SCREEN; wait 2; report; press Drone; until page META_ARMORY_SCREEN; wait 1; press Gold;
-    wait 1; report; press MAP; until page META_MAP_SCREEN; $win; until page META_MAP_SCREEN; wait 1; report;
-    expect errors 0" 2>/dev/null | grep '"event":"report"')
+mission=31
+while :; do
+    seen=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"')
+    gold=$(sed -n 's/.*"gold":\([0-9]*\).*/\1/p' <<<"$seen")
+    # A page asking for a choice (the narrative), which the next start shows
+    # over the map, is left to the bot's next mission.
+    if [ "${gold:-0}" -ge 99 ]; then
+        seen=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report" 2>/dev/null |
+            grep '"event":"report"') || true
+        grep -q NARRATIVE_SCREEN <<<"$seen" || break
+    fi
+    mission=$((mission + 1))
+    [ "$mission" -le 60 ] || { echo "no 99 gold by mission 60"; exit 1; }
+done
+out=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report; press Drone;
+    until page META_ARMORY_SCREEN; wait 1; press Gold; wait 1; report; press MAP; until page META_MAP_SCREEN;
+    play 1; wait 1; report; expect errors 0" 2>/dev/null | grep '"event":"report"') || true
 [ "$(wc -l <<<"$out")" = 3 ] || { echo "the drone run stopped short: $out"; exit 1; }
 before=$(gold_of "$out" 1) after=$(gold_of "$out" 2)
 [ "$after" = $((before - 99)) ] || { echo "the drone took $((before - after)) of $before gold, not 99"; exit 1; }
 last=$(sed -n 3p <<<"$out")
 grep -q '"DRONE":0' <<<"$last" || { echo "the drone is not equipped: $last"; exit 1; }
-grep -q '"mission":39' <<<"$last" || { echo "mission 38 was not won with the drone: $last"; exit 1; }
+grep -q "\"mission\":$((mission + 1))," <<<"$last" || {
+    echo "mission $mission was not won with the drone: $last"
+    exit 1
+}
 survives "$last" "drone" "${args[@]}"
 echo "gold restart test: passed"

@@ -8,7 +8,7 @@ display=":$((100 + RANDOM % 800))"
 Xvfb "$display" -screen 0 720x1400x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-game=0
+game=
 sleep 1
 DISPLAY=$display "$holdfire" --data-dir "$work/data" --scene FixturePage --size 540x1170 >/dev/null 2>&1 &
 game=$!

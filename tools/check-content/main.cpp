@@ -2,6 +2,8 @@
 // rules each area of the game registers, and exits non-zero on any finding.
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "app/runtime/command_line.h"
@@ -12,7 +14,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     holdfire::CommandLine line("Checks the game's content");
     std::string folder;
     line.Option("dir", &folder, "the content folder to check (default: the game's own)");
@@ -43,4 +47,17 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(dataPath, ignored);
     return code;
+}
+
+}  // namespace
+
+// A failure that escapes the run (a file that cannot be read, a bad script)
+// ends it with a message and a non-zero code instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "check-content: %s\n", e.what());
+        return 2;
+    }
 }

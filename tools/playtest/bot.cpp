@@ -16,9 +16,10 @@ constexpr float kOnTargetFraction = 0.04f;  // of the screen's height: close eno
 constexpr float kAimErrorFraction = 0.012f;
 constexpr float kReaim = 0.6f;  // seconds on one target before the aim is corrected
 
-// What a keen player presses first on a page, best first.
-const char* const kMainActions[] = {"Continue", "Claim", "Collect", "Play", "Next", "Open", "Option01",
-                                    "Upgrade",  "Equip", "Revive",  "OK",   "Yes",  "Tap"};
+// What a keen player presses first on a page, best first: a revive, and the
+// free refill, before the page's "Continue", which gives the mission up.
+const char* const kMainActions[] = {"Revive", "Refill",   "Continue", "Claim", "Collect", "Play", "Next",
+                                    "Open",   "Option01", "Upgrade",  "Equip", "OK",      "Yes",  "Tap"};
 const char* const kDeclines[] = {"No thanks", "No Thanks", "Skip", "Close", "Continue", "Play", "OK"};
 
 }  // namespace
@@ -62,6 +63,9 @@ bool Bot::ChooseTarget(engine::Vec2* screen) {
         std::normal_distribution<float> error(0.0f, kAimErrorFraction * float(size.y));
         m_AimError = {error(m_Random), error(m_Random)};
         m_AimErrorSince = m_Now;
+        // Seeing the last one fall, or choosing another, takes a person the
+        // same time as noticing a new enemy: the thumb rests meanwhile.
+        if (chosen != m_Target && m_Target != 0) m_SwitchedAt = m_Now;
         m_Target = chosen;
     }
     *screen = chosenScreen + m_AimError;
@@ -119,7 +123,8 @@ void Bot::FightFrame(float dt) {
         }
     }
     engine::Vec2 move{0};
-    for (int axis = 0; axis < 2; ++axis) move[axis] = -error[axis] / m_Gain[axis] * 0.5f;
+    if (m_Now - m_SwitchedAt >= kReaction)
+        for (int axis = 0; axis < 2; ++axis) move[axis] = -error[axis] / m_Gain[axis] * 0.5f;
     float limit = kThumbSpeed * dt;
     if (glm::length(move) > limit) move = move / glm::length(move) * limit;
     m_LastError = error;

@@ -48,7 +48,8 @@ private:
     std::unordered_map<uint64_t, float> m_FirstSeen;  // game seconds
     float m_Now = 0;
     engine::Vec2 m_AimError{0};
-    float m_AimErrorSince = 0;  // game seconds
+    float m_AimErrorSince = 0;   // game seconds
+    float m_SwitchedAt = -1e9f;  // game seconds: when it last moved on to another target
     float m_NextPress = 0;
     bool m_UseLauncher = false;
     float m_LauncherSeen = -1;      // game seconds; below 0 while it is not raised

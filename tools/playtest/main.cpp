@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -23,7 +24,9 @@
 #include "runner.h"
 #include "script.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     holdfire::CommandLine line("Plays the real game from a script, without hands");
     std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
     int seed = 1, memoryMb = 0;
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
         else
             args.push_back(scriptFile);
         std::vector<char*> pointers;
+        pointers.reserve(args.size() + 1);
         for (std::string& arg : args) pointers.push_back(arg.data());
         pointers.push_back(nullptr);
         std::fflush(stdout);
@@ -165,4 +169,17 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(dataDir, ignored);
     }
     return code;
+}
+
+}  // namespace
+
+// A failure that escapes the run (a file that cannot be read, a bad script)
+// ends it with a message and a non-zero code instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        return 2;
+    }
 }

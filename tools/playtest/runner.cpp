@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -75,7 +76,7 @@ template <typename T>
 T Percentile(std::vector<T> values, double fraction) {
     if (values.empty()) return T{};
     std::sort(values.begin(), values.end());
-    size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
+    size_t index = std::min(values.size() - 1, size_t(std::lround(fraction * double(values.size() - 1))));
     return values[index];
 }
 
@@ -627,6 +628,7 @@ std::string Runner::ReportLine() {
     for (const auto& [ally, kills] : m_AllyKills)
         if (kills > 0) allies.push_back(ally);
     line["allies_killed"] = allies;
+    line["in_play"] = game.inPlay ? game.inPlay() : std::vector<std::string>{};
     line["hp"] = game.playerHp ? game.playerHp() : -1;
     if (game.lastMission && game.missionsEnded && game.missionsEnded() > 0) {
         engine::Json last = engine::Json::parse(game.lastMission(), nullptr, false);
@@ -682,6 +684,26 @@ bool Runner::Expect(const Command& command) {
         from = dot + 1;
     }
     std::string actual = value->is_string() ? value->get<std::string>() : value->dump();
+    // "+N" or "-N" asks for a change since the last expect of the same key,
+    // so that a scenario states what a step pays rather than a running total.
+    const bool relative = wanted.size() > 1 && (wanted[0] == '+' || wanted[0] == '-') &&
+                          wanted.find_first_not_of("0123456789", 1) == std::string::npos;
+    if (value->is_number_integer()) {
+        const int64_t now = value->get<int64_t>();
+        const auto last = m_LastExpected.find(key);
+        const bool seen = last != m_LastExpected.end();
+        const int64_t before = seen ? last->second : 0;
+        m_LastExpected[key] = now;
+        if (relative) {
+            if (!seen) return Fail(command, "no earlier expect of " + key + " to count a change from");
+            const int64_t change = now - before;
+            if (change != std::stoll(wanted)) {
+                return Fail(command, key + " changed by " + (change < 0 ? "" : "+") + std::to_string(change) + " to " +
+                                         actual + ", not by " + wanted);
+            }
+            return true;
+        }
+    }
     if (actual != wanted) return Fail(command, key + " is " + actual + ", not " + wanted);
     return true;
 }

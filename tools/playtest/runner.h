@@ -59,7 +59,8 @@ private:
     uint64_t m_Frames = 0;
     double m_FirstPageMs = -1;  // processor time from launch until a page was first fully shown
     std::string m_LastReport;
-    std::map<std::string, int> m_TimesHeard;  // what "heard" has seen of each sound
+    std::map<std::string, int> m_TimesHeard;        // what "heard" has seen of each sound
+    std::map<std::string, int64_t> m_LastExpected;  // the whole numbers that "expect" last saw, by key
     Bot m_Bot;
     int m_MissionsPrinted = 0;
     std::map<std::string, int> m_AllyKills;  // the allies' kills over every mission ended so far

@@ -4,11 +4,7 @@
 # played into by the bot from a mission as a player reaches it. Every run
 # takes a frame each half second and keeps the ones named below.
 # Needs the release build and ImageMagick.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-playtest=build/release/playtest
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
+source "$(dirname "$0")/sheet.sh"
 export HOLDFIRE_CONTENT=${HOLDFIRE_CONTENT:-$PWD/content} SDL_AUDIODRIVER=dummy
 
 # run NAME COHORT FRAMES "SCRIPT": plays SCRIPT, then FRAMES half seconds of
@@ -57,8 +53,6 @@ cells=(
 )
 args=()
 for cell in "${cells[@]}"; do args+=(-label "${cell#*:}" "$shots/${cell%%:*}.png"); done
-mkdir -p docs/pictures
-montage "${args[@]}" -tile 7x -geometry 300x650+3+3 -background '#0E1626' -fill white -pointsize 20 \
-    "$shots/sheet.png"
-convert "$shots/sheet.png" -resize 1400x -quality 80 docs/pictures/combat_effects.jpg
+sheet_row "$shots/sheet.png" '#0E1626' 7x 300x650+3+3 "${args[@]}" -fill white -pointsize 20
+sheet_stack combat_effects.jpg '#0E1626' 1400x 80 "$shots/sheet.png"
 echo "combat sheet: docs/pictures/combat_effects.jpg"

@@ -1,7 +1,8 @@
-# Shared by the page sheets (events.sh, meta_pages.sh, pages.sh): each plays
-# the release build through playtest at the three screen shapes a sheet
-# shows, makes one row of pictures a shape, and stacks the rows into one
-# JPEG in docs/pictures/. Sourced, not run; needs ImageMagick.
+# Shared by the sheets drawn from play (combat.sh, events.sh, meta_pages.sh,
+# pages.sh): each plays the release build through playtest, mostly at the
+# three screen shapes below, makes rows of the shots with montage, and stacks
+# the rows into one JPEG in docs/pictures/. Sourced, not run; needs
+# ImageMagick.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 playtest=build/release/playtest

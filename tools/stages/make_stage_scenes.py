@@ -445,7 +445,7 @@ BASE_ASSAULT_LAYOUTS = {
     "A": base_assault_layout(3, [("large", -44, 30, 90), ("large", 46, 60, -90), ("large", -46, 110, 90),
                                  ("medium", -38, 80, 0), ("medium", 40, 100, 0), ("small", -36, 14, 0),
                                  ("small", 38, 16, 0), ("landmark", -54, 60, 80), ("landmark", 54, 110, -100)], 50),
-    "B": base_assault_layout(2, [("large", 44, 30, -90), ("large", -46, 70, 90), ("large", 46, 120, -90),
+    "B": base_assault_layout(3, [("large", 44, 30, -90), ("large", -46, 70, 90), ("large", 46, 120, -90),
                                  ("medium", 38, 90, 0), ("medium", -40, 110, 0), ("small", 36, 14, 0),
                                  ("small", -38, 16, 0), ("landmark", 54, 60, -80), ("landmark", -54, 100, 100)], 45),
 }

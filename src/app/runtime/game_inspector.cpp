@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/runtime/inspector.h"
@@ -25,11 +26,15 @@
 #include "game/flow/level/level_manager.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/meta/meta.h"
+#include "game/player/combat/bullet.h"
 #include "game/player/combat/hp.h"
 #include "game/player/helpers/helpers_manager.h"
+#include "game/player/pickups/pickup.h"
 #include "game/player/player.h"
+#include "game/player/secondary/flare.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
+#include "game/ui/pages/ui_manager.h"
 #include "quenlo/ads.h"
 
 namespace holdfire {
@@ -44,6 +49,7 @@ struct MissionWatch {
     std::string lastLine;
     std::chrono::steady_clock::time_point loadStarted;
     double loadMs = 0;
+    int lowestHp = -1;  // the player's lowest hit points in the mission so far
 };
 MissionWatch& Watch() {
     static MissionWatch watch;
@@ -72,6 +78,7 @@ std::string MissionLine(const cLevel& level, bool won) {
                                    {"result", won ? "won" : "lost"},
                                    {"seconds", std::round(double(level.GetLevelTime()) * 10.0) / 10.0},
                                    {"revives", player ? player->ReviveCount() : 0},
+                                   {"hp_min", Watch().lowestHp},
                                    {"kills", kills},
                                    {"ally_kills", allyKills},
                                    {"headshots", level.GetHeadshotCount()},
@@ -140,6 +147,15 @@ std::string EventsJson() {
                                     {"last_place", history.empty() ? 0 : history.back().place}};
     return nlohmann::ordered_json{{"league", league}, {"race", event}}.dump();
 }
+// Whether an active object carries a T that passes the test.
+template <class T, class Test = bool (*)(const T&)>
+bool AnyActive(Test test = [](const T&) { return true; }) {
+    std::vector<T*> found;
+    engine::World::Current().FindComponents(found);
+    for (const T* component : found)
+        if (test(*component)) return true;
+    return false;
+}
 }  // namespace
 
 void WireGameInspector() {
@@ -170,6 +186,9 @@ void WireGameInspector() {
         if (!game || index < 0) return false;
         game->DebugToLevel(index);
         if (auto* level = Core::Level.Get()) level->Despawn();
+        // Leave the level as the pause page's quit does: the HUD goes first,
+        // or its start prompt stays over the map.
+        if (auto* ui = Core::UIManager.Get()) ui->HidePage(cPage::ePage::GAMEPLAY_SCREEN);
         game->SetState(eState::TITLE_SCREEN);
         return true;
     };
@@ -184,6 +203,14 @@ void WireGameInspector() {
         quenlo::ads::SetVideoOutcome(mode == "fail"   ? VideoOutcome::Failed
                                      : mode == "none" ? VideoOutcome::Unavailable
                                                       : VideoOutcome::Watched);
+    };
+    inspector.inPlay = [] {
+        std::vector<std::string> kinds;
+        if (AnyActive<cBullet>([](const cBullet& bullet) { return bullet.CollisionEnabled(); }))
+            kinds.push_back("bullets");
+        if (AnyActive<cFlare>()) kinds.push_back("flares");
+        if (AnyActive<cPickup>()) kinds.push_back("pickups");
+        return kinds;
     };
     inspector.targets = [] {
         // What a player sees to shoot at: every live enemy, aimed at its chest.
@@ -250,9 +277,16 @@ void ObserveGameFrame() {
     if (!game) return;
     MissionWatch& watch = Watch();
     eState state = game->GetState();
+    if (state != eState::LOADING_LEVEL && state != eState::TITLE_SCREEN)
+        if (const cPlayer* player = Core::Player.Get())
+            if (const cHP* hp = player->m_HP.Get())
+                watch.lowestHp = watch.lowestHp < 0 ? hp->GetHP() : std::min(watch.lowestHp, hp->GetHP());
     if (watch.seen && state == watch.last) return;
     watch.seen = true;
-    if (state == eState::LOADING_LEVEL) watch.loadStarted = std::chrono::steady_clock::now();
+    if (state == eState::LOADING_LEVEL) {
+        watch.loadStarted = std::chrono::steady_clock::now();
+        watch.lowestHp = -1;
+    }
     if (watch.last == eState::LOADING_LEVEL)
         watch.loadMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - watch.loadStarted).count();

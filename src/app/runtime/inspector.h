@@ -35,6 +35,9 @@ struct Inspector {
     std::function<std::string()> armory;
     // Live enemies, for the bot to find its targets as a player sees them.
     std::function<std::vector<VisibleTarget>()> targets;
+    // What flies or lies in play right now: the kinds among "bullets",
+    // "flares" and "pickups" with at least one live object.
+    std::function<std::vector<std::string>()> inPlay;
     // Whether the charged launcher stands raised on the gun, as a player sees
     // it, waiting for the finger to lift.
     std::function<bool()> launcherRaised;

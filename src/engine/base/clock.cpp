@@ -156,7 +156,7 @@ bool DateTime::ParseIso8601(std::string_view text, DateTime* out) {
             !ReadDigits(zone, 1, 2, &zoneHours) || !ReadDigits(zone, 4, 2, &zoneMinutes)) {
             return false;
         }
-        offsetMinutes = (zoneHours * 60 + zoneMinutes) * (zone[0] == '-' ? -1 : 1);
+        offsetMinutes = (int64_t{zoneHours} * 60 + zoneMinutes) * (zone[0] == '-' ? -1 : 1);
     }
     *out = FromParts(year, month, day, hour, minute, second).AddMilliseconds(-offsetMinutes * 60000);
     return true;

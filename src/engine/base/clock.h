@@ -46,6 +46,7 @@ public:
     // "2027-01-08T21:00:00Z" (the Z or a +hh:mm offset is required).
     static bool ParseIso8601(std::string_view text, DateTime* out);
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison
     auto operator<=>(const DateTime&) const = default;
 
 private:

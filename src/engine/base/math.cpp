@@ -41,40 +41,15 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
-float PingPong(float t, float length) {
-    t = Repeat(t, length * 2.0f);
-    return length - std::fabs(t - length);
-}
-
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = (result - target) / deltaTime;
-    }
-    return result;
-}
-
 int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
 int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8.0f);
-}
 
 Vec3 Normalized(const Vec3& v) {
     float length = glm::length(v);
@@ -97,12 +72,6 @@ float Angle(const Vec3& from, const Vec3& to) {
     return std::acos(dot) * kRadToDeg;
 }
 
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
-    float angle = Angle(from, to);
-    Vec3 cross = glm::cross(from, to);
-    return glm::dot(axis, cross) < 0 ? -angle : angle;
-}
-
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
 
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
@@ -116,12 +85,6 @@ Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal) {
     float sqr = glm::dot(normal, normal);
     if (sqr < 1e-15f) return v;
     return v - normal * glm::dot(v, normal) / sqr;
-}
-
-Vec3 ClampMagnitude(const Vec3& v, float maxLength) {
-    float sqr = glm::dot(v, v);
-    if (sqr <= maxLength * maxLength) return v;
-    return v / std::sqrt(sqr) * maxLength;
 }
 
 Vec3 Flattened(const Vec3& v) { return {v.x, 0.0f, v.z}; }

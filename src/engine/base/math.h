@@ -49,14 +49,11 @@ float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 float MoveTowards(float current, float target, float maxDelta);
 float Repeat(float t, float length);
-float PingPong(float t, float length);
 float DeltaAngle(float current, float target);  // degrees, -180..180
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 // Half to even, as the game's amounts are rounded.
 int RoundToInt(float value);
 int CeilToInt(float value);
 int FloorToInt(float value);
-bool Approximately(float a, float b);
 
 // Shorter than 1e-5 normalises to zero.
 Vec3 Normalized(const Vec3& v);
@@ -65,11 +62,9 @@ float Magnitude(const Vec3& v);
 float SqrMagnitude(const Vec3& v);
 float Distance(const Vec3& a, const Vec3& b);
 float Angle(const Vec3& from, const Vec3& to);  // degrees, 0..180
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal);
-Vec3 ClampMagnitude(const Vec3& v, float maxLength);
 Vec3 Flattened(const Vec3& v);  // without its height
 
 Quat Euler(const Vec3& degrees);

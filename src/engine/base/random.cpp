@@ -16,11 +16,6 @@ constexpr uint64_t kCosmeticSalt = 0x5eed0f00dull;
 
 uint64_t ClockSeed() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
 
-Stream& Gameplay() {
-    static Stream stream(ClockSeed());
-    return stream;
-}
-
 }  // namespace
 
 Stream::Stream(uint64_t seed) { Reseed(seed); }
@@ -87,6 +82,11 @@ Vec3 Stream::OnUnitSphere() {
     }
 }
 
+Stream& Gameplay() {
+    static Stream stream(ClockSeed());
+    return stream;
+}
+
 Stream& Cosmetic() {
     static Stream stream(ClockSeed() ^ kCosmeticSalt);
     return stream;
@@ -97,13 +97,5 @@ void Seed(int seed) {
     Gameplay().Reseed(static_cast<uint32_t>(seed));
     Cosmetic().Reseed(static_cast<uint32_t>(seed) ^ kCosmeticSalt);
 }
-
-uint32_t NextBits() { return Gameplay().NextBits(); }
-float Value() { return Gameplay().Value(); }
-float Range(float min, float max) { return Gameplay().Range(min, max); }
-int Range(int min, int max) { return Gameplay().Range(min, max); }
-Vec3 InsideUnitSphere() { return Gameplay().InsideUnitSphere(); }
-Vec2 InsideUnitCircle() { return Gameplay().InsideUnitCircle(); }
-Vec3 OnUnitSphere() { return Gameplay().OnUnitSphere(); }
 
 }  // namespace engine::random

@@ -98,6 +98,13 @@ void LinearLayoutGroup::Arrange() {
     // Free space along the axis is shared out evenly to children that expand.
     if (control[axis] && expand[axis] && used < inner[axis])
         for (Vec2& size : sizes) size[axis] += (inner[axis] - used) / float(sizes.size());
+    // Children whose sizes the group controls and that want more room than
+    // there is shrink in proportion to their preferred sizes (no minimum
+    // size is kept), so that they never run past the group's edges.
+    const float wanted = used - m_Spacing * float(members.size() - 1);
+    const float room = inner[axis] - m_Spacing * float(members.size() - 1);
+    if (control[axis] && used > inner[axis] && wanted > 0)
+        for (Vec2& size : sizes) size[axis] *= std::max(room, 0.0f) / wanted;
     Vec2 block(0, 0);
     for (const Vec2& size : sizes) {
         block[axis] += size[axis];

@@ -63,6 +63,11 @@ public:
     static void Describe(Fields<LinearLayoutGroup>& fields);
     void Arrange() override;
     Vec2 Preferred() const override;
+    void SetSpacing(float spacing) { m_Spacing = spacing; }
+    void SetControlChildSize(bool width, bool height) {
+        m_ControlChildWidth = width;
+        m_ControlChildHeight = height;
+    }
 
 protected:
     virtual int Axis() const = 0;  // 0 a row, 1 a column

@@ -63,7 +63,8 @@ UiRect RectTransform::Rect() const {
     Vec2 size = m_SizeDelta;
     if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
         return UiRect{{0, 0}, canvas->ReferenceSize()};  // the screen, from its bottom-left corner
-    } else if (const RectTransform* parent = ParentRect()) {
+    }
+    if (const RectTransform* parent = ParentRect()) {
         size += parent->Size() * (m_AnchorMax - m_AnchorMin);
     }
     UiRect rect;

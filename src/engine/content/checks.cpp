@@ -64,7 +64,7 @@ CheckResult CheckAll() {
     for (const std::string& name : ListContent("data")) {
         ++result.dataAssets;
         std::string error;
-        if (!LoadDataAsset(name, &error)) result.findings.push_back("data " + name + ": " + error);
+        if (!LoadDataAsset(name, &error)) result.findings.push_back(fmt::format("data {}: {}", name, error));
     }
     World& world = World::Current();
     for (const std::string& name : ListContent("scenes")) {
@@ -82,7 +82,7 @@ CheckResult CheckAll() {
     for (auto& [name, check] : Checks()) {
         CheckReport report;
         check(report);
-        for (auto& finding : report.findings) result.findings.push_back(name + ": " + finding);
+        for (auto& finding : report.findings) result.findings.push_back(fmt::format("{}: {}", name, finding));
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/content/templates.h"
@@ -58,7 +60,7 @@ SceneId LoadNow(const std::string& name) {
 }
 
 void LoadAsync(const std::string& name, Done done) {
-    World::Current().Defer([name, done] {
+    World::Current().Defer([name, done = std::move(done)] {
         SceneId scene = LoadNow(name);
         if (done) done(scene);
     });
@@ -66,7 +68,7 @@ void LoadAsync(const std::string& name, Done done) {
 
 void UnloadAsync(SceneId scene, Done done) {
     World& world = World::Current();
-    world.Defer([scene, done, &world] {
+    world.Defer([scene, done = std::move(done), &world] {
         world.SetSceneLoaded(scene, false);
         world.DestroyScene(scene);
         if (done) world.Defer([scene, done] { done(scene); });

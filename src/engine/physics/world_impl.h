@@ -103,6 +103,7 @@ struct JointSlot {
 // the last step's to find enters and exits.
 struct PairKey {
     uint64_t a = 0, b = 0;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison
     auto operator<=>(const PairKey&) const = default;
 };
 

@@ -85,7 +85,7 @@ void Configure(Job& job) {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     for (const auto& [name, value] : request.headers) {
-        job.headers = curl_slist_append(job.headers, (name + ": " + value).c_str());
+        job.headers = curl_slist_append(job.headers, fmt::format("{}: {}", name, value).c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
 }

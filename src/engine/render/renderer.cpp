@@ -23,7 +23,7 @@ namespace {
 
 std::shared_ptr<Texture> MakeSpotTexture() {
     const int size = 64;
-    std::vector<uint8_t> pixels(size * size * 4, 255);
+    std::vector<uint8_t> pixels(size_t(size) * size * 4, 255);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;

@@ -240,7 +240,7 @@ void Renderer::State::DrawInterface(IVec2 target) {
             glDisable(GL_CULL_FACE);
             uint32_t count = static_cast<uint32_t>(end - i);
             stats.drawCalls += ui.DrawQuads(*list, element.index, count, target, white.get());
-            stats.triangles += count * 2;
+            stats.triangles += uint64_t{count} * 2;
             i = end;
             continue;
         }

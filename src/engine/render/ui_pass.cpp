@@ -56,7 +56,7 @@ void UiPass::Upload(const DrawList& list) {
     if (quads > m_IndexCapacity) {
         m_IndexCapacity = std::max(quads, m_IndexCapacity * 2);
         std::vector<uint32_t> indices;
-        indices.reserve(m_IndexCapacity * 6);
+        indices.reserve(size_t(m_IndexCapacity) * 6);
         for (uint32_t q = 0; q < m_IndexCapacity; ++q) {
             for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
         }

@@ -71,14 +71,12 @@ public:
     void Invoke(std::string_view name, float delay, std::function<void()> call);
     void InvokeRepeating(std::string_view name, float delay, float interval, std::function<void()> call);
     void CancelInvoke(std::string_view name);
-    void CancelAllInvokes();
     bool IsInvoking(std::string_view name) const;
 
     // A routine runs its first step at once and ends when the object is
     // deactivated or the routine is stopped.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
 
 protected:
     virtual void OnCreate() {}

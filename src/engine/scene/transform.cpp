@@ -57,8 +57,6 @@ const Mat4& Transform::LocalToWorld() const {
     return m_World;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-
 Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
 
 Quat Transform::Rotation() const {
@@ -124,17 +122,10 @@ void Transform::Translate(const Vec3& offset, bool worldSpace) {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& point) const { return Vec3(LocalToWorld() * Vec4(point, 1.0f)); }
-Vec3 Transform::TransformVector(const Vec3& vector) const { return Vec3(LocalToWorld() * Vec4(vector, 0.0f)); }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& point) const {
     Vec3 local = glm::inverse(Rotation()) * (point - Position());
     return local * SafeInverseScale(LossyScale());
-}
-
-Vec3 Transform::InverseTransformDirection(const Vec3& direction) const { return glm::inverse(Rotation()) * direction; }
-
-Vec3 Transform::InverseTransformVector(const Vec3& vector) const {
-    return (glm::inverse(Rotation()) * vector) * SafeInverseScale(LossyScale());
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {

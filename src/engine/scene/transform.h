@@ -49,13 +49,9 @@ public:
     void Translate(const Vec3& offset, bool worldSpace = false);
 
     const Mat4& LocalToWorld() const;
-    Mat4 WorldToLocal() const;
     Vec3 TransformPoint(const Vec3& point) const;
     Vec3 TransformDirection(const Vec3& direction) const { return Rotation() * direction; }
-    Vec3 TransformVector(const Vec3& vector) const;
     Vec3 InverseTransformPoint(const Vec3& point) const;
-    Vec3 InverseTransformDirection(const Vec3& direction) const;
-    Vec3 InverseTransformVector(const Vec3& vector) const;
 
     Transform* Parent() const { return m_Parent; }
     // Keeps the world pose unless told otherwise. A null parent makes a root.

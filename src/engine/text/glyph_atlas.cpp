@@ -46,7 +46,8 @@ AtlasSlot GlyphAtlas::Insert(const uint8_t* pixels, int width, int height, int p
     AtlasPage& target = m_Pages[page];
     const AtlasRect rect{x + kPadding, y + kPadding, width, height};
     for (int row = 0; row < height; ++row) {
-        std::memcpy(&target.pixels[(rect.y + row) * target.width + rect.x], pixels + row * pitch, width);
+        std::memcpy(&target.pixels[size_t(rect.y + row) * target.width + rect.x], pixels + ptrdiff_t(row) * pitch,
+                    width);
     }
     Grow(target.dirty, rect);
     return {page, rect};

@@ -99,7 +99,8 @@ void ShapeParagraph(const FontChain& fonts, const std::u32string& codes, const s
 
     int i = begin;
     while (i < end) {
-        const auto level = static_cast<int>(levels[i - begin]);
+        // Bidi levels are small signed numbers: the sign is meant.
+        const auto level = static_cast<int>(levels[i - begin]);  // NOLINT(bugprone-signed-char-misuse)
         ShapedRun run{i, i + 1, level, static_cast<int>(out.glyphs.size()), 0};
         if (chosen[i] < 0) {
             // A sprite is a run of its own, one character long.

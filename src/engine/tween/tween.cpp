@@ -122,15 +122,6 @@ Sequence& Sequence::AppendCallback(std::function<void()> call) {
     return InsertCallback(Duration(false), std::move(call));
 }
 
-Sequence& Sequence::PrependCallback(std::function<void()> call) {
-    if (!Find(*this)) return *this;
-    TweenSystem& system = TweenSystem::Current();
-    Tween made = system.Make(TweenSystem::Kind::Callback, 0);
-    system.Find(made)->call = std::move(call);
-    system.Add(*this, made, 0, true);
-    return *this;
-}
-
 Sequence& Sequence::InsertCallback(float time, std::function<void()> call) {
     if (!Find(*this)) return *this;
     TweenSystem& system = TweenSystem::Current();

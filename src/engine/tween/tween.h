@@ -76,7 +76,6 @@ public:
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> call);
-    Sequence& PrependCallback(std::function<void()> call);
     Sequence& InsertCallback(float time, std::function<void()> call);
 
 private:

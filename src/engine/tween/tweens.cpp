@@ -92,22 +92,10 @@ Tween Move(Transform& transform, const Vec3& end, float duration) {
         [](Transform& t, const Vec3& v) { t.SetPosition(v); });
 }
 
-Tween LocalMove(Transform& transform, const Vec3& end, float duration) {
-    return OnTransform(
-        transform, end, duration, [](Transform& t) { return t.LocalPosition(); },
-        [](Transform& t, const Vec3& v) { t.SetLocalPosition(v); });
-}
-
 Tween Rotate(Transform& transform, const Quat& end, float duration) {
     return OnTransform(
         transform, end, duration, [](Transform& t) { return t.Rotation(); },
         [](Transform& t, const Quat& q) { t.SetRotation(q); });
-}
-
-Tween LocalRotate(Transform& transform, const Quat& end, float duration) {
-    return OnTransform(
-        transform, end, duration, [](Transform& t) { return t.LocalRotation(); },
-        [](Transform& t, const Quat& q) { t.SetLocalRotation(q); });
 }
 
 Tween Scale(Transform& transform, const Vec3& end, float duration) {

@@ -34,9 +34,7 @@ Tween Virtual(int from, int to, float duration, std::function<void(int)> onValue
 
 // Bound to the transform's object: they die with it.
 Tween Move(Transform& transform, const Vec3& end, float duration);
-Tween LocalMove(Transform& transform, const Vec3& end, float duration);
 Tween Rotate(Transform& transform, const Quat& end, float duration);
-Tween LocalRotate(Transform& transform, const Quat& end, float duration);
 Tween Scale(Transform& transform, const Vec3& end, float duration);
 
 Sequence NewSequence();

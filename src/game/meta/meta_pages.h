@@ -62,6 +62,13 @@ std::string Translate(std::string_view key, const Args&... args) {
         return engine::Format(Localization::GetTranslation(key), args...);
 }
 
+// A rank's name as the pages show it: through the text key "rank_" + name
+// where one exists, else as it stands in the settings.
+inline std::string RankName(const std::string& name) {
+    const std::string key = "rank_" + name;
+    return Localization::KeyExist(key) ? Localization::GetTranslation(key) : name;
+}
+
 template <typename T>
 void Show(const engine::Ref<T>& ref, bool show) {
     if (auto* target = ref.Get()) {

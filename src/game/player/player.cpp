@@ -298,7 +298,6 @@ void cPlayer::LevelStart(bool firstLevel) {
 void cPlayer::LevelEnd() {
     // A death in mid-run leaves the run to be taken up again on revive.
     m_RunInterrupted = m_Moving;
-    if (m_Moving) engine::log::Info("PROBE mid-run death at z {}", GetTransform().Position().z);
     m_Moving = false;
     if (engine::Animator* animator = m_Animator.Get()) animator->SetBool(m_AnimID_Running, false);
     HaltBody();

@@ -11,7 +11,7 @@ namespace {
 std::vector<uint32_t> Draws(int seed) {
     random::Seed(seed);
     std::vector<uint32_t> out;
-    for (int i = 0; i < 8; ++i) out.push_back(random::NextBits());
+    for (int i = 0; i < 8; ++i) out.push_back(random::Gameplay().NextBits());
     return out;
 }
 
@@ -21,8 +21,8 @@ TEST(Random, SameSeedSameStreamAndKnownValues) {
     // Pinned so that a change of algorithm, which would change every seeded
     // playtest run, is noticed.
     random::Seed(12345);
-    EXPECT_EQ(random::NextBits(), 759805382u);
-    EXPECT_EQ(random::NextBits(), 3467228821u);
+    EXPECT_EQ(random::Gameplay().NextBits(), 759805382u);
+    EXPECT_EQ(random::Gameplay().NextBits(), 3467228821u);
 }
 
 TEST(Random, CosmeticDrawsLeaveTheGameplayStreamAlone) {
@@ -31,7 +31,7 @@ TEST(Random, CosmeticDrawsLeaveTheGameplayStreamAlone) {
     std::vector<uint32_t> mixed;
     for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < i; ++j) random::Cosmetic().OnUnitSphere();
-        mixed.push_back(random::NextBits());
+        mixed.push_back(random::Gameplay().NextBits());
     }
     EXPECT_EQ(mixed, plain);
     // Both restart with the seed, and they are not the same sequence.

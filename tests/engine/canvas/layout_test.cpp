@@ -96,5 +96,27 @@ TEST_F(CanvasTest, GridFillsRowsAndHorizontalRowsAlign) {
     ExpectNear(items[3]->Size(), {100, 100}, "sized to the cell");
 }
 
+TEST_F(CanvasTest, ControlledChildrenShrinkToFitAnOverfullRow) {
+    RectTransform& row = Element("Row", nullptr, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {500, 100});
+    auto& group = row.GetObject().AddComponent<HorizontalLayoutGroup>();
+    group.SetControlChildSize(true, false);
+    group.SetSpacing(20);
+    RectTransform* tabs[3];
+    const float preferred[3] = {200, 200, 400};
+    for (int i = 0; i < 3; ++i) {
+        tabs[i] = &Centred("Tab", &row.GetObject(), {0, 0}, {10, 100});
+        tabs[i]->GetObject().AddComponent<LayoutElement>().m_PreferredWidth = preferred[i];
+    }
+    Frame();
+    // 800 wanted, 460 left between the gaps: each keeps its share.
+    EXPECT_FLOAT_EQ(tabs[0]->Size().x, 115);
+    EXPECT_FLOAT_EQ(tabs[2]->Size().x, 230);
+    EXPECT_NEAR(tabs[2]->PivotInParent().x + 115, 500, 1e-3f) << "the last ends at the edge";
+    // With room to spare they keep their preferred widths.
+    tabs[2]->GetObject().SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(tabs[0]->Size().x, 200);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -85,7 +85,7 @@ void cBossPlane::StartPass(const engine::Vec3& start, const engine::Vec3& target
     GetTransform().SetRotation(m_Rotation);
 }
 
-void cBossPlane::Respawn() {
+void cBossPlane::Respawn() {  // NOLINT(bugprone-virtual-near-miss)
     GetTransform().SetPosition(m_SpawnPosition);
     StartPass(m_SpawnPosition, m_SpawnTargetPosition);
     m_Attacking = m_Veering = false;

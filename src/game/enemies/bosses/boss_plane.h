@@ -40,8 +40,9 @@ public:
 
     // The mean of the engines' hit-point fractions; 0 without engines.
     float GetEngineHPPercentage() const;
-    // A new pass from the spawn point; lost engines stay lost.
-    void Respawn();
+    // A new pass from the spawn point; lost engines stay lost. Not a kind of
+    // despawn: the boss stays in the fight.
+    void Respawn();  // NOLINT(bugprone-virtual-near-miss)
 
     // Authored.
     engine::Ref<engine::Rigidbody> m_Rigidbody;

@@ -12,12 +12,14 @@ std::vector<float> HeadshotEventConfig::DefaultPlacePercents() {
 
 std::vector<int> HeadshotEventConfig::DefaultMedals() {
     std::vector<int> medals;
+    medals.reserve(40);
     for (int i = 0; i < 40; ++i) medals.push_back(i < 5 ? 60 : 120 * (i / 5));
     return medals;
 }
 
 std::vector<int> HeadshotEventConfig::DefaultRewards() {
     std::vector<int> rewards;
+    rewards.reserve(40);
     for (int i = 0; i < 40; ++i) rewards.push_back(50 * (i + 1));
     return rewards;
 }

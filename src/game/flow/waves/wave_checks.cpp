@@ -85,7 +85,7 @@ template <typename T>
 void ForEachAsset(const std::string& folder, CheckReport& report,
                   void (*check)(const std::string&, const T&, CheckReport&)) {
     for (const std::string& file : engine::content::ListContent("data/" + folder)) {
-        const std::string name = folder + "/" + file;
+        const std::string name = fmt::format("{}/{}", folder, file);
         std::string error;
         auto typed = std::dynamic_pointer_cast<T>(engine::LoadDataAsset(name, &error));
         if (typed) check(name, *typed, report);

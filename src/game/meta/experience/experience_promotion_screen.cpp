@@ -32,7 +32,7 @@ void cExperiencePromotionScreen::OnStartShowing() {
     if (!meta) return;
     const cSettingsExperienceSystem& exp = meta->m_ExpSystem;
     const std::string* rank = exp.TryGetExpRankName(m_ClaimedExpLevel);
-    meta_pages::SetText(m_RankName, rank && !rank->empty() ? *rank : std::string());
+    meta_pages::SetText(m_RankName, rank && !rank->empty() ? meta_pages::RankName(*rank) : std::string());
     if (auto* icon = m_CurrentRankIcon.Get()) icon->SetOverrideSprite(exp.GetRankIcon(m_ClaimedExpLevel));
     if (auto* icon = m_PreviousRankIcon.Get()) icon->SetOverrideSprite(exp.GetRankIcon(m_ClaimedExpLevel - 1));
     meta_pages::PlaySound(cAudioManager::Sound::EXP_PROMOTION);

@@ -188,7 +188,7 @@ void cExperienceTreeElement::Initialise(cExperienceTreeScreen* screen, int level
     } else if (type == eExperienceReward::CASH) {
         icons(m_DollarIcon, m_DollarBigIcon);
     } else if (const std::string* rank = exp->TryGetExpRankName(level); rank && !rank->empty()) {
-        meta_pages::SetText(m_PromotionText, *rank);
+        meta_pages::SetText(m_PromotionText, meta_pages::RankName(*rank));
     }
     Refresh();
 }

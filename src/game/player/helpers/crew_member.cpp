@@ -189,7 +189,7 @@ void cHelper::Attack() {
             if (weapon)
                 weapon->Fire(target->GetTransform().Position(),
                              int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperAntiAirDamage : 3))),
-                             1);
+                             1.0f);
             break;
         default:
             if (animator) animator->SetTrigger("Shoot");
@@ -197,7 +197,7 @@ void cHelper::Attack() {
             if (weapon)
                 weapon->Fire(target->GetTransform().Position(),
                              int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperRifleDamage : 15))),
-                             1);
+                             1.0f);
             break;
     }
 }

@@ -81,7 +81,7 @@ void cDroneHelper::AttackFiringTarget() {
     if (!target || !weapon) return;
     const cSettings* settings = wave_context::Settings();
     const float damage = float(settings ? settings->m_HelperDroneDamage : 4);
-    weapon->Fire(target->Position(), int(std::ceil(m_DamageMultiplier * damage)), 1);
+    weapon->Fire(target->Position(), int(std::ceil(m_DamageMultiplier * damage)), 1.0f);
 }
 
 void cDroneHelper::ProcessState(eUnitState state) {

@@ -70,5 +70,5 @@ void cShooterSoldier::AttackFiringTarget() {
     if (!target || !weapon) return;
     const cSettings* settings = wave_context::Settings();
     weapon->Fire(target->Position(),
-                 int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperRifleDamage : 15))), 1);
+                 int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperRifleDamage : 15))), 1.0f);
 }

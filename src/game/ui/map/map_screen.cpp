@@ -17,6 +17,7 @@
 #include "game/core/time_manager.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/meta/meta.h"
 #include "game/ui/choices/narrative_screen.h"
 #include "game/ui/map/bezier_line.h"
 #include "game/ui/map/map_geometry.h"
@@ -29,6 +30,7 @@ void cMapScreen::Describe(engine::Fields<cMapScreen>& fields) {
     fields.Add("m_LineRenderer", &cMapScreen::m_LineRenderer);
     fields.Add("m_Map", &cMapScreen::m_Map);
     fields.Add("m_Contents", &cMapScreen::m_Contents);
+    fields.Add("m_ContentsBottomWithLoadout", &cMapScreen::m_ContentsBottomWithLoadout);
     fields.Add("m_FakeMarkerTop", &cMapScreen::m_FakeMarkerTop);
     fields.Add("m_FakeMarkerBottom", &cMapScreen::m_FakeMarkerBottom);
     fields.Add("m_Markers", &cMapScreen::m_Markers);
@@ -84,9 +86,31 @@ void cMapScreen::SpriteLoaded(bool succeeded, const std::string& sprite) {
     if (engine::Image* image = m_MapImage.Get()) image->SetOverrideSprite(sprite);
 }
 
+// Once the armory is open, the meta map shows the loadout row just above
+// its play button: the markers then keep above the row.
+void cMapScreen::FitContents(engine::RectTransform& contents) {
+    const engine::Vec2 pivot = contents.Pivot();
+    engine::Vec2 position = contents.AnchoredPosition();
+    engine::Vec2 delta = contents.SizeDelta();
+    if (!m_ContentsEdgesRead) {
+        m_ContentsBottom = position.y - delta.y * pivot.y;
+        m_ContentsTop = position.y + delta.y * (1 - pivot.y);
+        m_ContentsEdgesRead = true;
+    }
+    const cMeta* meta = Core::Meta.Get();
+    float bottom = m_ContentsBottom;
+    if (m_ContentsBottomWithLoadout > 0 && meta && meta->IsArmoryUnlocked())
+        bottom = std::max(bottom, m_ContentsBottomWithLoadout);
+    delta.y = m_ContentsTop - bottom;
+    position.y = bottom + delta.y * pivot.y;
+    contents.SetSizeDelta(delta);
+    contents.SetAnchoredPosition(position);
+}
+
 void cMapScreen::Layout() {
     engine::RectTransform* contents = m_Contents.Get();
     if (!contents) return;
+    FitContents(*contents);
     if (cBezierLine* line = m_LineRenderer.Get()) line->Clear();
     m_RandomX.Clear();
     m_RandomMapPoint.Clear();

@@ -43,6 +43,10 @@ public:
     engine::Ref<cBezierLine> m_LineRenderer;
     engine::Ref<engine::RectTransform> m_Map;
     engine::Ref<engine::RectTransform> m_Contents;
+    // Where the contents' bottom edge sits (reference pixels above the
+    // page's bottom) while the meta map shows the loadout row under the
+    // markers; 0 keeps the authored edge at all times.
+    float m_ContentsBottomWithLoadout = 0;
     engine::Ref<engine::RectTransform> m_FakeMarkerTop;
     engine::Ref<engine::RectTransform> m_FakeMarkerBottom;
     std::vector<engine::Ref<cMissionMarker>> m_Markers;
@@ -57,8 +61,12 @@ public:
     std::string m_AssetLoaded;
     engine::Ref<engine::RectTransform> m_UITopParent;
     int m_LoadsStarted = 0;  // for tools and tests
+    // The contents' authored edges (offsets from their anchors), read once.
+    float m_ContentsBottom = 0, m_ContentsTop = 0;
+    bool m_ContentsEdgesRead = false;
 
 private:
     void OnDestroy() override;
     const std::string& MapOf(int zone) const;
+    void FitContents(engine::RectTransform& contents);
 };

@@ -39,7 +39,8 @@ void CollectScripts(const engine::Object& root, std::vector<cPageScript<I>>& out
 
 template <typename I, typename Call>
 void RunScripts(const std::vector<cPageScript<I>>& scripts, Call call) {
-    const auto copy = scripts;  // a script may change the page while it runs
+    // A script may change the page while it runs.
+    const auto copy = scripts;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& entry : copy)
         if (I* script = entry.Get()) call(*script);
 }
@@ -134,6 +135,12 @@ void cPage::TransitionOutComplete() {
     if (engine::Object* page = m_PageObject.Get()) page->SetActive(false);
     RunScripts(m_ScriptsToShow, [](IShowUI& script) { script.OnHide(); });
     if (cUIManager* manager = Core::UIManager.Get()) manager->TryShowQueuedPage();
+}
+
+bool cPage::IsInTransition() const {
+    if (!m_bIsTransitioningIN && !m_bIsTransitioningOUT) return false;
+    const engine::Object* page = m_PageObject.Get();
+    return page ? page->ActiveInHierarchy() : GetObject().ActiveInHierarchy();
 }
 
 bool cPage::IsPageActive() const {

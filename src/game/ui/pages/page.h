@@ -59,7 +59,10 @@ public:
     void TransitionInComplete();
     void TransitionOutComplete();
 
-    bool IsInTransition() const { return m_bIsTransitioningIN || m_bIsTransitioningOUT; }
+    // A page whose object was switched off mid-transition (the map under the
+    // shop, say) plays nothing, so it holds no press back; it ends its
+    // transition once it is on again.
+    bool IsInTransition() const;
     bool IsPageActive() const;
     int GetShownCount() const { return m_nShownCount; }
     cPageAnimator* GetAnimator() const;

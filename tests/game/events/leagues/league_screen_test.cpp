@@ -317,3 +317,25 @@ TEST_F(LeagueScreenTest, ChosenFlagAndTypedNameReachThePlayerRows) {
     EXPECT_EQ(Text(page.PlayerEntry()->m_NameText), "Ada");
     EXPECT_EQ(engine::Preferences::Shared().GetString("_playerName"), "Ada");
 }
+
+// Opened as a tab of the meta menu (the diorama cohorts), the page has no
+// header or exit of its own, and its body keeps clear of the menu's bars.
+TEST_F(LeagueScreenTest, AsAMenuTabTheBodyKeepsClearOfTheMenu) {
+    StartAB(R"({"ABConfig": {"leagueSystem": true, "dioramaStandard": true}})");
+    cLeagueScreen& page = MakeLeaguePage();
+    engine::Object& header = Part(page.GetObject(), "Header");
+    page.m_Header = &header;
+    engine::RectTransform& body = *Part(page.GetObject(), "Body").GetComponent<engine::RectTransform>();
+    body.SetAnchors({0, 0}, {1, 1});
+    body.SetSizeDelta({0, 0});
+    page.m_Body = &body;
+    page.m_BodyBottomUnderMenu = 230;
+    page.m_BodyTopUnderMenu = 200;
+    StartUI();
+    EXPECT_FALSE(header.ActiveSelf());
+    EXPECT_FALSE(page.m_ExitButton->GetObject().ActiveSelf());
+    const float bottom = body.AnchoredPosition().y - body.SizeDelta().y / 2;
+    const float top = -(body.AnchoredPosition().y + body.SizeDelta().y / 2);
+    EXPECT_FLOAT_EQ(bottom, 230);
+    EXPECT_FLOAT_EQ(top, 200);
+}

@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "game/flow/level/level.h"
 #include "game/player/combat/chain_lightning.h"
 #include "game/player/combat/combat_world.h"
 #include "game/player/combat/explosion_trigger.h"
@@ -42,6 +43,24 @@ TEST_F(VolumesTest, BlastHurtsOnlyWhileArmed) {
     EXPECT_EQ(late.m_HP->GetHP(), 10);
     Run(3);
     EXPECT_FALSE(first.GetObject().ActiveSelf());  // back in the pool at 3 s
+}
+
+TEST_F(VolumesTest, ACrewBlastCountsItsKillsForItsKindOnly) {
+    auto& level = engine::CreateObject("Level").AddComponent<cLevel>();
+    Core::Level = &level;
+    cEnemyBasic& first = SpawnSoldier({0, 1.75f, 20}, {0, 1.75f, 20});
+    cEnemyBasic& second = SpawnSoldier({30, 1.75f, 20}, {30, 1.75f, 20});
+    Run(0.1f);
+    const int grenadier = int(Enums::eIncrementalUpgrade::HELPER_EXPLOSIVE);
+    // The grenadier's blast kills one soldier, the player's own the other.
+    engine::Object* crew = m_Pool->m_Pool.Pop(eObjectType::EXPLOSION_TRIGGER);
+    crew->GetTransform().SetPosition({0, 1, 20});
+    crew->GetComponent<cExplosionTrigger>()->Spawn(3, 100, false, grenadier);
+    Blast({30, 1, 20}, 3, 100);
+    Run(0.1f);
+    ASSERT_FALSE(first.IsAlive());
+    ASSERT_FALSE(second.IsAlive());
+    EXPECT_EQ(level.m_AllyKills, (std::map<int, int>{{grenadier, 1}}));
 }
 
 TEST_F(VolumesTest, GrenadeExplodesAtRestAfterASecondOrAtFive) {

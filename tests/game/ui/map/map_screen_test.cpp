@@ -4,6 +4,8 @@
 #include "engine/canvas/text.h"
 #include "engine/content/templates.h"
 #include "game/core/time_manager.h"
+#include "game/meta/meta.h"
+#include "game/meta/meta_data.h"
 #include "game/ui/map/bezier_line.h"
 #include "game/ui/map/map_geometry.h"
 #include "game/ui/map/map_screen.h"
@@ -97,4 +99,34 @@ TEST_F(MapScreenTest, TheBackgroundAlwaysCoversTheRoot) {
         EXPECT_LE(std::abs(at.x), (map.x - root.x) / 2 + 1e-3f);
         EXPECT_LE(std::abs(at.y), (map.y - root.y) / 2 + 1e-3f);
     }
+}
+
+// Once the armory is open the meta map shows the loadout row above its play
+// button; the trail then starts above the row, whatever the screen.
+TEST_F(MapScreenTest, TheTrailKeepsAboveTheLoadoutOnceTheArmoryIsOpen) {
+    cMapScreen& map = Open();
+    auto lowest = [&map] {
+        engine::Vec2 corners[4];
+        map.m_Markers[0]->m_RectTransform->WorldCorners(corners);
+        return corners[0].y;
+    };
+    const float lowestBefore = lowest();
+    const float heightBefore = map.m_Contents->Size().y;
+
+    cMeta& meta = engine::CreateObject("Meta").AddComponent<cMeta>();
+    auto data = std::make_shared<cMetaABMeta>();
+    data->m_ArmoryUnlocked = data->m_ArmoryUnlocked_BossLevelsAB = 0;
+    meta.m_DataUsed = data;
+    ASSERT_TRUE(meta.IsArmoryUnlocked());
+    map.OnRefresh();
+    Settle();
+    EXPECT_LT(map.m_Contents->Size().y, heightBefore);
+    EXPECT_GT(lowest(), lowestBefore + 100);
+
+    // The edges come back when the loadout is gone again.
+    data->m_ArmoryUnlocked = data->m_ArmoryUnlocked_BossLevelsAB = 1000;
+    map.OnRefresh();
+    Settle();
+    EXPECT_FLOAT_EQ(map.m_Contents->Size().y, heightBefore);
+    EXPECT_FLOAT_EQ(lowest(), lowestBefore);
 }

@@ -167,6 +167,27 @@ TEST_F(UiManagerTest, AHideDuringTheShowRunsTheFullHiddenSteps) {
     EXPECT_EQ(m_Log.back(), "Map:hide");
 }
 
+// The title screen can show the map while the shop has switched the map's
+// object off: its transition cannot play there, and must not lock every
+// button; the map's tab turns it on again and the transition ends.
+TEST_F(UiManagerTest, APageShownUnderAnInactiveObjectDoesNotLockTheButtons) {
+    cPage& map = AddPage({P::MAP_SCREEN, false}, "Map");
+    AddPage({P::META_SHOP_SCREEN, false}, "Shop");
+    cUIManager& ui = Start();
+    ui.ShowPage(P::META_SHOP_SCREEN, true);
+    Settle();
+    map.GetObject().SetActive(false);
+    ui.ShowPage(P::MAP_SCREEN, false);
+    Settle();
+    EXPECT_FALSE(ui.IsTransitioning());
+    EXPECT_TRUE(ui.CanPressButton());
+    map.GetObject().SetActive(true);
+    EXPECT_TRUE(ui.IsTransitioning()) << "on again, it plays its transition";
+    Settle();
+    EXPECT_FALSE(ui.IsTransitioning());
+    EXPECT_TRUE(ButtonOf(map)->Interactable());
+}
+
 TEST_F(UiManagerTest, ASecondPageWithATakenIdIsRefused) {
     cPage& first = AddPage({P::MAP_SCREEN}, "First");
     AddPage({P::MAP_SCREEN}, "Second");

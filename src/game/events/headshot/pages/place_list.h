@@ -52,7 +52,6 @@ protected:
     // Scrolls to the player's row one frame after the page shows.
     void UpdateCor(int index);
 
-protected:
     void OnFrame() override;
 
 private:

@@ -46,6 +46,9 @@ void cLeagueScreen::Describe(engine::Fields<cLeagueScreen>& fields) {
     fields.Add("m_ExitButton", &L::m_ExitButton).Required();
     fields.Add("m_FlagButton", &L::m_FlagButton).Required();
     fields.Add("m_Header", &L::m_Header);
+    fields.Add("m_Body", &L::m_Body);
+    fields.Add("m_BodyBottomUnderMenu", &L::m_BodyBottomUnderMenu);
+    fields.Add("m_BodyTopUnderMenu", &L::m_BodyTopUnderMenu);
     fields.Add("m_ProgressHolder", &L::m_ProgressHolder);
     fields.Add("m_Contents", &L::m_Contents).Required();
     fields.Add("m_DisplayElement", &L::m_DisplayElement).Required();
@@ -106,6 +109,12 @@ void cLeagueScreen::OnAwake() {
         if (!diorama) button->OnClick().Add([this] { ExitButtonPressed(); });
     }
     if (engine::Object* header = m_Header.Get()) header->SetActive(!diorama);
+    if (engine::RectTransform* body = m_Body.Get(); body && diorama) {
+        // A stretched body: its size delta and position give its margins.
+        const float bottom = m_BodyBottomUnderMenu, top = m_BodyTopUnderMenu;
+        body->SetSizeDelta({body->SizeDelta().x, -(bottom + top)});
+        body->SetAnchoredPosition({body->AnchoredPosition().x, (bottom - top) * 0.5f});
+    }
 }
 
 void cLeagueScreen::OnDestroy() {

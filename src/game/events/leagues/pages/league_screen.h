@@ -75,6 +75,11 @@ public:
     engine::Ref<engine::Button> m_ExitButton;
     engine::Ref<engine::Button> m_FlagButton;
     engine::Ref<engine::Object> m_Header;
+    // Where the page opens as a tab of the meta menu, the menu's bars stay
+    // over it: the page's body then keeps these margins (reference pixels,
+    // from the bottom and from the top) clear of them.
+    engine::Ref<engine::RectTransform> m_Body;
+    float m_BodyBottomUnderMenu = 0, m_BodyTopUnderMenu = 0;
     engine::Ref<engine::Object> m_ProgressHolder;
     engine::Ref<engine::RectTransform> m_Contents;
     engine::TemplateRef m_DisplayElement;

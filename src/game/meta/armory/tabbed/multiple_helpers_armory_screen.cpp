@@ -35,6 +35,7 @@ namespace {
 template <typename T>
 std::vector<const cEquipData*> Records(const std::vector<T>& list) {
     std::vector<const cEquipData*> out;
+    out.reserve(list.size());
     for (const T& record : list) out.push_back(&record);
     return out;
 }
