@@ -3,12 +3,17 @@
 // tree's claims.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/content/assets.h"
+#include "engine/content/fields.h"
 #include "engine/platform/preferences.h"
 #include "game/core/ads/ads_manager.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/time_manager.h"
 #include "game/meta/armory/armory_screen.h"
 #include "game/meta/armory/upgrade_card_map.h"
@@ -129,4 +134,47 @@ TEST_F(MetaWidgetsTest, OnlyAHigherCrateLevelShowsThePromotion) {
     EXPECT_EQ(tree.RewardClaimedStatus(9), 1);
     EXPECT_EQ(tree.RewardClaimedStatus(40), 0);  // out of the list: logged, no crash
     EXPECT_EQ(engine::Preferences::Shared().GetInt(cExperienceTreeElement::PREFS_KEY_CLAIM_LEVEL), 9);
+}
+
+TEST_F(MetaWidgetsTest, ADoubledTreeRewardPaysTwiceAndSoundsForCashAsForGold) {
+    const std::string root = engine::content::Root();
+    engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
+    cMeta& meta = StartMeta();
+    meta.m_ExpSystem.m_ExpLevelsCount = 5;
+    StartUI();
+    engine::Object& audioObject = engine::CreateObject("Audio");
+    audioObject.SetActive(false);
+    auto& audio = audioObject.AddComponent<cAudioManager>();
+    engine::ReadContext context;
+    ASSERT_TRUE(engine::ReadFields(
+        engine::FieldTableOf<cAudioManager>(),
+        engine::Json::parse(
+            R"({"m_SoundsList": [{"m_SoundId": "EXP_REWARD_COLLECT", "m_AudioClip": "sounds/empty"}]})"),
+        &audio, context));
+    audioObject.SetActive(true);
+    engine::CreateObject("Ads").AddComponent<cAdsManager>();
+    auto& tree = engine::CreateObject("Tree").AddComponent<cExperienceTreeScreen>();
+    tree.InitialiseLevelsList();
+    Save().m_ExperienceLevel = 3;
+
+    // Level 0 pays cash, level 1 gold: each doubled by a watched video.
+    struct Case {
+        int level;
+        Enums::eCurrency currency;
+    };
+    for (Case c : {Case{0, Enums::eCurrency::CASH}, Case{1, Enums::eCurrency::GOLD}}) {
+        auto& row = engine::CreateObject("Row").AddComponent<cExperienceTreeElement>();
+        row.Initialise(&tree, c.level);
+        const int before = Core::SaveDataManager->GetCurrency(c.currency);
+        const int sounds = audio.TimesPlayed(cAudioManager::Sound::EXP_REWARD_COLLECT);
+        row.DoubleRewardRVButtonPressed();
+        for (int i = 0; i < 40; ++i) m_World.Frame(0.1f);
+        const cSettingsExperienceSystem& exp = meta.m_ExpSystem;
+        const int amount = exp.GetExpRewardAmount(c.level, exp.GetExpRewardType(c.level));
+        EXPECT_EQ(Core::SaveDataManager->GetCurrency(c.currency) - before, 2 * amount) << c.level;
+        EXPECT_EQ(audio.TimesPlayed(cAudioManager::Sound::EXP_REWARD_COLLECT) - sounds, 1) << c.level;
+        EXPECT_EQ(tree.RewardClaimedStatus(c.level), 2);
+    }
+    engine::content::SetRoot(root);
+    engine::ForgetAssets();
 }

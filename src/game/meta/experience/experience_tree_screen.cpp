@@ -265,7 +265,7 @@ void cExperienceTreeElement::DoubleRewardRVButtonPressed() {
         meta_pages::PlaySuccessHaptic();
         const int amount = settings->GetExpRewardAmount(row->m_Level, type);
         const bool gold = type == eExperienceReward::GOLD;
-        if (gold) meta_pages::PlaySound(Sound::EXP_REWARD_COLLECT);
+        meta_pages::PlaySound(Sound::EXP_REWARD_COLLECT);
         const Enums::eCurrency currency = gold ? Enums::eCurrency::GOLD : Enums::eCurrency::CASH;
         saves->AddCurrency(currency, 2 * amount);
         meta_pages::SetText(row->m_RewardText, std::to_string(2 * amount));
