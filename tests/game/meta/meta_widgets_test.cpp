@@ -25,6 +25,7 @@
 #include "game/meta/meta_items_fixture.h"
 #include "game/meta/shop/shop_screen.h"
 #include "game/meta/upgrades/incremental_upgrade_card.h"
+#include "game/ui/map/map_geometry.h"
 #include "game/ui/pages/ui_manager.h"
 
 using Enums::eUpgradeType;
@@ -32,13 +33,14 @@ using Enums::eUpgradeType;
 class MetaWidgetsTest : public MetaItemsFixture {
 protected:
     // A page manager with no pages, so that presses pass its gate.
-    void StartUI() {
+    engine::Object& StartUI() {
         engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
         engine::Object& ui = engine::CreateObject("UI");
         ui.AddComponent<engine::RectTransform>();
         ui.AddComponent<engine::Canvas>();
         ui.AddComponent<cUIManager>();
         for (int i = 0; i < 3; ++i) m_World.Frame(0.02f);
+        return ui;
     }
 };
 
@@ -177,4 +179,25 @@ TEST_F(MetaWidgetsTest, ADoubledTreeRewardPaysTwiceAndSoundsForCashAsForGold) {
     }
     engine::content::SetRoot(root);
     engine::ForgetAssets();
+}
+
+TEST_F(MetaWidgetsTest, TheClaimBurstShowsOverTheClaimedRow) {
+    cMeta& meta = StartMeta();
+    meta.m_ExpSystem.m_ExpLevelsCount = 5;
+    engine::Object& ui = StartUI();
+    engine::Object& burst = engine::CreateObject("Burst", &ui.GetTransform());
+    auto& burstRect = burst.AddComponent<engine::RectTransform>();
+    burst.SetActive(false);
+    engine::Object& spot = engine::CreateObject("FX", &ui.GetTransform());
+    auto& spotRect = spot.AddComponent<engine::RectTransform>();
+    spotRect.SetAnchors({1, 0}, {1, 0});
+    spotRect.SetAnchoredPosition({-160, 300});
+    auto& tree = engine::CreateObject("Tree").AddComponent<cExperienceTreeScreen>();
+    tree.m_ClaimFX = &burst;
+    tree.InitialiseLevelsList();
+    tree.RewardClaimed(0, false, &spot.GetTransform());
+    EXPECT_TRUE(burst.ActiveSelf());
+    const engine::Vec2 at = map::ScreenPivot(burstRect), want = map::ScreenPivot(spotRect);
+    EXPECT_NEAR(at.x, want.x, 0.5f);
+    EXPECT_NEAR(at.y, want.y, 0.5f);
 }

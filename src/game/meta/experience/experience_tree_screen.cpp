@@ -20,6 +20,7 @@
 #include "game/meta/menu/meta_menu_screen.h"
 #include "game/meta/meta.h"
 #include "game/meta/meta_pages.h"
+#include "game/ui/map/map_geometry.h"
 
 ENGINE_REGISTER_COMPONENT(cExperienceTreeScreen)
 ENGINE_REGISTER_COMPONENT(cExperienceTreeElement)
@@ -131,7 +132,15 @@ void cExperienceTreeScreen::RewardClaimed(int level, bool doubled, engine::Trans
     meta_pages::RefreshPage(P::META_MENU_SCREEN);
     if (engine::Object* fx = m_ClaimFX.Get()) {
         fx->SetActive(false);
-        if (buttonTransform) fx->GetTransform().SetPosition(buttonTransform->Position());
+        // An interface element is placed by its anchored position, which its
+        // activation writes back into the transform: move that, not the
+        // transform, so the burst shows over the claimed row.
+        auto* burst = fx->GetComponent<engine::RectTransform>();
+        const auto* at = buttonTransform ? buttonTransform->GetObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (burst && at)
+            map::PlaceAtScreen(*burst, map::ScreenPivot(*at));
+        else if (buttonTransform)
+            fx->GetTransform().SetPosition(buttonTransform->Position());
         fx->SetActive(true);
     }
 }
