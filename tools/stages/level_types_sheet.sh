@@ -20,7 +20,9 @@ for z in "${!zones[@]}"; do
         # The chasers of a car chase hold their line a few seconds later.
         seconds=${SHEET_SECONDS:-6}
         [[ ${types[$t]} == CAR_CHASE ]] && seconds=$((seconds + 4))
-        script+="; mission $mission; fight $seconds; shot $shots/$name.png"
+        # A tile's seconds count from its fight's first frame, however long
+        # the mission took to start.
+        script+="; mission $mission; fight 0.1; until page GAMEPLAY_SCREEN; fight $seconds; shot $shots/$name.png"
         tiles+=("$shots/$name.png")
     done
 done
