@@ -88,8 +88,7 @@ void cEnemyParatrooper::OnCollisionEnter(const engine::Collision& collision) {
 void cEnemyParatrooper::OnStep() {
     cFootSoldier::OnStep();
     // Killed in the air, or by a hard landing, the body falls with its
-    // collider off: stop it where it would have stood, and let it lie there
-    // (the pose is only for the eye, so it draws on the cosmetic stream).
+    // collider off: stop it where it would have stood, and let it lie there.
     if (!m_Dead || m_Despawned) return;
     engine::Rigidbody* body = m_Rigidbody.Get();
     if (!body || body->IsKinematic()) return;
@@ -101,7 +100,7 @@ void cEnemyParatrooper::OnStep() {
     body->SetVelocity(engine::Vec3(0));
     body->SetKinematic(true);
     if (engine::Animator* animator = Animator()) {
-        animator->SetFloat("DeathType", float(engine::random::Cosmetic().Range(0, 3)) * 0.5f);
+        animator->SetFloat("DeathType", float(engine::random::Range(0, 3)) * 0.5f);
         animator->SetBool("Dead", true);
     }
 }
