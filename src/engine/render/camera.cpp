@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <cmath>
+
 #include "engine/content/templates.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -50,6 +52,27 @@ Vec3 Camera::WorldToScreen(const Vec3& world, IVec2 target) const {
     float w = std::fabs(clip.w) < 1e-6f ? 1e-6f : clip.w;
     Vec2 ndc = Vec2(clip) / w;
     return {rect.x + (ndc.x * 0.5f + 0.5f) * rect.width, rect.y + (ndc.y * 0.5f + 0.5f) * rect.height, clip.w};
+}
+
+Vec3 Camera::ViewportToWorld(Vec2 viewport, float distance, IVec2 target) const {
+    CameraView view = View(target);
+    PixelRect rect = view.viewport.Empty() ? PixelRect{0, 0, target.x, target.y} : view.viewport;
+    float aspect = rect.height > 0 ? static_cast<float>(rect.width) / static_cast<float>(rect.height) : 1.0f;
+    Mat4 toWorld = glm::inverse(ProjectionMatrix(view, aspect) * ViewMatrix(view));
+    float width = rect.width > 0 ? static_cast<float>(rect.width) : 1.0f;
+    float height = rect.height > 0 ? static_cast<float>(rect.height) : 1.0f;
+    Vec2 ndc{(viewport.x * static_cast<float>(target.x) - static_cast<float>(rect.x)) / width * 2 - 1,
+             (viewport.y * static_cast<float>(target.y) - static_cast<float>(rect.y)) / height * 2 - 1};
+    Vec4 nearPoint = toWorld * Vec4(ndc, -1, 1);
+    Vec4 farPoint = toWorld * Vec4(ndc, 1, 1);
+    Vec3 from = Vec3(nearPoint) / nearPoint.w;
+    Vec3 direction = Vec3(farPoint) / farPoint.w - from;
+    Vec3 forward = view.rotation * Vec3(0, 0, 1);
+    float along = glm::dot(direction, forward);
+    if (std::fabs(along) < 1e-6f) return view.position + forward * distance;
+    // From the near plane along the ray until `distance` in front of the eye.
+    float t = (distance - glm::dot(from - view.position, forward)) / along;
+    return from + direction * t;
 }
 
 Camera* Camera::Main() { return World::HasCurrent() ? RenderSystem::Of(World::Current()).MainCamera() : nullptr; }

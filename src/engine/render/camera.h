@@ -31,6 +31,9 @@ public:
     CameraView View(IVec2 target) const;
     // Screen pixels (y up) of a world point, and whether it is in front.
     Vec3 WorldToScreen(const Vec3& world, IVec2 target) const;
+    // The world point at a fraction of the screen (x, y from the bottom left)
+    // and `distance` metres in front of the camera along its forward.
+    Vec3 ViewportToWorld(Vec2 viewport, float distance, IVec2 target) const;
     // The camera through which the world is drawn this frame; null when none.
     static Camera* Main();
 

@@ -1,14 +1,15 @@
 #include "game/ui/hud/text_popup_xp.h"
 
 #include "engine/base/random.h"
-#include "engine/canvas/canvas.h"
 #include "engine/content/templates.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
 #include "game/core/pooling/object_data_manager.h"
+#include "game/ui/hud/offscreen_indicator.h"
 
 ENGINE_REGISTER_COMPONENT(cTextPopupXP)
 
@@ -46,12 +47,11 @@ void cTextPopupXP::Pose(float t) {
 }
 
 void cTextPopupXP::SetAlpha(float alpha) {
-    if (auto* group = m_Renderer.Get()) {
-        group->m_Alpha = alpha;
+    if (auto* sprite = m_Renderer.Get()) {
+        cOffscreenIndicator::SetSpriteAlpha(sprite, alpha);
         return;
     }
-    for (auto& sprite : m_SpriteRenderers)
-        if (auto* group = sprite.Get()) group->m_Alpha = alpha;
+    for (auto& sprite : m_SpriteRenderers) cOffscreenIndicator::SetSpriteAlpha(sprite.Get(), alpha);
 }
 
 void cTextPopupXP::OnFrame() {

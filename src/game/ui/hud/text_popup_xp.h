@@ -13,7 +13,7 @@
 #include "game/common/object_type.h"
 
 namespace engine {
-class CanvasGroup;
+class MeshRenderer;
 }  // namespace engine
 
 class cTextPopupXP : public engine::Component {
@@ -23,9 +23,10 @@ public:
 
     float Timer() const { return m_Timer; }
 
-    // What fades: a world-space canvas group holding the sprite or the text.
-    engine::Ref<engine::CanvasGroup> m_Renderer;
-    std::vector<engine::Ref<engine::CanvasGroup>> m_SpriteRenderers;
+    // What fades: one sprite, or else every sprite of the list (the art of a
+    // number is sprites too). Their colours keep red, green and blue.
+    engine::Ref<engine::MeshRenderer> m_Renderer;
+    std::vector<engine::Ref<engine::MeshRenderer>> m_SpriteRenderers;
     Enums::eObjectType m_Type = Enums::eObjectType::NOT_SET;
     engine::Curve m_ScaleCurve, m_PositionCurve, m_TextAlphaCurve;
     engine::Vec3 m_BaseScale{0.5f, 0.5f, 0.5f};

@@ -75,7 +75,7 @@ void cResultsRvMinigame::Step(float dt) {
         if (area.x < p && p <= area.y && k < m_ClaimMultipliers.size()) {
             m_MultiplierSelected = m_ClaimMultipliers[k];
             if (engine::Text* claim = m_ClaimText.Get())
-                claim->SetText(engine::Format(Localization::GetTranslation("ClaimTimes"), m_MultiplierSelected));
+                claim->SetText(engine::Format(Localization::GetTranslation("Claim"), m_MultiplierSelected));
             if (engine::Text* amount = m_AmountText.Get(); amount && k < m_RewardText.size())
                 amount->SetText(m_RewardText[k]);
         }

@@ -33,6 +33,7 @@ void cTitleScreen::Describe(engine::Fields<cTitleScreen>& fields) {
     fields.Add("m_LevelText", &cTitleScreen::m_LevelText);
     fields.Add("m_HandAnimator", &cTitleScreen::m_HandAnimator);
     fields.Add("m_HandTrail", &cTitleScreen::m_HandTrail);
+    fields.Add("m_IncrementalButtons", &cTitleScreen::m_IncrementalButtons);
 }
 
 std::string cTitleScreen::ChapterLabel(const std::string& chapterWord, int chapterIndex) {
