@@ -30,6 +30,8 @@ Pulse PulseOf(Pattern pattern) {
             return {0.7f, 150};
         case Pattern::Selection:
             return {0.25f, 20};
+        case Pattern::LightImpact:
+            return {0.3f, 30};
         case Pattern::MediumImpact:
             return {0.5f, 40};
         case Pattern::HeavyImpact:

@@ -7,7 +7,7 @@
 
 namespace engine::haptics {
 
-enum class Pattern : uint8_t { Warning, Selection, MediumImpact, HeavyImpact, Success };
+enum class Pattern : uint8_t { Warning, Selection, LightImpact, MediumImpact, HeavyImpact, Success };
 
 void SetEnabled(bool enabled);
 bool Enabled();

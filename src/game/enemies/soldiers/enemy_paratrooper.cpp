@@ -32,6 +32,7 @@ void cEnemyParatrooper::Spawn(const engine::Vec3& position, const engine::Vec3& 
     cFootSoldier::Spawn(position, target);
     GetTransform().SetPosition(position + engine::Vec3(0, kDropHeight, 0));
     m_OnGround = false;
+    m_GroundHeight = position.y;
     // No heading while it hangs: it drops straight down.
     m_Direction = m_Velocity = engine::Vec3(0);
     m_MeshHolderScale.x = kStartScale;
@@ -82,6 +83,26 @@ void cEnemyParatrooper::OnCollisionEnter(const engine::Collision& collision) {
             Land();
     }
     m_OnGround = true;
+}
+
+void cEnemyParatrooper::OnStep() {
+    cFootSoldier::OnStep();
+    // Killed in the air, or by a hard landing, the body falls with its
+    // collider off: stop it where it would have stood.
+    if (!m_Dead || m_Despawned) return;
+    engine::Rigidbody* body = m_Rigidbody.Get();
+    if (!body || body->IsKinematic()) return;
+    engine::Transform& transform = GetTransform();
+    engine::Vec3 at = transform.Position();
+    if (at.y > m_GroundHeight) return;
+    at.y = m_GroundHeight;
+    transform.SetPosition(at);
+    body->SetVelocity(engine::Vec3(0));
+    body->SetKinematic(true);
+    if (engine::Animator* animator = Animator()) {
+        animator->SetFloat("DeathType", float(engine::random::Range(0, 3)) * 0.5f);
+        animator->SetBool("Dead", true);
+    }
 }
 
 void cEnemyParatrooper::Land() {

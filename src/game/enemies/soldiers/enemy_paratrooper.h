@@ -25,6 +25,7 @@ public:
     void SetFallAnimation() override;
 
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnStep() override;
 
     bool OnGround() const { return m_OnGround; }
     // True once the canopy is gone: the fall speeds up and a hard landing kills.
@@ -42,5 +43,8 @@ protected:
     void Land();
 
     bool m_OnGround = false;
+    // Where the body stands once down: a corpse, whose collider is off,
+    // comes to rest there instead of dropping through the ground.
+    float m_GroundHeight = 0;
     engine::Ref<cRagdoll> m_Ragdoll;
 };

@@ -8,6 +8,7 @@
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/random/seeded_random.h"
+#include "game/core/random/vector_extensions.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
 #include "game/flow/game/game_manager.h"
@@ -21,14 +22,22 @@ bool ABActive(cABManager::eABs ab) {
     return manager && manager->IsABActive(ab);
 }
 
+// How DebugNextLevel logs a roll: the chance, the draw and whether the
+// draw came in under it.
+void NoteRoll(std::string* log, const char* what, float chance, double roll) {
+    if (log) *log += fmt::format("{}{} Roll: {} Outcome: {})", what, chance, roll, roll <= chance ? "True" : "False");
+}
+
 // The rolls of a won NORMAL level with their bookkeeping applied at once,
-// as the running level would make and apply them. Returns the log text.
+// as the running level would make and apply them. Returns the outcomes as
+// the seeding log shows them; each draw also goes to `rollLog` when given.
 std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& save, const cSettings& settings,
-                        const cLevelManager& levels) {
+                        const cLevelManager& levels, std::string* rollLog = nullptr) {
     SeededRandom rolls(levelIndex * 10);
     std::string text;
     if (!onboarding) {
         double roll = rolls.NextDouble();
+        NoteRoll(rollLog, " (Special Wave. Chance: ", save.m_SpecialWaveChance, roll);
         if (roll <= save.m_SpecialWaveChance) {
             rolls.Next(1, 3);  // the stage the level would draw
             save.m_SpecialWaveChance = 0;
@@ -41,7 +50,9 @@ std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& sa
     }
     bool split = false;
     if (ABActive(cABManager::eABs::SPLIT_PATHS) && levelIndex >= settings.m_SplitPathsStartLevel - 1) {
-        if (rolls.NextDouble() < save.m_SplitPathsChance) {
+        double roll = rolls.NextDouble();
+        NoteRoll(rollLog, "\n(Split Paths. Chance: ", save.m_SplitPathsChance, roll);
+        if (roll < save.m_SplitPathsChance) {
             split = true;
             save.m_SplitPathsChance = 0;
             text += "(Split Paths)";
@@ -50,7 +61,9 @@ std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& sa
         }
     }
     if (!split && levelIndex >= levels.GetVarietyUnlockLevel()) {
-        if (rolls.NextDouble() < save.m_StageVariationChance) {
+        double roll = rolls.NextDouble();
+        NoteRoll(rollLog, "\n(Variety Stage. Chance: ", save.m_StageVariationChance, roll);
+        if (roll < save.m_StageVariationChance) {
             rolls.Next(0, 3);
             save.m_StageVariationChance = 0;
             text += "(Variety Stage)";
@@ -61,17 +74,28 @@ std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& sa
     return text;
 }
 
-// What one skipped mission pays: the league's average haul and the scrap.
-void PayMission(SaveData::cSaveDataManager& saves, const cSettings& settings, int dioramaLevel, int mission) {
+// The scrap that the level-complete crate's scrap card would give, drawn
+// once from its range; 0 when the crate holds no scrap card.
+int CrateScrap() {
+    const cMeta* meta = Core::Meta.Get();
+    const cMeta::cCrate* crate = meta ? meta->GetCrate(Enums::eCrate::LEVEL_COMPLETE_V2) : nullptr;
+    if (!crate) return 0;
+    for (const cMetaCardDefinition& card : crate->m_Cards)
+        if (card.m_Type == Enums::eCard::SCRAP) return Vector2IntExtension::RandomValue(card.m_Amount);
+    return 0;
+}
+
+// What one skipped mission pays: the league's average haul and the scrap,
+// with the crate's scrap on every second mission.
+void PayMission(SaveData::cSaveDataManager& saves, const cSettings& settings, int dioramaLevel, int mission,
+                int crateScrap) {
     if (cMeta* meta = Core::Meta.Get()) {
         auto& save = saves.SaveData();
         save.m_OverallHeadshots += meta->m_LeagueSystem.m_AverageHeadshots.y;
         save.m_OverallKills += meta->m_LeagueSystem.m_AverageKills.y;
     }
     saves.AddCurrency(Enums::eCurrency::SCRAP, settings.GetScrapPerMission(dioramaLevel, true));
-    if (mission % 2 == 0) {
-        // Pending(cMeta): the SCRAP card amount of the LEVEL_COMPLETE_V2 crate
-    }
+    if (mission % 2 == 0) saves.AddCurrency(Enums::eCurrency::SCRAP, crateScrap);
 }
 }  // namespace
 
@@ -85,6 +109,7 @@ void cGameManager::DebugToLevel(int targetLevelIndex) {
     save.m_LastSpecialWaveType = -1;
     save.m_StageVariationChance = 1;
     save.m_SplitPathsChance = 1;
+    const int crateScrap = CrateScrap();
 
     std::string text = "~~~ LEVEL SEEDING ~~~\n";
     for (int i = 0; i < targetLevelIndex; i++) {
@@ -101,7 +126,7 @@ void cGameManager::DebugToLevel(int targetLevelIndex) {
     Core::Log(text);
 
     int dioramaLevel = save.m_DioramaLevel;
-    for (int j = save.m_Level; j < targetLevelIndex; j++) PayMission(*saves, *settings, dioramaLevel, j);
+    for (int j = save.m_Level; j < targetLevelIndex; j++) PayMission(*saves, *settings, dioramaLevel, j, crateScrap);
     save.m_Level = targetLevelIndex;
 }
 
@@ -113,8 +138,11 @@ void cGameManager::DebugNextLevel() {
     SaveData::cSaveData& save = saves->SaveData();
     int mission = save.m_Level;
     auto data = levels->GetLevelData(mission);
-    if (data && data->m_LevelType == Enums::eLevelType::NORMAL)
-        Core::Log(fmt::format("[{}]{}", mission + 1, ReplayRolls(mission, data->Onboarding, save, *settings, *levels)));
-    PayMission(*saves, *settings, save.m_DioramaLevel, mission);
+    if (data && data->m_LevelType == Enums::eLevelType::NORMAL) {
+        std::string line = fmt::format("[{}]", mission + 1);
+        ReplayRolls(mission, data->Onboarding, save, *settings, *levels, &line);
+        Core::Log(line);
+    }
+    PayMission(*saves, *settings, save.m_DioramaLevel, mission, CrateScrap());
     save.m_Level++;
 }

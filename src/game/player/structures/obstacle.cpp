@@ -67,7 +67,7 @@ void cObstacle::Hit(int damage, bool hitAnyway, bool playerInflicted) {
     if (playerInflicted)
         engine::haptics::Play(wave_context::IsABActive(AB::SLOWMO_AND_DESTRUCTION)
                                   ? engine::haptics::Pattern::MediumImpact
-                                  : engine::haptics::Pattern::Selection);
+                                  : engine::haptics::Pattern::LightImpact);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     m_EmissionValue = 0.5f;
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
+#include "game/core/effects/gun_tint_controller.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
 #include "game/flow/level/level.h"
@@ -19,6 +20,7 @@
 #include "game/player/player.h"
 #include "game/player/secondary/player_secondary_weapon.h"
 #include "game/player/weapons/player_weapon_manager.h"
+#include "game/ui/bullets/special_bullets_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cPlayerWeapon)
 
@@ -49,6 +51,7 @@ void cPlayerWeapon::Describe(engine::Fields<cPlayerWeapon>& fields) {
     fields.Add("m_MuzzleFlashFX", &cPlayerWeapon::m_MuzzleFlashFX);
     fields.Add("m_BulletShellFX", &cPlayerWeapon::m_BulletShellFX);
     fields.Add("m_GunSmokeFX", &cPlayerWeapon::m_GunSmokeFX);
+    fields.Add("m_MachineGunEffect", &cPlayerWeapon::m_MachineGunEffect);
     fields.Add("m_FireSFX", &cPlayerWeapon::m_FireSFX);
     fields.Add("m_FireSFX_Sniper", &cPlayerWeapon::m_FireSFX_Sniper);
 }
@@ -80,9 +83,11 @@ void cPlayerWeapon::OnCreate() {
 }
 
 void cPlayerWeapon::SetPowerupEffect(bool inputDown) {
-    // Pending(cMachineGunPowerupEffectController): pass inputDown to each
-    // of the gun's power-up controllers.
-    (void)inputDown;
+    const cSpecialBulletsScreen* bullets = cSpecialBulletsScreen::Instance.Get();
+    const Enums::eSpecialBullet selected = bullets ? bullets->GetSelection() : Enums::eSpecialBullet::NOT_SET;
+    for (const auto& effect : m_MachineGunEffect)
+        if (MachineGunPowerupEffectController* controller = effect.Get())
+            controller->SetPowerupEffect(inputDown, selected);
 }
 
 void cPlayerWeapon::RecalculateGunStats(int pickupsCollected) {

@@ -24,6 +24,7 @@ class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
 class cPlayerSecondaryWeapon;
+class MachineGunPowerupEffectController;
 
 class cPlayerWeapon : public engine::Component {
     ENGINE_COMPONENT(cPlayerWeapon)
@@ -79,6 +80,8 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> m_MuzzleFlashFX;
     std::vector<engine::Ref<engine::ParticleSystem>> m_BulletShellFX;
     std::vector<engine::Ref<engine::ParticleSystem>> m_GunSmokeFX;
+    // Tint the gun in the special bullet's colour while the finger is down.
+    std::vector<engine::Ref<MachineGunPowerupEffectController>> m_MachineGunEffect;
     cAudioManager::Sound m_FireSFX = cAudioManager::Sound::MACHINE_GUN;
     cAudioManager::Sound m_FireSFX_Sniper = cAudioManager::Sound::GUN_SNIPER;
 

@@ -1,5 +1,7 @@
 #include "game/enemies/soldiers/enemy_rocket_launcher.h"
 
+#include <climits>
+
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/enemy_world.h"
 #include "game/enemies/soldiers/enemy_paratrooper.h"
@@ -87,6 +89,25 @@ TEST_F(StandingSoldierTest, AParatrooperWhoseCanopyIsShotAwayFallsFastAndDiesOnL
     EXPECT_FALSE(safe.OnGround());  // the one still under its canopy lands later
     EXPECT_TRUE(RunUntil(20, [&] { return safe.OnGround(); }));
     EXPECT_TRUE(safe.IsAlive());
+}
+
+TEST_F(StandingSoldierTest, AParatrooperKilledInTheAirOrByAHardLandingComesToRestOnTheGround) {
+    auto& inAir = Spawn<cEnemyParatrooper>(eEnemyType::PARATROOPER, {-10, 0, 50}, {0, 0, 0});
+    auto& hard = Spawn<cEnemyParatrooper>(eEnemyType::PARATROOPER, {10, 0, 50}, {0, 0, 0});
+    ASSERT_TRUE(RunUntil(10, [&] { return inAir.GetTransform().Position().y < 45; }));
+    Run(1);
+    inAir.Hit(INT_MAX, false, true);
+    hard.m_Parachute->Hit(true);
+    ASSERT_TRUE(inAir.Dead());
+    ASSERT_TRUE(RunUntil(10, [&] { return hard.Dead(); }));
+    Run(2.5f);  // the corpses stay 3 s
+    for (cEnemyParatrooper* trooper : {&inAir, &hard}) {
+        ASSERT_FALSE(trooper->Despawned());
+        EXPECT_NEAR(trooper->GetTransform().Position().y, 1.75f, 1e-3f);
+        // The canopy folded away, or went when it was shot off.
+        const engine::Transform* canopy = trooper->m_Parachute->m_MeshHolder.Get();
+        EXPECT_TRUE(trooper->m_Parachute->CanopyScale() == 0 || !canopy->GetObject().ActiveInHierarchy());
+    }
 }
 
 TEST_F(StandingSoldierTest, AFrozenParatrooperFallsMoreSlowly) {

@@ -18,7 +18,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/core.h"
+#include "game/core/effects/gun_tint_controller.h"
+#include "game/core/time_manager.h"
 #include "game/player/weapons/player_weapon_gatling.h"
+#include "game/ui/bullets/special_bullets_screen.h"
 
 namespace {
 
@@ -91,6 +94,57 @@ TEST_F(GatlingLook, HeldGunShowsItsFlashAndShells) {
         EXPECT_TRUE(engine::WritePng(held, std::string(path) + ".held.png"));
         EXPECT_TRUE(engine::WritePng(fired, path));
     }
+}
+
+// Every gun glows in the colour of the special bullet while the finger is
+// down, shows the frost or sparks of ice and electric bullets, and settles
+// back to its own look after the release.
+TEST_F(GatlingLook, EveryGunGlowsInTheSpecialBulletsColourWhileHeld) {
+    Core::ClearSlots();
+    engine::World world;
+    engine::log::Capture capture;
+    engine::CreateObject("TimeManager").AddComponent<cTimeManager>().StartGame();
+    engine::Object& pageObject = engine::CreateObject("SpecialBullets");
+    auto& page = pageObject.AddComponent<cSpecialBulletsScreen>();
+    cSpecialBulletsScreen::Instance = &page;
+    for (const char* name :
+         {"gatling", "double_gatling", "triple_gatling", "alternating_barrels", "burst", "shotgun"}) {
+        SCOPED_TRACE(name);
+        engine::Object* gunObject = engine::Instantiate(std::string("player/weapons/") + name);
+        ASSERT_NE(gunObject, nullptr);
+        auto* gun = gunObject->GetComponent<cPlayerWeapon>();
+        ASSERT_NE(gun, nullptr);
+        ASSERT_EQ(gun->m_MachineGunEffect.size(), 1u);
+        MachineGunPowerupEffectController* tint = gun->m_MachineGunEffect[0].Get();
+        ASSERT_NE(tint, nullptr);
+        ASSERT_NE(tint->m_FrostEffect.Get(), nullptr);
+
+        page.m_SelectedBullet = Enums::eSpecialBullet::FIRE_BULLET;
+        gun->SetPowerupEffect(true);
+        for (int i = 0; i < 150; ++i) world.Frame(1.0f / 60);
+        EXPECT_EQ(tint->EmissionColor(), tint->fireBullets);
+        EXPECT_FALSE(tint->m_FrostEffect->ActiveSelf());
+        gun->SetPowerupEffect(false);
+        for (int i = 0; i < 150; ++i) world.Frame(1.0f / 60);
+        EXPECT_EQ(tint->EmissionColor(), tint->baseColor);
+
+        page.m_SelectedBullet = Enums::eSpecialBullet::ICE_BULLET;
+        gun->SetPowerupEffect(true);
+        EXPECT_TRUE(tint->m_FrostEffect->ActiveSelf());
+        EXPECT_FALSE(tint->m_ElectricEffect->ActiveSelf());
+        gun->SetPowerupEffect(false);
+        EXPECT_FALSE(tint->m_FrostEffect->ActiveSelf());
+
+        // Without a special bullet the gun keeps its own colour.
+        page.m_SelectedBullet = Enums::eSpecialBullet::NOT_SET;
+        gun->SetPowerupEffect(true);
+        for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60);
+        EXPECT_FALSE(tint->IsActive());
+        gun->SetPowerupEffect(false);
+        engine::Destroy(*gunObject);
+    }
+    cSpecialBulletsScreen::Instance = nullptr;
+    EXPECT_EQ(capture.Count(engine::log::Level::Error), 0u);
 }
 
 }  // namespace
