@@ -231,7 +231,7 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
             pageIdle = 0;
             missionTime += kFrame;
         } else {
-            m_Bot.Release();
+            if (!m_Bot.Holding()) m_Bot.Release();
             if (choice) missionTime += kFrame;
             if (m_Bot.PageFrame(idle))
                 pageIdle = 0;

@@ -37,6 +37,7 @@
 #include "game/player/secondary/flare.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
+#include "game/ui/debug/game_debugger.h"
 #include "game/ui/pages/ui_manager.h"
 #include "quenlo/ads.h"
 
@@ -193,6 +194,8 @@ void WireGameInspector() {
         // or its start prompt stays over the map.
         if (auto* ui = Core::UIManager.Get()) ui->HidePage(cPage::ePage::GAMEPLAY_SCREEN);
         game->SetState(eState::TITLE_SCREEN);
+        // A map already up shows the new chapter, as after the debug page's jump.
+        cGameDebugger::RefreshMapAfterJump();
         return true;
     };
     inspector.timesHeard = [](const std::string& name) {

@@ -16,6 +16,12 @@ struct VisibleButton {
     engine::Vec2 center;  // pixels, y up
 };
 
+// Words on screen, where a player reads them.
+struct VisibleText {
+    std::string text;
+    engine::Vec2 center;  // pixels, y up
+};
+
 // Something the bot may shoot at: an id that stays the same while it lives,
 // and the point a player would aim at.
 struct VisibleTarget {
@@ -28,6 +34,7 @@ struct Inspector {
     std::function<int()> mission;
     std::function<std::vector<std::string>()> pages;
     std::function<std::vector<VisibleButton>()> buttons;
+    std::function<std::vector<VisibleText>()> texts;
     std::function<int64_t(const std::string& currency)> balance;
     std::function<std::string()> saveBytes;  // for the checksum
     // The armory as its pages show it, a JSON object: "items" (item, level,
