@@ -62,6 +62,20 @@ function(holdfire_pch_target name header)
 endfunction()
 holdfire_pch_target(holdfire_pch common.h)
 
+# The engine's libraries and the test programs compile their files in
+# batches of eight, one translation unit each: most of a file's compile time
+# goes to the headers and templates that all of them share. Files of one
+# batch share their anonymous namespaces, so a helper there needs a name
+# that no other file of its library (or test program) uses. The game's own
+# files, which change most often, stay one by one, so that an edit rebuilds
+# only its file.
+option(HOLDFIRE_UNITY "Compile the engine and the tests in batches of files" ON)
+function(holdfire_batches target)
+  if(HOLDFIRE_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # holdfire_library(NAME FOLDER [DEPS ...] [PRIVATE_DEPS ...])
 # A static library made of every .cpp under src/FOLDER. Components register
 # themselves from static initialisers, so users link it whole.
@@ -78,6 +92,9 @@ function(holdfire_library name folder)
   endif()
   add_library(${name} STATIC ${sources} ${headers})
   holdfire_options(${name})
+  if(folder MATCHES "^engine/")
+    holdfire_batches(${name})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
@@ -98,12 +115,6 @@ function(holdfire_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# Test files are compiled in batches of a few, one translation unit each:
-# most of a test file's compile time is the headers and templates that all
-# of them share. Helpers in a test file's anonymous namespace therefore need
-# names that no other test file of its program uses.
-option(HOLDFIRE_UNITY_TESTS "Compile the test programs' files in batches" ON)
-
 # holdfire_tests(NAME FOLDER LIBS...)
 # One test program for every *_test.cpp under tests/FOLDER.
 function(holdfire_tests name folder)
@@ -113,9 +124,7 @@ function(holdfire_tests name folder)
   endif()
   add_executable(${name} ${sources})
   holdfire_options(${name} PCH holdfire_test_pch)
-  if(HOLDFIRE_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  endif()
+  holdfire_batches(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE HOLDFIRE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   holdfire_link_whole(${name} ${ARGN})

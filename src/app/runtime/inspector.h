@@ -50,6 +50,13 @@ struct Inspector {
     std::function<bool()> launcherRaised;
     // The player's hit points, as the HUD's bar shows them (-1 with no player).
     std::function<int()> playerHp;
+    // The player in the level, a JSON object ("{}" outside one): "stage"
+    // (the current stage's index), "running" (on the way to that stage's
+    // place), "cut_short" (a run that a death stopped, to be taken up on
+    // revive), "camera_on_stage" (the view stands over the current stage's
+    // place, within 10 units) and "ammo_limit" (the HUD's count, -1
+    // without a limit).
+    std::function<std::string()> player;
     // Sends the crew member and the drone of every stage away for the rest of
     // its fight: a measuring aid, to see what the enemies do to a player who
     // has nobody at their side.

@@ -50,7 +50,7 @@ int DaysInMonth(int year, int month) {
 }
 
 // Reads exactly `count` digits.
-bool Digits(std::string_view text, size_t at, size_t count, int* out) {
+bool ReadDigits(std::string_view text, size_t at, size_t count, int* out) {
     if (at + count > text.size()) return false;
     int value = 0;
     for (size_t i = at; i < at + count; ++i) {
@@ -130,8 +130,8 @@ bool DateTime::Parse(std::string_view text, DateTime* out) {
     int month, day, year, hour, minute, second;
     bool shaped =
         text.size() == 19 && text[2] == '/' && text[5] == '/' && text[10] == ' ' && text[13] == ':' && text[16] == ':';
-    if (!shaped || !Digits(text, 0, 2, &month) || !Digits(text, 3, 2, &day) || !Digits(text, 6, 4, &year) ||
-        !Digits(text, 11, 2, &hour) || !Digits(text, 14, 2, &minute) || !Digits(text, 17, 2, &second)) {
+    if (!shaped || !ReadDigits(text, 0, 2, &month) || !ReadDigits(text, 3, 2, &day) || !ReadDigits(text, 6, 4, &year) ||
+        !ReadDigits(text, 11, 2, &hour) || !ReadDigits(text, 14, 2, &minute) || !ReadDigits(text, 17, 2, &second)) {
         return false;
     }
     if (!ValidParts(year, month, day, hour, minute, second)) return false;
@@ -143,8 +143,8 @@ bool DateTime::ParseIso8601(std::string_view text, DateTime* out) {
     int year, month, day, hour, minute, second;
     bool shaped = text.size() >= 20 && text[4] == '-' && text[7] == '-' && (text[10] == 'T' || text[10] == ' ') &&
                   text[13] == ':' && text[16] == ':';
-    if (!shaped || !Digits(text, 0, 4, &year) || !Digits(text, 5, 2, &month) || !Digits(text, 8, 2, &day) ||
-        !Digits(text, 11, 2, &hour) || !Digits(text, 14, 2, &minute) || !Digits(text, 17, 2, &second)) {
+    if (!shaped || !ReadDigits(text, 0, 4, &year) || !ReadDigits(text, 5, 2, &month) || !ReadDigits(text, 8, 2, &day) ||
+        !ReadDigits(text, 11, 2, &hour) || !ReadDigits(text, 14, 2, &minute) || !ReadDigits(text, 17, 2, &second)) {
         return false;
     }
     if (!ValidParts(year, month, day, hour, minute, second)) return false;
@@ -153,7 +153,7 @@ bool DateTime::ParseIso8601(std::string_view text, DateTime* out) {
     if (zone != "Z") {
         int zoneHours, zoneMinutes;
         if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':' ||
-            !Digits(zone, 1, 2, &zoneHours) || !Digits(zone, 4, 2, &zoneMinutes)) {
+            !ReadDigits(zone, 1, 2, &zoneHours) || !ReadDigits(zone, 4, 2, &zoneMinutes)) {
             return false;
         }
         offsetMinutes = (int64_t{zoneHours} * 60 + zoneMinutes) * (zone[0] == '-' ? -1 : 1);

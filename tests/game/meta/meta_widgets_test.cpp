@@ -3,12 +3,17 @@
 // tree's claims.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/content/assets.h"
+#include "engine/content/fields.h"
 #include "engine/platform/preferences.h"
 #include "game/core/ads/ads_manager.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/time_manager.h"
 #include "game/meta/armory/armory_screen.h"
 #include "game/meta/armory/upgrade_card_map.h"
@@ -20,6 +25,7 @@
 #include "game/meta/meta_items_fixture.h"
 #include "game/meta/shop/shop_screen.h"
 #include "game/meta/upgrades/incremental_upgrade_card.h"
+#include "game/ui/map/map_geometry.h"
 #include "game/ui/pages/ui_manager.h"
 
 using Enums::eUpgradeType;
@@ -27,13 +33,14 @@ using Enums::eUpgradeType;
 class MetaWidgetsTest : public MetaItemsFixture {
 protected:
     // A page manager with no pages, so that presses pass its gate.
-    void StartUI() {
+    engine::Object& StartUI() {
         engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
         engine::Object& ui = engine::CreateObject("UI");
         ui.AddComponent<engine::RectTransform>();
         ui.AddComponent<engine::Canvas>();
         ui.AddComponent<cUIManager>();
         for (int i = 0; i < 3; ++i) m_World.Frame(0.02f);
+        return ui;
     }
 };
 
@@ -129,4 +136,68 @@ TEST_F(MetaWidgetsTest, OnlyAHigherCrateLevelShowsThePromotion) {
     EXPECT_EQ(tree.RewardClaimedStatus(9), 1);
     EXPECT_EQ(tree.RewardClaimedStatus(40), 0);  // out of the list: logged, no crash
     EXPECT_EQ(engine::Preferences::Shared().GetInt(cExperienceTreeElement::PREFS_KEY_CLAIM_LEVEL), 9);
+}
+
+TEST_F(MetaWidgetsTest, ADoubledTreeRewardPaysTwiceAndSoundsForCashAsForGold) {
+    const std::string root = engine::content::Root();
+    engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
+    cMeta& meta = StartMeta();
+    meta.m_ExpSystem.m_ExpLevelsCount = 5;
+    StartUI();
+    engine::Object& audioObject = engine::CreateObject("Audio");
+    audioObject.SetActive(false);
+    auto& audio = audioObject.AddComponent<cAudioManager>();
+    engine::ReadContext context;
+    ASSERT_TRUE(engine::ReadFields(
+        engine::FieldTableOf<cAudioManager>(),
+        engine::Json::parse(
+            R"({"m_SoundsList": [{"m_SoundId": "EXP_REWARD_COLLECT", "m_AudioClip": "sounds/empty"}]})"),
+        &audio, context));
+    audioObject.SetActive(true);
+    engine::CreateObject("Ads").AddComponent<cAdsManager>();
+    auto& tree = engine::CreateObject("Tree").AddComponent<cExperienceTreeScreen>();
+    tree.InitialiseLevelsList();
+    Save().m_ExperienceLevel = 3;
+
+    // Level 0 pays cash, level 1 gold: each doubled by a watched video.
+    struct Case {
+        int level;
+        Enums::eCurrency currency;
+    };
+    for (Case c : {Case{0, Enums::eCurrency::CASH}, Case{1, Enums::eCurrency::GOLD}}) {
+        auto& row = engine::CreateObject("Row").AddComponent<cExperienceTreeElement>();
+        row.Initialise(&tree, c.level);
+        const int before = Core::SaveDataManager->GetCurrency(c.currency);
+        const int sounds = audio.TimesPlayed(cAudioManager::Sound::EXP_REWARD_COLLECT);
+        row.DoubleRewardRVButtonPressed();
+        for (int i = 0; i < 40; ++i) m_World.Frame(0.1f);
+        const cSettingsExperienceSystem& exp = meta.m_ExpSystem;
+        const int amount = exp.GetExpRewardAmount(c.level, exp.GetExpRewardType(c.level));
+        EXPECT_EQ(Core::SaveDataManager->GetCurrency(c.currency) - before, 2 * amount) << c.level;
+        EXPECT_EQ(audio.TimesPlayed(cAudioManager::Sound::EXP_REWARD_COLLECT) - sounds, 1) << c.level;
+        EXPECT_EQ(tree.RewardClaimedStatus(c.level), 2);
+    }
+    engine::content::SetRoot(root);
+    engine::ForgetAssets();
+}
+
+TEST_F(MetaWidgetsTest, TheClaimBurstShowsOverTheClaimedRow) {
+    cMeta& meta = StartMeta();
+    meta.m_ExpSystem.m_ExpLevelsCount = 5;
+    engine::Object& ui = StartUI();
+    engine::Object& burst = engine::CreateObject("Burst", &ui.GetTransform());
+    auto& burstRect = burst.AddComponent<engine::RectTransform>();
+    burst.SetActive(false);
+    engine::Object& spot = engine::CreateObject("FX", &ui.GetTransform());
+    auto& spotRect = spot.AddComponent<engine::RectTransform>();
+    spotRect.SetAnchors({1, 0}, {1, 0});
+    spotRect.SetAnchoredPosition({-160, 300});
+    auto& tree = engine::CreateObject("Tree").AddComponent<cExperienceTreeScreen>();
+    tree.m_ClaimFX = &burst;
+    tree.InitialiseLevelsList();
+    tree.RewardClaimed(0, false, &spot.GetTransform());
+    EXPECT_TRUE(burst.ActiveSelf());
+    const engine::Vec2 at = map::ScreenPivot(burstRect), want = map::ScreenPivot(spotRect);
+    EXPECT_NEAR(at.x, want.x, 0.5f);
+    EXPECT_NEAR(at.y, want.y, 0.5f);
 }

@@ -9,11 +9,13 @@
 
 #include "engine/base/curve.h"
 #include "engine/base/math.h"
+#include "engine/content/assets.h"
 #include "engine/scene/component.h"
 #include "game/common/curve_field.h"
 #include "game/common/incremental_upgrade.h"
 #include "game/common/special_wave_type.h"
 #include "game/common/zone.h"
+#include "game/meta/equipment/equip_data.h"
 
 class cSettings : public engine::Component {
     ENGINE_COMPONENT(cSettings)
@@ -130,6 +132,8 @@ public:
     int m_OfflineEarningsPoupupTrigger = 10;
     int m_LevelFailCoins = 50;
     engine::IVec2 m_LevelFinishCoins{350, 400};
+    // Every piece of equipment by kind and rarity, for the tabbed armory.
+    engine::DataRef<cEquipDBSO> m_EquipDB;
 
     // Incremental upgrades.
     int m_IncrementalDamage_BaseCost = 100;

@@ -79,6 +79,7 @@ void cSettings::Describe(engine::Fields<cSettings>& fields) {
     fields.Add("m_OfflineEarningsIncreaseCoins", &cSettings::m_OfflineEarningsIncreaseCoins);
     fields.Add("m_OfflineEarningsPoupupTrigger", &cSettings::m_OfflineEarningsPoupupTrigger);
     fields.Add("m_LevelFailCoins", &cSettings::m_LevelFailCoins);
+    fields.Add("m_EquipDB", &cSettings::m_EquipDB);
     fields.Add("m_LevelFinishCoins", &cSettings::m_LevelFinishCoins);
     fields.Add("m_IncrementalDamage_BaseCost", &cSettings::m_IncrementalDamage_BaseCost);
     fields.Add("m_IncrementalDamage_CostMultiplier", &cSettings::m_IncrementalDamage_CostMultiplier);

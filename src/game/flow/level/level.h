@@ -125,6 +125,7 @@ private:
     void StepLoading();
     void TryLoadStage();
     void PlaceCaps();
+    void RescanWalkingGrid();
     void TryUnloadStage();
 
     // The stage scene being loaded or unloaded, and its progress.

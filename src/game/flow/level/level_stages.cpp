@@ -8,6 +8,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/navigation/navigation_grid.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -180,8 +181,20 @@ void cLevel::PlaceCaps() {
         }
     }
     SetLoadingState(eLoadingState::COMPLETE);
-    // Pending(navigation grid): rescan around the stages for NORMAL and BOSS levels
+    if (type == Enums::eLevelType::NORMAL || type == Enums::eLevelType::BOSS) RescanWalkingGrid();
     if (auto* player = Core::Player.Get()) player->LevelLoaded();
+}
+
+void cLevel::RescanWalkingGrid() {
+    // The runs between stages go around the obstacle sets just placed: the
+    // grid spans the stages, 100 units wide and 100 deep per stage.
+    engine::NavigationGrid* grid = engine::NavigationGrid::Main();
+    if (!grid) return;
+    const float node = grid->NodeSize();
+    if (!(node > 0)) return;
+    const float stages = float(m_Stages.size());
+    grid->SetArea(engine::Vec3(0, 0, 50 * stages), int(100 / node), int(100 * stages / node));
+    grid->Scan();
 }
 
 void cLevel::Despawn() {

@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/haptics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -218,7 +219,7 @@ void cSlowMotionManager::StepFreeze(float dt) {
     if (enemy && !enemy->IsVehicleUnit())
         combat::ShowEffect(Enums::eObjectType::ENEMY_DEATH_FX, enemy->GetTransform().Position(), 2);
     PlayDestructionSound();
-    // The heavy-impact rumble waits for the device's haptics.
+    engine::haptics::Play(engine::haptics::Pattern::HeavyImpact);
 }
 
 void cSlowMotionManager::PlayHitSound() {

@@ -178,6 +178,7 @@ void cLootBoxScreen::GiveRewards() {
     if (auto* grid = m_GridLayout.Get()) {
         grid->SetConstraintCount(shown >= 1 && shown <= 3 ? shown : shown == 4 ? 2 : 3);
     }
+    engine::log::Warning("---------------------");  // ends the roll's lines in the log
 }
 
 void cLootBoxScreen::OfferDoubleReward(bool cashGiven, bool scrapGiven) {

@@ -20,6 +20,7 @@
 #include "game/meta/menu/meta_menu_screen.h"
 #include "game/meta/meta.h"
 #include "game/meta/meta_pages.h"
+#include "game/ui/map/map_geometry.h"
 
 ENGINE_REGISTER_COMPONENT(cExperienceTreeScreen)
 ENGINE_REGISTER_COMPONENT(cExperienceTreeElement)
@@ -131,7 +132,15 @@ void cExperienceTreeScreen::RewardClaimed(int level, bool doubled, engine::Trans
     meta_pages::RefreshPage(P::META_MENU_SCREEN);
     if (engine::Object* fx = m_ClaimFX.Get()) {
         fx->SetActive(false);
-        if (buttonTransform) fx->GetTransform().SetPosition(buttonTransform->Position());
+        // An interface element is placed by its anchored position, which its
+        // activation writes back into the transform: move that, not the
+        // transform, so the burst shows over the claimed row.
+        auto* burst = fx->GetComponent<engine::RectTransform>();
+        const auto* at = buttonTransform ? buttonTransform->GetObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (burst && at)
+            map::PlaceAtScreen(*burst, map::ScreenPivot(*at));
+        else if (buttonTransform)
+            fx->GetTransform().SetPosition(buttonTransform->Position());
         fx->SetActive(true);
     }
 }
@@ -265,7 +274,7 @@ void cExperienceTreeElement::DoubleRewardRVButtonPressed() {
         meta_pages::PlaySuccessHaptic();
         const int amount = settings->GetExpRewardAmount(row->m_Level, type);
         const bool gold = type == eExperienceReward::GOLD;
-        if (gold) meta_pages::PlaySound(Sound::EXP_REWARD_COLLECT);
+        meta_pages::PlaySound(Sound::EXP_REWARD_COLLECT);
         const Enums::eCurrency currency = gold ? Enums::eCurrency::GOLD : Enums::eCurrency::CASH;
         saves->AddCurrency(currency, 2 * amount);
         meta_pages::SetText(row->m_RewardText, std::to_string(2 * amount));

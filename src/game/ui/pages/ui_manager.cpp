@@ -64,13 +64,11 @@ cPage* cUIManager::TryGetPage(cPage::ePage page) const {
 }
 
 bool cUIManager::ShowPage(cPage::ePage page, bool hidePreviousSingle) {
+    // An id without a page (NOT_SET among them) is refused quietly, as by
+    // every other operation; the content check makes sure the pages that the
+    // game routes to exist.
     cPage* target = TryGetPage(page);
-    if (!target) {
-        // A route into a page the scenes do not hold would leave the player
-        // on an empty screen: say so loudly.
-        engine::log::Error("No page {} in the loaded scenes to show", engine::EnumName(page));
-        return false;
-    }
+    if (!target) return false;
     if (target->IsPageActive()) {
         target->AlreadyOpen();
         return false;

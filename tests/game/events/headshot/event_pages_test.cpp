@@ -10,6 +10,7 @@
 #include "engine/base/file.h"
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/text.h"
 #include "game/events/events_fixture.h"
@@ -333,6 +334,35 @@ TEST_F(EventPagesTest, RewardPagePaysThePlayersPlaceOnce) {
     EXPECT_FALSE(Event().eventActive);
     EXPECT_EQ(Event().prizePool, 0);
     EXPECT_EQ(Sent("hs_event_end").size(), 1u);
+}
+
+TEST_F(EventPagesTest, PlacingPageRanksAppliedMedalsWithTheLaddersTies) {
+    engine::Object& object = AddPage(ePage::HEADSHOT_EVENT_PLACING_SCREEN);
+    auto& placing = object.AddComponent<cHeadshotEventInfoScreen>();
+    placing.cellPrefab = engine::TemplateRef("events/reward_row");
+    placing.cellsContainer = &PartWith<engine::RectTransform>(object, "Rows");
+    placing.scrollRect = &PartWith<engine::ScrollRect>(object, "Scroll");
+    placing.closeButton = &PartWith<engine::Button>(object, "Close");
+    cUIManager& ui = StartUI();
+    StopBots();
+    so->botSprites.clear();
+    for (auto& bot : Event().bots) {  // a picture each, to tell the rows apart
+        bot.portraitIndex = bot.id;
+        so->botSprites.push_back(engine::Format("bot{0}", bot.id));
+    }
+    Event().bots[2].medals = 10;
+    Event().bots[5].cachedMedals = 50;  // not on the ladder yet: left out
+    ui.ShowPage(ePage::HEADSHOT_EVENT_PLACING_SCREEN, true);
+    Frames(3);
+    const auto& rows = placing.LevelCells();
+    ASSERT_EQ(rows.size(), Event().bots.size() + 1);
+    auto shows = [&](size_t row) { return rows[row]->portrait->portrait->SpriteName(); };
+    EXPECT_EQ(shows(0), "bot2");
+    // Level with every other bot at 0: the player first, then the highest id.
+    EXPECT_EQ(shows(1), "me");
+    EXPECT_TRUE(rows[1]->playerIndicatorGO->ActiveSelf());
+    EXPECT_EQ(shows(2), engine::Format("bot{0}", Event().bots.back().id));
+    EXPECT_EQ(shows(3), engine::Format("bot{0}", Event().bots.back().id - 1));
 }
 
 TEST_F(EventPagesTest, MedalShowerReusesParkedMedalsInOrder) {

@@ -1,5 +1,7 @@
 #include "game/flow/level/level.h"
 
+#include "engine/navigation/navigation_grid.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
 #include "game/core/game_fixture.h"
 #include "game/core/settings/settings.h"
@@ -85,6 +87,31 @@ TEST_F(LevelTest, StagesLoadOneAfterAnotherAndTheBarNeverPassesOne) {
     EXPECT_FLOAT_EQ(level.m_Stages[0]->m_StartAttach->Position().z, 0);
     EXPECT_FLOAT_EQ(level.m_Stages[1]->m_StartAttach->Position().z, 10);
     EXPECT_FLOAT_EQ(level.m_StageSpawnPosition.z, 30);
+}
+
+TEST_F(LevelTest, ALoadedNormalLevelRescansTheWalkingGridOverItsStages) {
+    auto& grid = engine::CreateObject("Grid").AddComponent<engine::NavigationGrid>();
+    grid.SetNodeSize(2);
+    grid.SetObstacleMask(1u << 15);
+    engine::Object& sandbags = engine::CreateObject("Sandbags");
+    sandbags.SetLayer(15);
+    sandbags.GetTransform().SetPosition({0, 1, 15});
+    sandbags.AddComponent<engine::BoxCollider>().SetSize({8, 2, 2});
+
+    cLevel& level = Spawn(Data(2, true, {1, 1}));
+    for (int i = 0; i < 2; i++) {
+        m_World.Frame(0.02f);
+        ArriveStage(level);
+    }
+    m_World.Frame(0.02f);
+    ASSERT_EQ(level.GetState(), eLoadingState::COMPLETE);
+    // 100 wide and 100 deep per stage, centred on the stages' middle.
+    EXPECT_EQ(grid.Graph().Width(), 50);
+    EXPECT_EQ(grid.Graph().Depth(), 100);
+    EXPECT_FLOAT_EQ(grid.Graph().Center().z, 100);
+    ASSERT_NE(grid.Graph().NodeAt({0, 0, 15}), nullptr);
+    EXPECT_FALSE(grid.Graph().NodeAt({0, 0, 15})->walkable);  // the run goes around the sandbags
+    EXPECT_TRUE(grid.Graph().NodeAt({0, 0, 30})->walkable);
 }
 
 TEST_F(LevelTest, TheSameMissionAndChancesGiveTheSameLevel) {

@@ -1,5 +1,6 @@
 #include "game/flow/slowmotion/slow_motion_manager.h"
 
+#include "engine/platform/haptics.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/core/game_fixture.h"
@@ -94,9 +95,13 @@ TEST_F(SlowMotionTest, TheShotRunsItsPhasesOnUnscaledTime) {
     runTo(2.9f);
     EXPECT_EQ(m_Game->GetState(), eState::SLOW_MOTION);
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 0);
+    engine::haptics::SetEnabled(true);
+    const int pulses = engine::haptics::PlayedCount();
     runTo(3.05f);
-    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);  // the freeze is over
-    runTo(4.75f);                               // the explosion phase counts from the frame the freeze ended
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);              // the freeze is over
+    EXPECT_EQ(engine::haptics::PlayedCount(), pulses + 1);  // the impact is felt
+    engine::haptics::SetEnabled(false);
+    runTo(4.75f);  // the explosion phase counts from the frame the freeze ended
     EXPECT_EQ(m_Game->GetState(), eState::SLOW_MOTION);
     runTo(5.05f);
     EXPECT_EQ(m_Game->GetState(), eState::LEVEL_COMPLETE);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "game/ui/pages/auto_page_hide.h"
 #include "game/ui/pages/gdpr_popup_marker.h"
@@ -16,8 +17,12 @@ TEST_F(UiManagerTest, TheSingleSlotHidesThePreviousPageOnlyWhenAsked) {
     cPage& bar = AddPage({P::CURRENCY_BAR_SCREEN, false, false}, "Bar");
     cUIManager& ui = Start();
 
-    EXPECT_FALSE(ui.ShowPage(P::NOT_SET, true));
-    EXPECT_FALSE(ui.ShowPage(P::MAP_SCREEN, true));
+    {
+        engine::log::Capture log;  // ids without a page are refused quietly
+        EXPECT_FALSE(ui.ShowPage(P::NOT_SET, true));
+        EXPECT_FALSE(ui.ShowPage(P::MAP_SCREEN, true));
+        EXPECT_EQ(log.Count(engine::log::Level::Error), 0u);
+    }
     EXPECT_EQ(ui.GetActivePageCount(), 0);
 
     EXPECT_TRUE(ui.ShowPage(P::RESULTS_SCREEN, true));

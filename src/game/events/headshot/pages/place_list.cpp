@@ -104,16 +104,13 @@ int cHeadshotPlaceList::UpdateTable() {
     for (const auto& bot : save->bots)
         members.push_back({bot.medals + (total ? bot.cachedMedals : 0), bot.id, bot.portraitIndex});
     members.push_back({save->player.medals + (total ? save->player.cachedMedals : 0), -1, 0});
-    if (total) {
-        std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
-            if (a.medals != b.medals) return a.medals > b.medals;
-            if ((a.id < 0) != (b.id < 0)) return a.id < 0;
-            return a.id > b.id;
-        });
-    } else {
-        std::stable_sort(members.begin(), members.end(),
-                         [](const Member& a, const Member& b) { return a.medals > b.medals; });
-    }
+    // Most medals first; equal counts stand as on the ladder: the player
+    // before the bots, and of two bots the higher id first.
+    std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
+        if (a.medals != b.medals) return a.medals > b.medals;
+        if ((a.id < 0) != (b.id < 0)) return a.id < 0;
+        return a.id > b.id;
+    });
     int playerIndex = 0;
     for (size_t i = 0; i < members.size() && i < _levelCells.size(); ++i) {
         cHeadshotRewardLevelCell* cell = _levelCells[i].Get();

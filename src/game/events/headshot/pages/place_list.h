@@ -42,8 +42,8 @@ public:
 protected:
     template <typename T>
     static void DescribeList(engine::Fields<T>& fields);
-    // The reward page ranks by total medals with ties settled; the placing
-    // page by applied medals alone.
+    // The reward page ranks by total medals; the placing page by applied
+    // medals alone, leaving out those not yet shown on the ladder.
     virtual bool RanksByTotal() const = 0;
     virtual engine::Button* ActionButton() const = 0;
     virtual void OnAction() = 0;

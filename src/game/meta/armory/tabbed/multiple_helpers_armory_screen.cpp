@@ -23,7 +23,6 @@ void cMultipleHelpersArmoryScreen::Describe(engine::Fields<cMultipleHelpersArmor
     fields.Add("m_tabButtonsContainer", &C::m_tabButtonsContainer);
     fields.Add("m_tabTablePrefab", &C::m_tabTablePrefab);
     fields.Add("m_tabTablesContainer", &C::m_tabTablesContainer);
-    fields.Add("m_EquipDB", &C::m_EquipDB);
 }
 
 void cMultipleHelpersArmoryScreen::OnCreate() {
@@ -42,7 +41,9 @@ std::vector<const cEquipData*> Records(const std::vector<T>& list) {
 }  // namespace
 
 void cMultipleHelpersArmoryScreen::Setup() {
-    const cEquipDBSO* db = m_EquipDB.Get();
+    // The tabs are built from the equipment database that the settings hold.
+    const cSettings* settings = Core::Settings.Get();
+    const cEquipDBSO* db = settings ? settings->m_EquipDB.Get() : nullptr;
     for (int i = 0; i < kTabCount; ++i) {
         engine::Object* buttonObject = engine::Instantiate(m_tabButtonPrefab, m_tabButtonsContainer.Get());
         auto* button = buttonObject ? buttonObject->GetComponent<cArmoryTabButton>() : nullptr;

@@ -6,12 +6,10 @@
 
 #include <vector>
 
-#include "engine/content/assets.h"
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "game/meta/equipment/equip_data.h"
 #include "game/ui/pages/page_interfaces.h"
 
 namespace engine {
@@ -43,8 +41,6 @@ public:
     engine::Ref<engine::Transform> m_tabTablesContainer;
     std::vector<engine::Ref<engine::Object>> m_tables;
     engine::Ref<engine::Object> m_curActiveTable;
-    // The equipment database the tabs are built from.
-    engine::DataRef<cEquipDBSO> m_EquipDB;
 
 private:
     void OnCreate() override;
