@@ -231,7 +231,7 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
             pageIdle = 0;
             missionTime += kFrame;
         } else {
-            m_Bot.Release();
+            if (!m_Bot.Holding()) m_Bot.Release();
             if (choice) missionTime += kFrame;
             if (m_Bot.PageFrame(idle))
                 pageIdle = 0;
@@ -630,6 +630,10 @@ std::string Runner::ReportLine() {
     line["allies_killed"] = allies;
     line["in_play"] = game.inPlay ? game.inPlay() : std::vector<std::string>{};
     line["hp"] = game.playerHp ? game.playerHp() : -1;
+    if (game.player) {
+        engine::Json player = engine::Json::parse(game.player(), nullptr, false);
+        if (!player.is_discarded()) line["player"] = player;
+    }
     if (game.lastMission && game.missionsEnded && game.missionsEnded() > 0) {
         engine::Json last = engine::Json::parse(game.lastMission(), nullptr, false);
         if (!last.is_discarded()) line["last_mission"] = last;

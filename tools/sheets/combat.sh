@@ -2,19 +2,23 @@
 # Draws docs/pictures/combat_effects.jpg: the launchers, special bullets,
 # crew and drone, the tower boss coming apart and a pickup shot down, each
 # played into by the bot from a mission as a player reaches it. Every run
-# takes a frame each half second and keeps the ones named below.
+# takes a frame each half second and keeps the ones named below; the second
+# row adds close-ups of the middle of the view, where a phone's screen shows
+# the ice, fire and fast bullets at work, and a tower deck set alight by fire
+# bullets that burns and then blows up.
 # Needs the release build and ImageMagick.
 source "$(dirname "$0")/sheet.sh"
 export HOLDFIRE_CONTENT=${HOLDFIRE_CONTENT:-$PWD/content} SDL_AUDIODRIVER=dummy
 
 # run NAME COHORT FRAMES "SCRIPT": plays SCRIPT, then FRAMES half seconds of
-# fighting with a frame after each, into $shots/NAME-NN.png.
+# fighting with a frame after each, into $shots/NAME-NN.png. The wall clock
+# ($clock, if set) draws the special bullets that the page offers.
 run() {
     local name=$1 cohort=$2 frames=$3 script=$4 remote=() data
     [ "$cohort" != - ] && remote=(--remote "content/cohorts/$cohort.json")
     data=$(mktemp -d)
     for i in $(seq 1 "$frames"); do script="$script; fight 0.5; shot $shots/$name-$(printf %02d "$i").png"; done
-    "$playtest" --seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$data" "${remote[@]}" -e "$script" \
+    "$playtest" --seed 2 --clock "${clock:-2027-01-08T21:00:00Z}" --data-dir "$data" "${remote[@]}" -e "$script" \
         >/dev/null 2>"$data/log.txt" || { echo "combat sheet: $name failed"; grep playtest: "$data/log.txt"; exit 1; }
     rm -rf "$data"
 }
@@ -28,9 +32,9 @@ crew() {  # the armory steps that equip the crew member in column X
         "tap $1 0.70; wait 1; press Equip; wait 0.5; press Close; wait 0.5; press MAP; until page META_MAP_SCREEN;" \
         "wait 1; press Play"
 }
-bullets() {  # the tower boss with a special bullet taken from the page before it
-    echo "mission 49; wait 2; press Option01; wait 2; videos ok; press Play; until page SPECIAL_BULLETS_SCREEN;" \
-        "wait 3; press $1; wait 4; fight 4"
+bullets() {  # mission $2 (the tower boss) with a special bullet taken from the page before it
+    echo "mission ${2:-49}; wait 2; press Option01; wait 2; videos ok; press Play; until page SPECIAL_BULLETS_SCREEN;" \
+        "wait 3; press $1; wait 4; fight ${3:-4}"
 }
 
 run grenades - 14 "$(launcher 0.5); fight 42"
@@ -42,6 +46,10 @@ run rifleman drone_video 12 "mission 46; wait 2; press Option01; wait 2; press D
     press Play; fight 2"
 run antiair - 4 "$(crew 0.5); fight 2"
 run demolition - 4 "$(crew 0.85); fight 2"
+clock=2027-01-09T21:00:00Z run ice ab_android_special_bullets 5 "$(bullets ICE 50 3)"
+clock=2027-01-08T22:13:00Z run fire ab_android_special_bullets 10 "$(bullets FIRE 50 3)"
+clock=2027-01-08T22:13:00Z run fast ab_android_special_bullets 8 "$(bullets FAST 50 3)"
+clock=2027-01-08T22:13:00Z run burning ab_android_special_bullets 40 "$(bullets FIRE)"
 
 cells=(
     "grenades-03:grenade launcher: a throw" "grenades-14:a grenade burst"
@@ -54,5 +62,16 @@ cells=(
 args=()
 for cell in "${cells[@]}"; do args+=(-label "${cell#*:}" "$shots/${cell%%:*}.png"); done
 sheet_row "$shots/sheet.png" '#0E1626' 7x 300x650+3+3 "${args[@]}" -fill white -pointsize 20
-sheet_stack combat_effects.jpg '#0E1626' 1400x 80 "$shots/sheet.png"
+# Close-ups: the middle of the view, at twice the size a phone shows it.
+closeups=(
+    "ice-05:ice bullets: frost on the road" "fire-10:fire bullets: the fallen burn" "fast-08:fast bullets"
+    "burning-33:fire bullets set a deck alight" "burning-37:the deck burns" "burning-40:and blows up"
+)
+args=()
+for cell in "${closeups[@]}"; do
+    convert "$shots/${cell%%:*}.png" -crop 300x300+120+420 +repage "$shots/${cell%%:*}-close.png"
+    args+=(-label "${cell#*:}" "$shots/${cell%%:*}-close.png")
+done
+sheet_row "$shots/closeups.png" '#0E1626' 7x 300x300+3+3 "${args[@]}" -fill white -pointsize 20
+sheet_stack combat_effects.jpg '#0E1626' 1400x 80 "$shots/sheet.png" "$shots/closeups.png"
 echo "combat sheet: docs/pictures/combat_effects.jpg"
