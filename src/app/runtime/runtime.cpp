@@ -47,7 +47,6 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Start(const Options& options, Display display, std::string* error) {
-    m_Options = options;
     State& state = *m_State;
     state.display = display;
     state.size = {options.width, options.height};
@@ -108,7 +107,6 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
 }
 
 engine::World& Runtime::World() { return *m_State->world; }
-const std::string& Runtime::DataPath() const { return m_State->dataFolder->Path(); }
 
 engine::IVec2 Runtime::ScreenSize() const {
     if (m_State->window) return m_State->window->DrawableSize();

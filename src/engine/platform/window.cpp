@@ -169,10 +169,6 @@ IVec2 Window::DrawableSize() const {
     return size;
 }
 
-void Window::SetTitle(const std::string& title) {
-    if (m_State->window) SDL_SetWindowTitle(m_State->window, title.c_str());
-}
-
 uint32_t Window::Id() const { return m_State->window ? SDL_GetWindowID(m_State->window) : 0; }
 
 }  // namespace engine

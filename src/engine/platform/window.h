@@ -42,8 +42,7 @@ public:
     void Swap();
     IVec2 Size() const;          // screen points
     IVec2 DrawableSize() const;  // pixels of the default framebuffer
-    void SetTitle(const std::string& title);
-    uint32_t Id() const;  // matches the window id of SDL's events
+    uint32_t Id() const;         // matches the window id of SDL's events
 
 private:
     struct State;
