@@ -30,8 +30,9 @@ public:
     // Lifts the finger (between missions, on pages), the aiming one or one
     // held on a page.
     void Release();
-    // Whether a finger is held on a page that asks for it.
-    bool Holding() const { return m_Holding; }
+    // Whether it is answering a page that asks for a hold: reading the
+    // prompt, holding, or having given the hold up on that page.
+    bool Holding() const { return m_Holding || m_HoldSeen >= 0; }
     // Whether the bot lifts its thumb, on target, once it sees the charged
     // launcher raised (off unless a script asks, so that older scripts keep
     // the fights they were written for).

@@ -147,6 +147,7 @@ bool Runner::StartMission(const Command& command) {
         }
         Frames(1);
         PrintMissionsEnded();
+        if (m_Runtime.QuitRequested()) return Fail(command, "asked to quit before a mission started");
     }
     return Fail(command, "no mission started within 60 s");
 }
@@ -245,6 +246,9 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
         }
         Frames(1);
         PrintMissionsEnded();
+        // A signal (or the game) asking to stop ends the run, as a failure:
+        // the missions asked for were not played.
+        if (m_Runtime.QuitRequested()) return Fail(command, "asked to quit before the missions were played");
         if (m_LossesRunning >= 10) return Fail(command, "one mission lost ten times running");
         if (missionTime > 600) return Fail(command, "a mission was not over after 600 s");
         if (pageIdle > 60) return Fail(command, "no way on from this page");

@@ -37,35 +37,36 @@ bullets() {  # mission $2 (the tower boss) with a special bullet taken from the 
         "wait 3; press $1; wait 4; fight ${3:-4}"
 }
 
-run grenades - 14 "$(launcher 0.5); fight 42"
-run bombing - 28 "$(launcher 0.85); fight 30"
+run grenades - 11 "$(launcher 0.5); fight 42"
+run bombing - 49 "$(launcher 0.85); fight 30"
 run electric ab_android_special_bullets 30 "$(bullets ELECTRIC)"
 run explosive ab_android_special_bullets 7 "$(bullets EXPLOSIVE)"
 run rifleman drone_video 12 "mission 46; wait 2; press Option01; wait 2; press Drone; until page META_ARMORY_SCREEN;
     wait 1; videos ok; press Video; wait 3; press CloseAd; wait 2; press MAP; until page META_MAP_SCREEN; wait 1;
     press Play; fight 2"
-run antiair - 4 "$(crew 0.5); fight 2"
-run demolition - 4 "$(crew 0.85); fight 2"
-clock=2027-01-09T21:00:00Z run ice ab_android_special_bullets 5 "$(bullets ICE 50 3)"
-clock=2027-01-08T22:13:00Z run fire ab_android_special_bullets 10 "$(bullets FIRE 50 3)"
-clock=2027-01-08T22:13:00Z run fast ab_android_special_bullets 8 "$(bullets FAST 50 3)"
-clock=2027-01-08T22:13:00Z run burning ab_android_special_bullets 40 "$(bullets FIRE)"
+run antiair - 5 "$(crew 0.5); fight 2"
+run demolition - 16 "$(crew 0.85); fight 2"
+clock=2027-01-09T21:00:00Z run ice ab_android_special_bullets 3 "$(bullets ICE 50 3)"
+clock=2027-01-08T22:13:00Z run fire ab_android_special_bullets 3 "$(bullets FIRE 50 3)"
+clock=2027-01-08T22:13:00Z run fast ab_android_special_bullets 6 "$(bullets FAST 50 3)"
+clock=2027-01-08T22:13:00Z run burning ab_android_special_bullets 25 "$(bullets FIRE)"
 
 cells=(
-    "grenades-03:grenade launcher: a throw" "grenades-14:a grenade burst"
-    "bombing-23:bombing run: the bomber" "bombing-28:bombing run: the bombs"
-    "bombing-05:a pickup under fire" "bombing-09:the pickup collected"
-    "electric-14:electric bullets" "explosive-07:explosive bullets"
-    "electric-22:a tower deck blows up" "electric-30:the decks come apart"
-    "rifleman-12:rifleman, the drone top right" "antiair-04:anti-air gunner" "demolition-04:demolition man's grenade"
+    "grenades-10:grenade launcher: a throw" "grenades-11:the grenades in flight"
+    "bombing-33:bombing run: the flare" "bombing-49:the bomber passes, a canopy opens"
+    "bombing-15:a pickup under fire" "bombing-16:the pickup collected"
+    "electric-13:electric bullets" "explosive-05:explosive bullets"
+    "explosive-06:a tower deck blows up" "electric-22:the decks come apart"
+    "rifleman-12:rifleman, the drone top right" "antiair-05:anti-air gunner's rocket"
+    "demolition-16:demolition man's grenade"
 )
 args=()
 for cell in "${cells[@]}"; do args+=(-label "${cell#*:}" "$shots/${cell%%:*}.png"); done
 sheet_row "$shots/sheet.png" '#0E1626' 7x 300x650+3+3 "${args[@]}" -fill white -pointsize 20
-# Close-ups: the middle of the view, at twice the size a phone shows it.
+# Close-ups: the middle of the view, cropped from the phone-sized frames.
 closeups=(
-    "ice-05:ice bullets: frost on the road" "fire-10:fire bullets: the fallen burn" "fast-08:fast bullets"
-    "burning-33:fire bullets set a deck alight" "burning-37:the deck burns" "burning-40:and blows up"
+    "ice-03:ice bullets and frost" "fire-03:fire bullets: a soldier burns" "fast-06:fast bullets"
+    "burning-06:fire bullets set a deck alight" "burning-24:the deck burns" "burning-25:and blows up"
 )
 args=()
 for cell in "${closeups[@]}"; do

@@ -146,7 +146,14 @@ void Runtime::Draw() {
     system.SetTarget(state.renderer.get(), ScreenSize());
     system.Draw();
     system.SetTarget(nullptr, ScreenSize());
-    if (state.display == Display::Window) state.window->Swap();
+    // Offscreen nothing swaps, and the driver would rasterise this frame
+    // while the next one is simulated; the wait keeps that work in the
+    // frame's draw time.
+    if (state.display == Display::Window) {
+        state.window->Swap();
+    } else {
+        state.renderer->Finish();
+    }
     m_LastDrawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
