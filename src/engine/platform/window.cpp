@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <GLES3/gl3.h>
+
 #include <atomic>
 
 #include "engine/base/log.h"
@@ -43,6 +45,9 @@ std::atomic<unsigned long> g_XWindow{0};
 std::atomic<bool> g_XWindowGone{false};
 XErrorHandlerFn g_PreviousXHandler = nullptr;
 XGetGeometryFn g_XGetGeometry = nullptr;
+int (*g_XGrabServer)(Display*) = nullptr;
+int (*g_XUngrabServer)(Display*) = nullptr;
+int (*g_XFlush)(Display*) = nullptr;
 Display* g_XDisplay = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
@@ -71,6 +76,9 @@ void WatchXWindow(SDL_Window* window) {
     auto setHandler = reinterpret_cast<XErrorHandlerFn (*)(XErrorHandlerFn)>(dlsym(x11, "XSetErrorHandler"));
     if (!setHandler) return;
     g_XGetGeometry = reinterpret_cast<XGetGeometryFn>(dlsym(x11, "XGetGeometry"));
+    g_XGrabServer = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XGrabServer"));
+    g_XUngrabServer = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XUngrabServer"));
+    g_XFlush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
     g_PreviousXHandler = setHandler(OnXError);
     installed = true;
 }
@@ -80,11 +88,13 @@ bool XWindowGone() { return g_XWindowGone.load(); }
 // swap, and when the window is gone it goes on with a size it never got: it
 // then draws into buffers of a random size, and crashes in its drawing
 // threads or corrupts the heap. So before each frame the window is looked up
-// here first, with one round trip; if it is gone the error handler flags it
-// and nothing is drawn.
+// here, and the driver is made to take its size at once (an empty clear does
+// that), both while the server is held, so that the window cannot go in
+// between. If it is gone the error handler flags it and nothing is drawn.
 bool XWindowThere() {
     if (XWindowGone()) return false;
-    if (!g_XGetGeometry || !g_XDisplay || g_XWindow.load() == 0) return true;
+    if (!g_XGetGeometry || !g_XGrabServer || !g_XUngrabServer || !g_XFlush || !g_XDisplay || g_XWindow.load() == 0)
+        return true;
     ::Window root = 0;
     int x = 0;
     int y = 0;
@@ -92,9 +102,18 @@ bool XWindowThere() {
     unsigned height = 0;
     unsigned border = 0;
     unsigned depth = 0;
+    g_XGrabServer(g_XDisplay);
     if (g_XGetGeometry(g_XDisplay, g_XWindow.load(), &root, &x, &y, &width, &height, &border, &depth) == 0) {
         if (!g_XWindowGone.exchange(true)) lifecycle::NoteWindowLost();
+    } else {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        if (bound != 0) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClear(0);
+        if (bound != 0) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
+    g_XUngrabServer(g_XDisplay);
+    g_XFlush(g_XDisplay);
     return !XWindowGone();
 }
 #else
