@@ -136,6 +136,7 @@ void Runtime::Frame(float seconds, bool draw) {
 void Runtime::Draw() {
     State& state = *m_State;
     if (!state.renderer) return;
+    if (state.display == Display::Window && !state.window->CanDraw()) return;
     auto started = std::chrono::steady_clock::now();
     // The draw step renders only while it has a target, so frames that are
     // not shown (playtest) cost no drawing.

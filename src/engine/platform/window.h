@@ -39,6 +39,9 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // False once the window was destroyed from outside: the frame must then
+    // not be drawn, as the GL driver cannot draw to a window that is gone.
+    bool CanDraw() const;
     void Swap();
     IVec2 Size() const;          // screen points
     IVec2 DrawableSize() const;  // pixels of the default framebuffer
