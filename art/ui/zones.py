@@ -97,8 +97,16 @@ def thumbnail(name, night):
     return s
 
 
+def burned_grass():
+    """What burned grass multiplies its colours by: one even char brown (the
+    grass models carry no texture coordinates, so one colour serves)."""
+    s = Svg(16, 16)
+    s.rect(0, 0, 16, 16, fill="#3A3029")
+    return s
+
+
 def all_parts():
-    parts = {}
+    parts = {"zone/burned_grass": burned_grass()}
     for name in ZONES:
         parts[f"zone/{name}_map"] = zone_map(name)
         parts[f"zone/{name}_day"] = thumbnail(name, False)

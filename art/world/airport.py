@@ -188,3 +188,8 @@ def cover():
     for x in (-5.6, 5.6):
         parts += [p.moved(x, 0, 1.4) for p in pieces.barrel(color=P.ALLY_BLUE_DARK)]
     return pieces.prop("AirportCover", parts, height=1.6, kind="cover")
+
+
+@export("zones/airport/grass")
+def grass():
+    return pieces.grass_patch("AirportGrass", P.GRASS, P.shade(P.GRASS, 0.8), seed=63)

@@ -47,7 +47,7 @@ def paint(x, z, y):
     out[ax < 4.0] = P.shade(P.MUD, 0.92)
     out[(ax > 1.8) & (ax < 2.6)] = P.MUD_DARK
     puddle = (spots > 1.2) & (ax < 4.0)
-    out[puddle] = P.shade(P.WINDOW, 0.9)
+    out[puddle] = P.mix(P.shade(P.WINDOW, 0.8), P.MUD_DARK, 0.55)  # muddy water: a bright one reads as a hole
     return out
 
 
@@ -169,3 +169,8 @@ def cover():
     parts = pieces.cover_arc(P.shade(P.CANVAS, 0.9), posts=P.DEAD_WOOD)
     parts.append(box((9.0, 0.5, 0.2), P.WOOD, center=(0, 0.25, 3.2)))
     return pieces.prop("BattlefieldCover", parts, height=1.6, kind="cover")
+
+
+@export("zones/battlefield/grass")
+def grass():
+    return pieces.grass_patch("BattlefieldGrass", P.OLIVE_LIGHT, P.OLIVE_DARK, seed=62)

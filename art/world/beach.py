@@ -188,3 +188,8 @@ def cover():
     """The player's cover: a sandbag arc in the dunes, with a steel obstacle."""
     parts = pieces.cover_arc(P.CANVAS, posts=P.DEAD_WOOD)
     return pieces.prop("BeachCover", parts, height=1.6, kind="cover")
+
+
+@export("zones/beach/grass")
+def grass():
+    return pieces.grass_patch("BeachGrass", P.mix(P.OLIVE_LIGHT, P.SAND, 0.3), P.SAND_DARK, seed=64)

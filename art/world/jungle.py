@@ -198,3 +198,8 @@ def cover():
     for k, x in enumerate((-2.6, 2.6)):
         parts.append(cylinder(0.32, 5.0, P.shade(P.DEAD_WOOD, 1 + 0.1 * k), 7).rotated(z=90).moved(x, 1.4, 2.8))
     return pieces.prop("JungleCover", parts, height=1.6, kind="cover")
+
+
+@export("zones/jungle/grass")
+def grass():
+    return pieces.grass_patch("JungleGrass", P.LEAF, P.MOSS, seed=61)

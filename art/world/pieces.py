@@ -6,7 +6,7 @@ import math
 
 import numpy as np
 
-from kit import Mesh, Model, bake, box, cylinder, icosphere, merge, sphere, tapered_box
+from kit import Mesh, Model, bake, box, cone, cylinder, icosphere, merge, sphere, tapered_box
 from kit import palette as P
 
 
@@ -132,3 +132,17 @@ def vault(radius, length, color, segments=8, squash=1.0):
     inward = np.einsum("ij,ij->i", n, tris.mean(axis=1) - centre) < 0
     tris[inward] = tris[inward][:, ::-1]
     return Mesh.from_triangles(tris, color)
+
+
+def grass_patch(name, blade, base, seed):
+    """A patch of tall grass about 6 across, flat on the ground: a low mat and
+    tufts of three-sided blades. Fire bullets set it alight (its template
+    darkens it once it has burned)."""
+    rng = np.random.default_rng(seed)
+    parts = [cylinder(3.1, 0.06, base, 7).moved(0, 0.03, 0)]
+    for k in range(18):
+        r, a = 2.7 * math.sqrt(rng.random()), rng.random() * 2 * math.pi
+        tall = 0.5 + 0.5 * rng.random()
+        parts.append(cone(0.28 + 0.1 * rng.random(), tall, P.shade(blade, 0.85 + 0.25 * rng.random()), 3)
+                     .rotated(y=float(rng.random() * 120)).moved(r * math.cos(a), tall / 2, r * math.sin(a)))
+    return prop(name, parts, height=1.0)

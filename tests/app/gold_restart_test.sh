@@ -12,8 +12,6 @@ content=${HOLDFIRE_CONTENT:-$(dirname "$0")/../../content}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
-win='fight 300; wait 3; press CloseAd; wait 4; press Continue; until page LOOT_BOX_SCREEN; wait 0.5;
-     tap 0.5 0.5; wait 0.5; tap 0.5 0.5'
 # After the script: the last report survives a restart unchanged.
 survives() {
     local last=$1 name=$2
@@ -32,24 +30,30 @@ survives() {
 }
 gold_of() { sed -n "$2p" <<<"$1" | sed -n 's/.*"gold":\([0-9]*\).*/\1/p'; }
 cards_of() { sed -n "$2p" <<<"$1" | grep -o '"cards":[0-9]*' | awk -F: '{s += $2} END {print s}'; }
+# The bot plays on from mission $2 until the map shows $1 gold in hand, by
+# mission $3 at the latest (how soon depends on the crates that the missions
+# happen to give), and leaves the mission it stopped before in $mission. A
+# page asking for a choice (the narrative), which the next start shows over
+# the map, is left to the bot's next mission.
+play_until_gold() {
+    local want=$1 last=$3 seen gold
+    mission=$2
+    while :; do
+        seen=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"')
+        gold=$(sed -n 's/.*"gold":\([0-9]*\).*/\1/p' <<<"$seen")
+        if [ "${gold:-0}" -ge "$want" ]; then
+            seen=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report" 2>/dev/null |
+                grep '"event":"report"') || true
+            grep -q NARRATIVE_SCREEN <<<"$seen" || return 0
+        fi
+        mission=$((mission + 1))
+        [ "$mission" -le "$last" ] || { echo "no $want gold by mission $last"; exit 1; }
+    done
+}
 
-# The supply crate: the bot plays on until the map shows 30 gold in hand
-# (how soon depends on the crates that the missions happen to give).
+# The supply crate, once there are 30 gold.
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/crate")
-mission=15
-while :; do
-    seen=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"')
-    gold=$(sed -n 's/.*"gold":\([0-9]*\).*/\1/p' <<<"$seen")
-    # A page asking for a choice (the narrative), which the next start shows
-    # over the map, is left to the bot's next mission.
-    if [ "${gold:-0}" -ge 30 ]; then
-        seen=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report" 2>/dev/null |
-            grep '"event":"report"') || true
-        grep -q NARRATIVE_SCREEN <<<"$seen" || break
-    fi
-    mission=$((mission + 1))
-    [ "$mission" -le 30 ] || { echo "no 30 gold by mission 30"; exit 1; }
-done
+play_until_gold 30 15 30
 out=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2;
     report; press SHOP; until page META_SHOP_SCREEN; wait 1; press Buy; until page LOOT_BOX_SCREEN; wait 0.5;
     tap 0.5 0.5; wait 0.5; tap 0.5 0.5; until page META_SHOP_SCREEN; wait 1; report; press MAP;
@@ -65,23 +69,9 @@ grep -q "\"mission\":$((mission + 1))," <<<"$(sed -n 3p <<<"$out")" || {
 }
 survives "$(sed -n 3p <<<"$out")" "supply crate" "${args[@]}"
 
-# The drone (it comes at mission 30): the bot plays on until the map shows
-# 99 gold in hand.
+# The drone (it comes at mission 30), once there are 99 gold.
 args=(--seed 2 --clock 2027-01-08T21:00:00Z --data-dir "$work/drone" --remote "$content/cohorts/drone_gold.json")
-mission=31
-while :; do
-    seen=$("$playtest" "${args[@]}" -e "reach $mission; report" 2>/dev/null | grep '"event":"report"')
-    gold=$(sed -n 's/.*"gold":\([0-9]*\).*/\1/p' <<<"$seen")
-    # A page asking for a choice (the narrative), which the next start shows
-    # over the map, is left to the bot's next mission.
-    if [ "${gold:-0}" -ge 99 ]; then
-        seen=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report" 2>/dev/null |
-            grep '"event":"report"') || true
-        grep -q NARRATIVE_SCREEN <<<"$seen" || break
-    fi
-    mission=$((mission + 1))
-    [ "$mission" -le 60 ] || { echo "no 99 gold by mission 60"; exit 1; }
-done
+play_until_gold 99 31 60
 out=$("$playtest" "${args[@]}" -e "until page META_MAP_SCREEN; wait 2; report; press Drone;
     until page META_ARMORY_SCREEN; wait 1; press Gold; wait 1; report; press MAP; until page META_MAP_SCREEN;
     play 1; wait 1; report; expect errors 0" 2>/dev/null | grep '"event":"report"') || true

@@ -1,7 +1,10 @@
 #include "bot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "app/runtime/inspector.h"
 #include "app/runtime/runtime.h"
@@ -14,7 +17,8 @@ constexpr float kReaction = 0.25f;          // seconds before a new enemy is not
 constexpr float kThumbSpeed = 2200.0f;      // pixels a second, at most
 constexpr float kOnTargetFraction = 0.04f;  // of the screen's height: close enough to let a launcher go
 constexpr float kAimErrorFraction = 0.012f;
-constexpr float kReaim = 0.6f;  // seconds on one target before the aim is corrected
+constexpr float kReaim = 0.6f;         // seconds on one target before the aim is corrected
+constexpr float kLongestHold = 30.0f;  // seconds a person holds before deciding it does nothing
 
 // What a keen player presses first on a page, best first: a revive, and the
 // free refill, before the page's "Continue", which gives the mission up.
@@ -27,8 +31,10 @@ const char* const kDeclines[] = {"No thanks", "No Thanks", "Skip", "Close", "Con
 Bot::Bot(holdfire::Runtime& runtime, uint32_t seed) : m_Runtime(runtime), m_Random(seed) {}
 
 void Bot::Release() {
-    if (m_Down) engine::input::TouchUp(0, m_Finger);
+    if (m_Down || m_Holding) engine::input::TouchUp(0, m_Finger);
     m_Down = false;
+    m_Holding = false;
+    m_HoldSeen = -1;
     m_Target = 0;
 }
 
@@ -90,6 +96,7 @@ void Bot::MoveFinger(engine::Vec2 to) {
 
 void Bot::FightFrame(float dt) {
     m_Now += dt;
+    if (m_Holding) Release();
     engine::IVec2 size = m_Runtime.ScreenSize();
     engine::Vec2 center(float(size.x) * 0.5f, float(size.y) * 0.42f);
     engine::Vec2 screen;
@@ -145,12 +152,67 @@ void Bot::FightFrame(float dt) {
     MoveFinger(m_Finger + move);
 }
 
+bool Bot::HoldFrame(const std::vector<holdfire::VisibleButton>& visible) {
+    // Only the page's words say a hold is wanted: "HOLD TO BUILD", not the
+    // game's name. Not at a mission's start: the first mission's "HOLD TO
+    // PLAY" is the fight's start, which the first touch answers.
+    auto& texts = holdfire::GameInspector().texts;
+    auto& state = holdfire::GameInspector().state;
+    const std::string now = state ? state() : std::string();
+    std::optional<engine::Vec2> prompt;
+    if (texts && now != "FIRST_LEVEL_START" && now != "SPECIAL_BULLETS_LEVEL_START")
+        for (const auto& text : texts()) {
+            std::string upper;
+            for (char c : text.text) upper += char(std::toupper(static_cast<unsigned char>(c)));
+            if (upper.starts_with("HOLD ") || upper.find(" HOLD ") != std::string::npos) {
+                prompt = text.center;
+                break;
+            }
+        }
+    // A button that goes on (or home) ends the hold: the page has what it
+    // wanted, or nothing more to take.
+    bool wayOn = false;
+    for (const auto& button : visible)
+        for (const char* name : kMainActions)
+            if (button.name == name) wayOn = true;
+    for (const auto& button : visible)
+        for (const char* name : {"MAP", "Back", "Close"})
+            if (button.name == name) wayOn = true;
+    if (!prompt || wayOn) {
+        if (m_Holding) {
+            Release();
+            m_NextPress = m_Now + kReaction;  // seeing what changed
+        }
+        m_HoldSeen = -1;
+        return false;
+    }
+    if (m_HoldSeen < 0) m_HoldSeen = m_Now;
+    if (m_Now - m_HoldSeen < kReaction) return true;  // reading it
+    // A hold that changes nothing for this long is given up, and the page
+    // is treated as one it does not know, until the prompt goes.
+    if (m_Now - m_HoldSeen > kLongestHold) {
+        if (m_Holding) {
+            engine::input::TouchUp(0, m_Finger);
+            m_Holding = false;
+        }
+        return false;
+    }
+    if (!m_Holding) {
+        m_Finger = *prompt;
+        engine::input::TouchDown(0, m_Finger);
+        m_Holding = true;
+        m_Unsure = 0;
+    }
+    return true;
+}
+
 bool Bot::PageFrame(bool decline) {
     m_Now += 1.0f / 60.0f;
-    if (m_Now < m_NextPress) return false;
     auto& buttons = holdfire::GameInspector().buttons;
     if (!buttons) return false;
     auto visible = buttons();
+    if (HoldFrame(visible)) return true;
+    if (m_Now < m_NextPress) return false;
     auto press = [&](const holdfire::VisibleButton& button) {
         engine::input::TouchDown(0, button.center);
         engine::input::TouchUp(0, button.center);

@@ -10,12 +10,14 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/math.h"
 
 namespace holdfire {
 class Runtime;
-}
+struct VisibleButton;
+}  // namespace holdfire
 
 namespace playtest {
 
@@ -25,8 +27,12 @@ public:
 
     // One frame of fighting: pick a target, drag toward it, hold to fire.
     void FightFrame(float dt);
-    // Lifts the finger (between missions, on pages).
+    // Lifts the finger (between missions, on pages), the aiming one or one
+    // held on a page.
     void Release();
+    // Whether it is answering a page that asks for a hold: reading the
+    // prompt, holding, or having given the hold up on that page.
+    bool Holding() const { return m_Holding || m_HoldSeen >= 0; }
     // Whether the bot lifts its thumb, on target, once it sees the charged
     // launcher raised (off unless a script asks, so that older scripts keep
     // the fights they were written for).
@@ -37,6 +43,9 @@ public:
 
 private:
     bool ChooseTarget(engine::Vec2* screen);
+    // Holds a finger where a page says "hold to ...", while it offers no
+    // button to go on with. True while it reads the prompt or holds.
+    bool HoldFrame(const std::vector<holdfire::VisibleButton>& visible);
     void MoveFinger(engine::Vec2 to);
 
     holdfire::Runtime& m_Runtime;
@@ -51,6 +60,8 @@ private:
     float m_AimErrorSince = 0;   // game seconds
     float m_SwitchedAt = -1e9f;  // game seconds: when it last moved on to another target
     float m_NextPress = 0;
+    bool m_Holding = false;
+    float m_HoldSeen = -1;  // game seconds; below 0 while no page asks for a hold
     bool m_UseLauncher = false;
     float m_LauncherSeen = -1;      // game seconds; below 0 while it is not raised
     float m_Unsure = 0;             // seconds on a page with none of the known buttons

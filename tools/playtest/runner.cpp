@@ -147,6 +147,7 @@ bool Runner::StartMission(const Command& command) {
         }
         Frames(1);
         PrintMissionsEnded();
+        if (m_Runtime.QuitRequested()) return Fail(command, "asked to quit before a mission started");
     }
     return Fail(command, "no mission started within 60 s");
 }
@@ -231,7 +232,7 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
             pageIdle = 0;
             missionTime += kFrame;
         } else {
-            m_Bot.Release();
+            if (!m_Bot.Holding()) m_Bot.Release();
             if (choice) missionTime += kFrame;
             if (m_Bot.PageFrame(idle))
                 pageIdle = 0;
@@ -245,6 +246,9 @@ bool Runner::Play(const Command& command, int missions, int reachIndex, bool idl
         }
         Frames(1);
         PrintMissionsEnded();
+        // A signal (or the game) asking to stop ends the run, as a failure:
+        // the missions asked for were not played.
+        if (m_Runtime.QuitRequested()) return Fail(command, "asked to quit before the missions were played");
         if (m_LossesRunning >= 10) return Fail(command, "one mission lost ten times running");
         if (missionTime > 600) return Fail(command, "a mission was not over after 600 s");
         if (pageIdle > 60) return Fail(command, "no way on from this page");
@@ -630,6 +634,10 @@ std::string Runner::ReportLine() {
     line["allies_killed"] = allies;
     line["in_play"] = game.inPlay ? game.inPlay() : std::vector<std::string>{};
     line["hp"] = game.playerHp ? game.playerHp() : -1;
+    if (game.player) {
+        engine::Json player = engine::Json::parse(game.player(), nullptr, false);
+        if (!player.is_discarded()) line["player"] = player;
+    }
     if (game.lastMission && game.missionsEnded && game.missionsEnded() > 0) {
         engine::Json last = engine::Json::parse(game.lastMission(), nullptr, false);
         if (!last.is_discarded()) line["last_mission"] = last;

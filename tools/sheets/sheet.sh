@@ -8,9 +8,15 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 playtest=build/release/playtest
 # 9:21, 9:16 and 3:4, in the order of the rows.
 sheet_sizes=(540x1260 540x960 720x960)
-# Scratch space for the shots and rows, gone when the script ends.
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
+# Scratch space for the shots and rows, gone when the script ends; with
+# SHEET_SHOTS=DIR they are kept there, to choose the frames from.
+if [ -n "${SHEET_SHOTS:-}" ]; then
+    shots=$SHEET_SHOTS
+    mkdir -p "$shots"
+else
+    shots=$(mktemp -d)
+    trap 'rm -rf "$shots"' EXIT
+fi
 
 # sheet_row ROW BACKGROUND TILE GEOMETRY PICTURES... [MONTAGE OPTIONS...]: one
 # row of pictures, TILE and GEOMETRY as montage takes them.

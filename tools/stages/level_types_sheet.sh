@@ -9,13 +9,20 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 zones=(SAND SNOW JUNGLE URBAN AIRPORT BEACH BATTLEFIELD)
 types=(NORMAL SNIPER HELICOPTER CONVOY AIR_FIGHT BASE_ASSAULT CAR_CHASE BOSS)
-script="until page GAMEPLAY_SCREEN"
+# No video is offered, so a fall in a tile ends its mission at once instead
+# of leaving the revive page up when the next tile's mission is chosen.
+script="videos none; until page GAMEPLAY_SCREEN"
 tiles=()
 for z in "${!zones[@]}"; do
     for t in "${!types[@]}"; do
         mission=$((z * 10 + t + 1))
         name="${zones[$z]}_${types[$t]}"
-        script+="; mission $mission; fight ${SHEET_SECONDS:-6}; shot $shots/$name.png"
+        # The chasers of a car chase hold their line a few seconds later.
+        seconds=${SHEET_SECONDS:-6}
+        [[ ${types[$t]} == CAR_CHASE ]] && seconds=$((seconds + 4))
+        # A tile's seconds count from its fight's first frame, however long
+        # the mission took to start.
+        script+="; mission $mission; fight 0.1; until page GAMEPLAY_SCREEN; fight $seconds; shot $shots/$name.png"
         tiles+=("$shots/$name.png")
     done
 done

@@ -40,11 +40,14 @@ DRESSINGS = {
     },
 }
 
-def zone_dressing(zone, large, medium, small, landmark):
+def zone_dressing(zone, large, medium, small, landmark, grass=False):
     z = f"zones/{zone}/"
-    return {"ground": [z + "ground", z + "edge"], "skyline": z + "skyline", "cover": z + "cover",
-            "landmark": [z + n for n in landmark], "large": [z + n for n in large],
-            "medium": [z + n for n in medium], "small": [z + n for n in small]}
+    dressing = {"ground": [z + "ground", z + "edge"], "skyline": z + "skyline", "cover": z + "cover",
+                "landmark": [z + n for n in landmark], "large": [z + n for n in large],
+                "medium": [z + n for n in medium], "small": [z + n for n in small]}
+    if grass:
+        dressing["grass"] = z + "grass"
+    return dressing
 
 
 DRESSINGS.update({
@@ -55,7 +58,7 @@ DRESSINGS.update({
     "Jungle": zone_dressing("jungle", ["bamboo_hut", "tree", "bamboo_hut", "palm"],
                             ["log", "crates", "rock", "bamboo"],
                             ["fern", "crates", "rock", "lamp", "log", "fern", "bamboo"],
-                            ["ruin", "tree", "palm"]),
+                            ["ruin", "tree", "palm"], grass=True),
     "Urban": zone_dressing("urban", ["block", "bus", "block_tall", "dumpster"],
                            ["dumpster", "barrier", "crates", "rubble"],
                            ["cones", "hydrant", "lamp", "crates", "rubble", "barrier", "cones"],
@@ -65,15 +68,15 @@ DRESSINGS.update({
     "Airport": zone_dressing("airport", ["fuel_tank", "baggage_cart", "fuel_tank", "barrier"],
                              ["barrier", "baggage_cart", "fuel_tank", "barrier"],
                              ["runway_light", "lamp", "windsock", "barrier", "runway_light", "baggage_cart"],
-                             ["hangar", "control_tower", "parked_plane"]),
+                             ["hangar", "control_tower", "parked_plane"], grass=True),
     "Beach": zone_dressing("beach", ["bunker", "palm", "bunker", "palm"],
                            ["hedgehog", "crates", "rock", "umbrella"],
                            ["rock", "umbrella", "lamp", "crates", "hedgehog", "palm"],
-                           ["landing_craft", "pier", "surf"]),
+                           ["landing_craft", "pier", "surf"], grass=True),
     "Battlefield": zone_dressing("battlefield", ["ruined_wall", "dead_tree", "ruined_wall", "fire_barrel"],
                                  ["sandbags", "crates", "hedgehog", "wire"],
                                  ["wire", "fire_barrel", "crater", "sandbags", "crates", "dead_tree"],
-                                 ["trench", "dead_tree"]),
+                                 ["trench", "dead_tree"], grass=True),
 })
 
 
@@ -455,7 +458,7 @@ BASE_ASSAULT_LAYOUTS = {
 # road is six pieces of ground, each dressed on its flanks.
 def road_piece(dressing, k):
     small, medium, large = dressing["small"], dressing["medium"], dressing["large"]
-    return {"position": [0, 0, 100 * k], "children": {
+    return {"position": [0, 0, -100 * k], "children": {
         "Ground": {"extends": dressing["ground"][0]}, "Edge": {"extends": dressing["ground"][1]},
         "Large_L": {"extends": large[k % len(large)], "position": [-28, 0, 30], "rotation": [0, 90, 0]},
         "Large_R": {"extends": large[(k + 1) % len(large)], "position": [30, 0, 70], "rotation": [0, -90, 0]},
@@ -468,10 +471,35 @@ def road_piece(dressing, k):
 ROAD_PIECES = 6
 
 
+# The road chains its pieces backwards from the first one (each a piece's
+# length behind the one before) and rolls them away from the player, so the
+# first piece lies far up the road: from it back to behind the car there is
+# ground under every spawn point from the first frame on.
+ROAD_FRONT = 200
+
+
 def car_chase_road(dressing):
-    return {"position": [0, 0, -100], "cScrollingTerrain": {
+    return {"position": [0, 0, ROAD_FRONT], "cScrollingTerrain": {
         "_TerrainObjects": [f"./Piece_{k}" for k in range(ROAD_PIECES)], "distance": 100, "scrollSpeed": 22},
         "children": {f"Piece_{k}": road_piece(dressing, k) for k in range(ROAD_PIECES)}}
+
+
+# The chasers hold this far up the road and fire from there (the attack zone
+# moves with them): ahead of the car's nose, where the view looks along the
+# road, not down beside the wheels.
+CHASE_LINE = 28
+
+
+def car_chase_crew():
+    """The crew keep up behind the player's car, out of the view: on foot in
+    front of it they would stand on the rolling road, in the way."""
+    seat = [-2.5, 0, -6]
+    children = {}
+    for crew in ("CrewRifle", "CrewAntiAir", "CrewExplosive"):
+        children[crew] = {"position": seat}
+        children[f"{crew}Start"] = {"position": seat}
+        children[f"{crew}End"] = {"position": seat}
+    return {"children": children}
 
 
 CAR_CHASE_LAYOUTS = {
@@ -481,10 +509,10 @@ CAR_CHASE_LAYOUTS = {
         "specials": [],
         "groups": [
             {"weight": 2, "points": {
-                "Chasers_L": spawn((-5, 0, 95), ["MOTORCYCLE", "CAR", "HUMMER", "BASIC", "FAST"], (2, 0, -80),
-                                   target_size=(4, 0.5, 10), area=(4, 4)),
-                "Chasers_R": spawn((5, 0, 95), ["MOTORCYCLE", "CAR", "HUMMER", "BASIC", "FAST"], (-2, 0, -80),
-                                   target_size=(4, 0.5, 10), area=(4, 4))}},
+                "Chasers_L": spawn((-7, 0, 100), ["MOTORCYCLE", "CAR", "HUMMER", "BASIC", "FAST"],
+                                   (2, 0, CHASE_LINE - 100), target_size=(4, 0.5, 8), area=(3, 8)),
+                "Chasers_R": spawn((7, 0, 100), ["MOTORCYCLE", "CAR", "HUMMER", "BASIC", "FAST"],
+                                   (-2, 0, CHASE_LINE - 100), target_size=(4, 0.5, 8), area=(3, 8))}},
             {"weight": 1, "points": {
                 "Air": spawn((0, 20, 140), ["SHOOTER_DRONE"], (0, 0, -90),
                              target_size=(16, 0.5, 10), area=(16, 10)),
@@ -492,7 +520,14 @@ CAR_CHASE_LAYOUTS = {
         ],
         "slots": [],
         "stage": {"m_ScrollingTerrain": "./Road"},
-        "extra": {"Road": car_chase_road},
+        "extra": {"Road": car_chase_road, "Helpers": car_chase_crew(),
+                  "AttackZone": {"position": [0, 1.5, CHASE_LINE]},
+                  # Cars and motorcycles of their own come up the middle, from
+                  # further back than the chasers on the flanks: spawned into
+                  # one another, two vehicles push one of them through the road.
+                  "VehicleSpawn": {"position": [0, 0, 120], "cEnemySpawnPoint": {
+                      "m_SpawnArea": [4, 8], "m_TargetArea": {"center": [0, 0, CHASE_LINE - 120],
+                                                             "size": [6, 0.5, 8]}}}},
     },
 }
 
@@ -505,6 +540,12 @@ TYPES = {
     "BaseAssault": ("BASE_ASSAULT", BASE_ASSAULT_LAYOUTS),
     "CarChase": ("CAR_CHASE", CAR_CHASE_LAYOUTS),
 }
+
+
+# Patches of tall grass in and beside the lane, where the enemies come and
+# the player's misses land: fire bullets set them alight. Only zones whose
+# ground grows grass have them.
+GRASS_PATCHES = [(-6, 46), (5, 54), (-2, 66), (8, 76), (-8, 88)]
 
 
 def dress(layout, dressing):
@@ -524,6 +565,10 @@ def dress(layout, dressing):
         dressed[f"Edge_{k + 1}"] = {"extends": dressing["ground"][1], "position": [0, 0, 100 * k]}
     if layout.get("grounds", 1) > 1:
         dressed["Skyline"]["position"] = [0, 0, 100 * (layout["grounds"] - 1)]
+    if "grass" in dressing and not layout.get("bare"):
+        for k, (x, z) in enumerate(GRASS_PATCHES):
+            dressed[f"Grass_{k + 1}"] = {"extends": dressing["grass"], "position": [x, 0, z],
+                                         "rotation": [0, 37 * k, 0]}
     used = {}
     for role, x, z, yaw in layout["slots"]:
         choices = dressing[role]

@@ -10,8 +10,10 @@
 #include "engine/content/enum_info.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "game/common/currency.h"
 #include "game/common/enemy_type.h"
+#include "game/core/ab/ab_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/save/save_data_manager.h"
@@ -24,6 +26,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_data.h"
 #include "game/flow/level/level_manager.h"
+#include "game/flow/stages/stage.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/meta/meta.h"
 #include "game/player/combat/bullet.h"
@@ -34,6 +37,7 @@
 #include "game/player/secondary/flare.h"
 #include "game/player/structures/structure.h"
 #include "game/player/structures/weak_point.h"
+#include "game/ui/debug/game_debugger.h"
 #include "game/ui/pages/ui_manager.h"
 #include "quenlo/ads.h"
 
@@ -190,6 +194,8 @@ void WireGameInspector() {
         // or its start prompt stays over the map.
         if (auto* ui = Core::UIManager.Get()) ui->HidePage(cPage::ePage::GAMEPLAY_SCREEN);
         game->SetState(eState::TITLE_SCREEN);
+        // A map already up shows the new chapter, as after the debug page's jump.
+        cGameDebugger::RefreshMapAfterJump();
         return true;
     };
     inspector.timesHeard = [](const std::string& name) {
@@ -259,6 +265,29 @@ void WireGameInspector() {
         const cPlayer* player = Core::Player.Get();
         const cHP* hp = player ? player->m_HP.Get() : nullptr;
         return hp ? hp->GetHP() : -1;
+    };
+    inspector.player = [] {
+        nlohmann::json line = nlohmann::json::object();
+        const cPlayer* player = Core::Player.Get();
+        const cLevel* level = Core::Level.Get();
+        if (!player || !level) return line.dump();
+        line["stage"] = level->GetStageIndex();
+        line["running"] = player->IsMoving();
+        line["cut_short"] = player->RunCutShort();
+        bool onStage = false;
+        const cStage* stage = player->m_Stage.Get();
+        const engine::Transform* target = stage ? stage->m_PlayerTarget.Get() : nullptr;
+        const engine::Camera* camera = engine::Camera::Main();
+        if (target && camera) {
+            const engine::Vec3 offset = camera->GetTransform().Position() - target->Position();
+            onStage = offset.x * offset.x + offset.z * offset.z <= 10.0f * 10.0f;
+        }
+        line["camera_on_stage"] = onStage;
+        int limit = -1, limitMax = -1;
+        const cABManager* ab = Core::ABManager.Get();
+        if (ab && ab->IsABActive(cABManager::eABs::AMMO_LIMIT)) player->GetAmmoLimit(limit, limitMax);
+        line["ammo_limit"] = limit;
+        return line.dump();
     };
     inspector.dismissAllies = [] {
         std::vector<cHelpersManager*> managers;

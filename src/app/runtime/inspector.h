@@ -16,6 +16,12 @@ struct VisibleButton {
     engine::Vec2 center;  // pixels, y up
 };
 
+// Words on screen, where a player reads them.
+struct VisibleText {
+    std::string text;
+    engine::Vec2 center;  // pixels, y up
+};
+
 // Something the bot may shoot at: an id that stays the same while it lives,
 // and the point a player would aim at.
 struct VisibleTarget {
@@ -28,6 +34,7 @@ struct Inspector {
     std::function<int()> mission;
     std::function<std::vector<std::string>()> pages;
     std::function<std::vector<VisibleButton>()> buttons;
+    std::function<std::vector<VisibleText>()> texts;
     std::function<int64_t(const std::string& currency)> balance;
     std::function<std::string()> saveBytes;  // for the checksum
     // The armory as its pages show it, a JSON object: "items" (item, level,
@@ -43,6 +50,13 @@ struct Inspector {
     std::function<bool()> launcherRaised;
     // The player's hit points, as the HUD's bar shows them (-1 with no player).
     std::function<int()> playerHp;
+    // The player in the level, a JSON object ("{}" outside one): "stage"
+    // (the current stage's index), "running" (on the way to that stage's
+    // place), "cut_short" (a run that a death stopped, to be taken up on
+    // revive), "camera_on_stage" (the view stands over the current stage's
+    // place, within 10 units) and "ammo_limit" (the HUD's count, -1
+    // without a limit).
+    std::function<std::string()> player;
     // Sends the crew member and the drone of every stage away for the rest of
     // its fight: a measuring aid, to see what the enemies do to a player who
     // has nobody at their side.

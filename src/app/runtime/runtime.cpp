@@ -47,7 +47,6 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Start(const Options& options, Display display, std::string* error) {
-    m_Options = options;
     State& state = *m_State;
     state.display = display;
     state.size = {options.width, options.height};
@@ -108,7 +107,6 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
 }
 
 engine::World& Runtime::World() { return *m_State->world; }
-const std::string& Runtime::DataPath() const { return m_State->dataFolder->Path(); }
 
 engine::IVec2 Runtime::ScreenSize() const {
     if (m_State->window) return m_State->window->DrawableSize();
@@ -138,6 +136,7 @@ void Runtime::Frame(float seconds, bool draw) {
 void Runtime::Draw() {
     State& state = *m_State;
     if (!state.renderer) return;
+    if (state.display == Display::Window && !state.window->CanDraw()) return;
     auto started = std::chrono::steady_clock::now();
     // The draw step renders only while it has a target, so frames that are
     // not shown (playtest) cost no drawing.
@@ -145,7 +144,14 @@ void Runtime::Draw() {
     system.SetTarget(state.renderer.get(), ScreenSize());
     system.Draw();
     system.SetTarget(nullptr, ScreenSize());
-    if (state.display == Display::Window) state.window->Swap();
+    // Offscreen nothing swaps, and the driver would rasterise this frame
+    // while the next one is simulated; the wait keeps that work in the
+    // frame's draw time.
+    if (state.display == Display::Window) {
+        state.window->Swap();
+    } else {
+        state.renderer->Finish();
+    }
     m_LastDrawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "engine/content/enum_info.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,20 @@ void WireUiInspector() {
             buttons.push_back({name, tap ? *tap : (corners[0] + corners[2]) * 0.5f});
         }
         return buttons;
+    };
+    inspector.texts = [] {
+        std::vector<VisibleText> texts;
+        if (!engine::World::HasCurrent()) return texts;
+        std::vector<engine::Text*> all;
+        engine::World::Current().FindComponents(all);
+        for (engine::Text* text : all) {
+            const auto* rect = text->GetComponent<engine::RectTransform>();
+            if (!rect || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+            engine::Vec2 corners[4] = {};
+            rect->WorldCorners(corners);
+            texts.push_back({text->GetText(), (corners[0] + corners[2]) * 0.5f});
+        }
+        return texts;
     };
 }
 

@@ -50,7 +50,8 @@ bool Renderer::Init() {
     State& s = *m_State;
     gl_context::Begin();
     bool built = s.lit.Build("lit", "#define LIT\n") && s.unlit.Build("unlit", "") &&
-                 s.depth.Build("depth", "#define DEPTH_ONLY\n") && s.outline.Build("outline", "#define OUTLINE\n") &&
+                 s.depth.Build("depth", "#define DEPTH_ONLY\n", false) &&
+                 s.outline.Build("outline", "#define OUTLINE\n") &&
                  s.sky.Build("sky", "", shaders::kSkyVertex, shaders::kSkyFragment) && s.ui.Init();
     if (!built) {
         log::Error("renderer: the shaders cannot run on this GL ES driver");
@@ -148,6 +149,8 @@ void Renderer::State::DrawWorldPasses(const CameraView& camera, const PixelRect&
     DrawSurfaces(batches.transparent, view, true);
     if (scale < 1.0f) scaled.BlitTo(viewport);
 }
+
+void Renderer::Finish() const { glFinish(); }
 
 Bitmap Renderer::ReadFrame(IVec2 size) const {
     Bitmap image;

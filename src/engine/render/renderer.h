@@ -32,6 +32,11 @@ public:
     void Render(const DrawList& list, IVec2 targetSize);
     const RenderStats& Stats() const;
 
+    // Waits until the GL has carried out every command given so far. A driver
+    // may queue a frame's work and rasterise it later, so a frame's time is
+    // only whole after this (or after the window's swap).
+    void Finish() const;
+
     // The default framebuffer as it stands, rows from the top.
     Bitmap ReadFrame(IVec2 size) const;
 

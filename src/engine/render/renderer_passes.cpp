@@ -26,10 +26,16 @@ void BindInstanceStream(uint32_t buffer, uint32_t firstInstance) {
 
 }  // namespace
 
-bool MeshPrograms::Build(const char* name, const std::string& defines) {
+bool MeshPrograms::Build(const char* name, const std::string& defines, bool withDissolve) {
     std::string skinned = defines + fmt::format("#define SKINNED\n#define MAX_JOINTS {}\n", shaders::kMaxJoints);
-    return variants[0].Build(name, defines, shaders::kMeshVertex, shaders::kMeshFragment) &&
-           variants[1].Build(name, skinned, shaders::kMeshVertex, shaders::kMeshFragment);
+    hasDissolve = withDissolve;
+    bool built = variants[0].Build(name, defines, shaders::kMeshVertex, shaders::kMeshFragment) &&
+                 variants[1].Build(name, skinned, shaders::kMeshVertex, shaders::kMeshFragment);
+    if (built && withDissolve) {
+        built = variants[2].Build(name, defines + "#define DISSOLVE\n", shaders::kMeshVertex, shaders::kMeshFragment) &&
+                variants[3].Build(name, skinned + "#define DISSOLVE\n", shaders::kMeshVertex, shaders::kMeshFragment);
+    }
+    return built;
 }
 
 void Renderer::State::UploadInstances() {
@@ -111,7 +117,7 @@ void Renderer::State::DrawShadowPass() {
     int current = -1;
     for (const Batch& batch : batches.shadow) {
         int variant = batch.draw->skinPalette ? 1 : 0;
-        GpuProgram& program = depth.variants[variant];
+        GpuProgram& program = depth.For(variant == 1, false);
         if (variant != current) {
             SetFrameUniforms(program, light);
             program.Set("u_ShadowParams", Vec3(0));
@@ -134,7 +140,7 @@ void Renderer::State::DrawWorld(const PassView& view) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     for (const Batch& batch : batches.outline) {
-        GpuProgram& program = outline.variants[batch.draw->skinPalette ? 1 : 0];
+        GpuProgram& program = outline.For(batch);
         SetFrameUniforms(program, view);
         SetSurfaceUniforms(program, batch);
         Draw(program, batch);
@@ -148,10 +154,11 @@ void Renderer::State::DrawWorld(const PassView& view) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
     glDisable(GL_CULL_FACE);
-    SetFrameUniforms(lit.variants[0], view);
+    GpuProgram& decal = lit.For(false, false);
+    SetFrameUniforms(decal, view);
     for (const Batch& batch : batches.decals) {
-        SetSurfaceUniforms(lit.variants[0], batch);
-        Draw(lit.variants[0], batch);
+        SetSurfaceUniforms(decal, batch);
+        Draw(decal, batch);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
@@ -162,7 +169,7 @@ void Renderer::State::DrawSurfaces(const std::vector<Batch>& list, const PassVie
     const GpuProgram* current = nullptr;
     for (const Batch& batch : list) {
         bool isLit = batch.shading == Shading::Lit || batch.shading == Shading::Transparent;
-        GpuProgram& program = (isLit ? lit : unlit).variants[batch.draw && batch.draw->skinPalette ? 1 : 0];
+        GpuProgram& program = (isLit ? lit : unlit).For(batch);
         if (&program != current) {
             SetFrameUniforms(program, view);
             current = &program;
@@ -253,7 +260,7 @@ void Renderer::State::DrawInterface(IVec2 target) {
             if (i == 0 || elements[i - 1].kind != UiElement::Kind::Mesh) glClear(GL_DEPTH_BUFFER_BIT);
             glDisable(GL_BLEND);
             bool isLit = batch.shading == Shading::Lit || batch.shading == Shading::Transparent;
-            GpuProgram& program = (isLit ? lit : unlit).variants[batch.draw->skinPalette ? 1 : 0];
+            GpuProgram& program = (isLit ? lit : unlit).For(batch);
             SetFrameUniforms(program, page);
             if (batch.doubleSided) {
                 glDisable(GL_CULL_FACE);

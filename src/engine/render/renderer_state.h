@@ -17,10 +17,18 @@
 
 namespace engine {
 
-// One mesh program in its two variants: [0] plain, [1] skinned.
+// One mesh program in its variants: plain or skinned, each also with the
+// height dissolve. The dissolve throws pixels away, and a program that can do
+// so loses the early depth test on many drivers (on the software one every
+// hidden pixel is then shaded in full), so only draws that dissolve use it.
 struct MeshPrograms {
-    GpuProgram variants[2];
-    bool Build(const char* name, const std::string& defines);
+    GpuProgram variants[4];  // [skinned + 2 * dissolving]
+    bool hasDissolve = false;
+    bool Build(const char* name, const std::string& defines, bool withDissolve = true);
+    GpuProgram& For(bool skinned, bool dissolving) {
+        return variants[(skinned ? 1 : 0) + (dissolving && hasDissolve ? 2 : 0)];
+    }
+    GpuProgram& For(const Batch& batch) { return For(batch.draw && batch.draw->skinPalette, batch.params.dissolve); }
 };
 
 // Where a pass draws and how it is lit.

@@ -112,11 +112,13 @@ float SunVisibility() {
 void main() {
     vec4 color = v_Color * texture(u_BaseMap, v_Uv * u_BaseMapST.xy + u_BaseMapST.zw);
     vec3 glow = vec3(0.0);
+#ifdef DISSOLVE
     if (u_Dissolve.x > 0.5) {
         float below = u_Dissolve.y - v_LocalPosition.y;
         if (below < 0.0) discard;
         glow = u_DissolveEdge.rgb * (1.0 - smoothstep(0.0, u_Dissolve.z, below));
     }
+#endif
     if (u_Fill.x > 0.5 && v_LocalPosition.x > u_Fill.y) color.rgb *= 0.3;
 #ifdef DEPTH_ONLY
     o_Color = vec4(1.0);

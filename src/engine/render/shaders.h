@@ -1,5 +1,5 @@
 // The GLSL ES 3.00 sources of the renderer's programs. Variants are made by
-// defines (SKINNED, LIT, OUTLINE, DEPTH_ONLY) put ahead of the source.
+// defines (SKINNED, LIT, OUTLINE, DEPTH_ONLY, DISSOLVE) put ahead of the source.
 #pragma once
 
 namespace engine::shaders {

@@ -298,6 +298,7 @@ void cPlayer::LevelStart(bool firstLevel) {
 void cPlayer::LevelEnd() {
     // A death in mid-run leaves the run to be taken up again on revive.
     m_RunInterrupted = m_Moving;
+    if (m_RunInterrupted) engine::log::Info("The run to the next stage was cut short");
     m_Moving = false;
     if (engine::Animator* animator = m_Animator.Get()) animator->SetBool(m_AnimID_Running, false);
     HaltBody();

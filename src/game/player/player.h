@@ -48,6 +48,8 @@ public:
     void SplitPathChosen(bool right);
     void PauseMenuActive(bool paused);
     bool IsMoving() const { return m_Moving; }
+    // A death cut the run between stages short; the revive takes it up again.
+    bool RunCutShort() const { return m_RunInterrupted; }
     // The launcher is raised on the gun, waiting for the finger to lift.
     bool SecondaryWeaponRaised() const;
     cHelpersManager* GetHelpersManager() const;

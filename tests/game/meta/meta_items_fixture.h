@@ -2,6 +2,9 @@
 // a test asks for, on the default cohort.
 #pragma once
 
+#include <string>
+
+#include "engine/content/assets.h"
 #include "game/meta/meta_fixture.h"
 
 class MetaItemsFixture : public MetaFixture {
@@ -40,4 +43,23 @@ protected:
     }
 
     int Cards(Enums::eUpgradeType type, int id) { return Core::SaveDataManager->GetUpgradeCards(type, id); }
+};
+
+// The same, reading the meta pages' prefabs and sprites from the test data
+// set instead of the game's content.
+class MetaPagesFixture : public MetaItemsFixture {
+protected:
+    void SetUp() override {
+        MetaItemsFixture::SetUp();
+        m_ContentRoot = engine::content::Root();
+        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_meta");
+    }
+    void TearDown() override {
+        engine::content::SetRoot(m_ContentRoot);
+        engine::ForgetAssets();
+        MetaItemsFixture::TearDown();
+    }
+
+private:
+    std::string m_ContentRoot;
 };

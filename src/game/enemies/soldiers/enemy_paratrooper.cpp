@@ -88,7 +88,7 @@ void cEnemyParatrooper::OnCollisionEnter(const engine::Collision& collision) {
 void cEnemyParatrooper::OnStep() {
     cFootSoldier::OnStep();
     // Killed in the air, or by a hard landing, the body falls with its
-    // collider off: stop it where it would have stood.
+    // collider off: stop it where it would have stood, and let it lie there.
     if (!m_Dead || m_Despawned) return;
     engine::Rigidbody* body = m_Rigidbody.Get();
     if (!body || body->IsKinematic()) return;

@@ -131,6 +131,10 @@ void cGameManager::StartEndTimer(float delay, float resultsCameraDelay) {
 }
 
 void cGameManager::EnterTitleScreen() {
+    // The first level's tap-to-start belongs to its own start: a way back to
+    // the map before that tap must not leave the next tap on the map
+    // starting a level that is no longer there.
+    if (auto* tap = m_TapToPlay.Get()) tap->SetEnabled(false);
     CancelInvoke(kGameplayCameraCall);
     // A spawn start still pending from the level just left must not reach
     // the next level's wave manager.

@@ -125,7 +125,8 @@ void cLevelManager::SpawnLevel() {
     m_DressedZone =
         NarrativeZoneInUse() ? Enums::eZone(Core::SaveDataManager->SaveData().m_LightNarrativeZone) : zone.Zone;
     m_ZoneSun = ApplyZoneLighting(m_DressedZone, night, m_MainLightSource.Get(), m_SkyBox.Get()).value_or(sZoneSun{});
-    ApplyLightingSetting(night ? m_NightLighting : m_DayLighting);
+    const bool chase = data->m_LevelType == Enums::eLevelType::CAR_CHASE;
+    ApplyLightingSetting(!night ? m_DayLighting : chase ? m_NightCarChaseLighting : m_NightLighting);
 }
 
 void cLevelManager::ApplyLightingSetting(const sLightingSettings& settings) {

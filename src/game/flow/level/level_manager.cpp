@@ -72,6 +72,7 @@ void cLevelManager::Describe(engine::Fields<cLevelManager>& fields) {
     fields.Add("m_WatchtowerBossTemplate_Urban", &cLevelManager::m_WatchtowerBossTemplate_Urban);
     fields.Add("m_DayLighting", &cLevelManager::m_DayLighting);
     fields.Add("m_NightLighting", &cLevelManager::m_NightLighting);
+    fields.Add("m_NightCarChaseLighting", &cLevelManager::m_NightCarChaseLighting);
     fields.Add("m_MainLightSource", &cLevelManager::m_MainLightSource);
     fields.Add("m_SkyBox", &cLevelManager::m_SkyBox);
 }

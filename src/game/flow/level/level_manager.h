@@ -123,6 +123,10 @@ public:
     engine::TemplateRef m_WatchtowerBossTemplate_Urban;
     sLightingSettings m_DayLighting;
     sLightingSettings m_NightLighting;
+    // A car chase looks down a long stretch of bright ground: at night it
+    // takes a darker grading of its own, so that the road and the chasers
+    // stand out instead of washing out to grey.
+    sLightingSettings m_NightCarChaseLighting;
     engine::Ref<engine::Light> m_MainLightSource;
     engine::Ref<engine::Atmosphere> m_SkyBox;  // our sky stands in for the sky materials
     int m_CurrentZone = 0;

@@ -1,6 +1,7 @@
 // Rules on the authored loops, car-chase roads and base floors. A loop with
 // no waypoints, or two in one place, leaves a flier heading nowhere; a road
-// with too few pieces shows its end; a floor without a set can never fall.
+// with too few pieces shows its end, or lets what spawns beyond its first
+// piece fall through; a floor without a set can never fall.
 #include "engine/base/format.h"
 #include "engine/content/checks.h"
 #include "engine/scene/object.h"
@@ -9,7 +10,9 @@
 #include "game/flow/obstacles/obstacle_generator.h"
 #include "game/flow/paths/helicopter_path.h"
 #include "game/flow/paths/path_way_point.h"
+#include "game/flow/stages/stage.h"
 #include "game/flow/terrain/scrolling_terrain.h"
+#include "game/flow/waves/enemy_spawn_point.h"
 
 namespace {
 
@@ -47,6 +50,24 @@ void CheckRoad(const std::string& where, const engine::Object& object, CheckRepo
     if (road->_TerrainObjects.size() < kFewestRoadPieces)
         report.Fail(fmt::format("{}: {}: a road needs {} pieces or more to hide its end", where, object.Name(),
                                 kFewestRoadPieces));
+    // The pieces chain backwards from the first and roll away from the
+    // player, so nothing lies beyond the first piece's far end until the
+    // road has rolled there: an enemy spawned further up falls through.
+    const engine::Transform* front = road->_TerrainObjects.empty() ? nullptr : road->_TerrainObjects.front().Get();
+    const cStage* stage = object.GetComponentInParent<cStage>();
+    if (!front || !stage) return;
+    const float end = front->Position().z + road->distance;
+    // Fliers come in high and need no ground under them.
+    constexpr float kOnTheGround = 1;
+    auto check = [&](const cEnemySpawnPoint* point) {
+        if (!point || point->GetTransform().Position().y > kOnTheGround) return;
+        if (point->GetTransform().Position().z > end)
+            report.Fail(fmt::format("{}: {}: spawn point {} lies beyond the road's first piece (z {} > {})", where,
+                                    object.Name(), point->GetObject().Name(), point->GetTransform().Position().z, end));
+    };
+    for (const cStage::sSpawnPointGroup& group : stage->m_SpawnPointGroups)
+        for (const auto& point : group.EnemySpawnPoints) check(point.Get());
+    check(stage->m_vehicleSpawnPoint.Get());
 }
 
 void CheckBase(const std::string& where, const engine::Object& object, CheckReport& report) {

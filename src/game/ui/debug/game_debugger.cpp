@@ -26,18 +26,10 @@ using ePage = cPage::ePage;
 namespace {
 constexpr const char* kClearSaveData = "_clearSaveData";
 
-void RefreshAfterJump() {
-    cUIManager* ui = Core::UIManager.Get();
-    if (!ui || !ui->IsPageActive(ePage::MAP_SCREEN)) return;
-    ui->RefreshPage(ePage::MAP_SCREEN);
-    ui->RefreshPage(ePage::META_MAP_SCREEN);
-    ui->RefreshPage(ePage::META_MENU_SCREEN);
-}
-
 void JumpTo(int missionIndex, int logged) {
     if (cGameManager* game = Core::GameManager.Get()) game->DebugToLevel(missionIndex);
     engine::log::Warning("LEVEL OVERRIDE SET TO: {}", logged);
-    RefreshAfterJump();
+    cGameDebugger::RefreshMapAfterJump();
 }
 
 // Adds to a balance without passing the largest 32-bit amount.
@@ -56,6 +48,14 @@ void UseLanguage(const std::string& code) {
         if (ui->IsPageActive(ePage(page))) ui->RefreshPage(ePage(page));
 }
 }  // namespace
+
+void cGameDebugger::RefreshMapAfterJump() {
+    cUIManager* ui = Core::UIManager.Get();
+    if (!ui || !ui->IsPageActive(ePage::MAP_SCREEN)) return;
+    ui->RefreshPage(ePage::MAP_SCREEN);
+    ui->RefreshPage(ePage::META_MAP_SCREEN);
+    ui->RefreshPage(ePage::META_MENU_SCREEN);
+}
 
 void cGameDebugger::Register() {
     static bool registered = false;

@@ -32,6 +32,9 @@ public:
     // Credits 100, then half as much again of the new balance, capped at
     // the largest 32-bit amount.
     static void AddCurrencyTwice(int currency);
+    // After a jump: the map, its chapter and the menu show the new mission
+    // when the map is up.
+    static void RefreshMapAfterJump();
 
     // Adds this page to the debug screen.
     static void Register();

@@ -1,7 +1,5 @@
 #include "game/ui/hud/offscreen_indicator.h"
 
-#include <algorithm>
-
 #include "engine/canvas/canvas_system.h"
 #include "engine/content/templates.h"
 #include "engine/render/camera.h"
@@ -17,12 +15,6 @@ ENGINE_REGISTER_COMPONENT(cOffscreenIndicator)
 void cOffscreenIndicator::Describe(engine::Fields<cOffscreenIndicator>& fields) {
     fields.Add("m_ForegroundIcon", &cOffscreenIndicator::m_ForegroundIcon).Required();
     fields.Add("m_MaxBarHeight", &cOffscreenIndicator::m_MaxBarHeight);
-}
-
-engine::Vec2 cOffscreenIndicator::sExtents::ClampPosition(engine::Vec2 position) const {
-    position.x = position.x < m_LeftEdge ? m_LeftEdge : std::min(position.x, m_RightEdge);
-    position.y = position.y < m_BottomEdge ? m_BottomEdge : std::min(position.y, m_TopEdge);
-    return position;
 }
 
 // Off screen means outside the view itself; the sprite stays a little inside.
@@ -60,9 +52,7 @@ void cOffscreenIndicator::OnLateFrame() {
 }
 
 void cOffscreenIndicator::Place(engine::Vec2 v, const engine::Camera& camera, engine::IVec2 screen) {
-    const sExtents& out = m_ExtentsFadeOut;
-    bool offScreen = v.x < out.m_LeftEdge || v.x > out.m_RightEdge || v.y < out.m_BottomEdge || v.y > out.m_TopEdge;
-    m_SpriteAlpha = offScreen ? 1.0f : 0.0f;
+    m_SpriteAlpha = m_ExtentsFadeOut.Outside(v) ? 1.0f : 0.0f;
     engine::Vec2 p = m_Extents.ClampPosition(v);
     if (m_SpriteAlpha != m_SpritePreviousAlpha) {
         SetSpriteAlpha(m_ForegroundIcon.Get(), m_SpriteAlpha);

@@ -8,6 +8,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/ui/hud/offscreen_extents.h"
 
 namespace engine {
 class Camera;
@@ -20,11 +21,7 @@ public:
     static void Describe(engine::Fields<cOffscreenIndicator>& fields);
     static constexpr int kOrder = 100;  // late frames after the world has moved
 
-    // Bounds in viewport units (0..1, y up).
-    struct sExtents {
-        float m_LeftEdge = 0, m_RightEdge = 1, m_TopEdge = 1, m_BottomEdge = 0;
-        engine::Vec2 ClampPosition(engine::Vec2 position) const;
-    };
+    using sExtents = sOffscreenExtents;
 
     static constexpr float m_FadeOutRange = 0.02f;
     static constexpr float kDistance = 5;  // metres in front of the camera

@@ -19,12 +19,6 @@ void cOffscreenIndicatorUI::Describe(engine::Fields<cOffscreenIndicatorUI>& fiel
     fields.Add("m_Negative", &cOffscreenIndicatorUI::m_Negative);
 }
 
-engine::Vec2 cOffscreenIndicatorUI::sExtents::ClampPosition(engine::Vec2 position) const {
-    position.x = position.x < m_LeftEdge ? m_LeftEdge : std::min(position.x, m_RightEdge);
-    position.y = position.y < m_BottomEdge ? m_BottomEdge : std::min(position.y, m_TopEdge);
-    return position;
-}
-
 // The top bounds sit lower than the others, clear of the bars along the top.
 void cOffscreenIndicatorUI::OnCreate() {
     m_Extents = {0.025f, 0.975f, 0.85f, 0.025f};
@@ -63,9 +57,7 @@ void cOffscreenIndicatorUI::OnLateFrame() {
 }
 
 void cOffscreenIndicatorUI::Place(engine::Vec2 v) {
-    const sExtents& out = m_ExtentsFadeOut;
-    bool offScreen = v.x < out.m_LeftEdge || v.x > out.m_RightEdge || v.y < out.m_BottomEdge || v.y > out.m_TopEdge;
-    m_SpriteAlpha = offScreen ? 1.0f : 0.0f;
+    m_SpriteAlpha = m_ExtentsFadeOut.Outside(v) ? 1.0f : 0.0f;
     engine::Vec2 p = m_Extents.ClampPosition(v);
     if (m_SpriteAlpha != m_SpritePreviousAlpha) {
         SetSpriteAlpha(m_SpriteAlpha);

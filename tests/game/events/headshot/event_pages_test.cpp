@@ -13,6 +13,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/text.h"
+#include "engine/content/templates.h"
 #include "game/events/events_fixture.h"
 #include "game/events/headshot/event_manager.h"
 #include "game/events/headshot/hud/headshot_event_game_counter.h"
@@ -20,6 +21,7 @@
 #include "game/events/headshot/ladder/event_screen.h"
 #include "game/events/headshot/ladder/level_cell.h"
 #include "game/events/headshot/ladder/medal_shower.h"
+#include "game/events/headshot/pages/event_prestart_screen.h"
 #include "game/events/headshot/pages/event_preview_screen.h"
 #include "game/events/headshot/pages/event_tutorial_screen.h"
 #include "game/events/headshot/pages/place_list.h"
@@ -290,6 +292,27 @@ TEST_F(EventPagesTest, JoiningFromTheTutorialSetsTheFlagsOnce) {
     EXPECT_TRUE(tutorial.closeButton->GetObject().ActiveSelf());
     EXPECT_FLOAT_EQ(tutorial.stepsContainer->GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(tutorial.pathGO->ActiveSelf());
+}
+
+TEST_F(EventPagesTest, PrestartPageMadeBeforeAnyBotsFillsWhenAWeekBringsThem) {
+    Event().ResetEvent();  // the page is made while no event runs
+    engine::Object& object = AddPage(ePage::HEADSHOT_EVENT_PRESTART_SCREEN);
+    auto& prestart = object.AddComponent<cHeadshotEventPrestartScreen>();
+    prestart.closeButton = &PartWith<engine::Button>(object, "Close");
+    prestart.countLabel = &PartWith<engine::Text>(object, "Count");
+    engine::Object& slider = *engine::Instantiate(engine::TemplateRef("events/portrait"), &object.GetTransform());
+    prestart.botPortraits = {slider.GetComponent<cHeadshotEventPortrait>()};
+    cUIManager& ui = StartUI();
+    EXPECT_EQ(prestart.countLabel->GetText(), "0 rivals");
+    EXPECT_FALSE(slider.ActiveSelf());
+
+    manager->CheckHeadshotEventData();  // the window's event starts with its bots
+    ASSERT_EQ(Event().bots.size(), 49u);
+    ui.ShowPage(ePage::HEADSHOT_EVENT_PRESTART_SCREEN, true);
+    Frames(2);
+    EXPECT_EQ(prestart.countLabel->GetText(), "49 rivals");
+    EXPECT_TRUE(slider.ActiveSelf());
+    EXPECT_FALSE(slider.GetComponent<cHeadshotEventPortrait>()->portrait->SpriteName().empty());
 }
 
 TEST_F(EventPagesTest, PreviewNamesTheRaceDayAndLength) {

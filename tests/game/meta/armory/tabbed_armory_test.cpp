@@ -52,20 +52,7 @@ std::vector<std::string> Listing(const engine::Object& table) {
 
 }  // namespace
 
-class TabbedArmoryTest : public MetaItemsFixture {
-protected:
-    void SetUp() override {
-        MetaItemsFixture::SetUp();
-        m_ContentRoot = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_meta");
-    }
-    void TearDown() override {
-        engine::content::SetRoot(m_ContentRoot);
-        engine::ForgetAssets();
-        MetaItemsFixture::TearDown();
-    }
-    std::string m_ContentRoot;
-};
+using TabbedArmoryTest = MetaPagesFixture;
 
 TEST_F(TabbedArmoryTest, TabsHoldTheSettingsEquipmentByKindAndRarity) {
     using namespace Enums;

@@ -9,18 +9,8 @@
 #include "game/meta/diorama/diorama_screen.h"
 #include "game/meta/meta_items_fixture.h"
 
-class DioramaTest : public MetaItemsFixture {
+class DioramaTest : public MetaPagesFixture {
 protected:
-    void SetUp() override {
-        MetaItemsFixture::SetUp();
-        m_ContentRoot = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_meta");
-    }
-    void TearDown() override {
-        engine::content::SetRoot(m_ContentRoot);
-        engine::ForgetAssets();
-        MetaItemsFixture::TearDown();
-    }
     // A diorama cohort whose bases all have `holders` buildings and whose
     // every level costs `cost`.
     cDioramaScreen& MakePage(int holders, int cost) {
@@ -47,7 +37,6 @@ protected:
         for (const auto& item : page.m_DioramaItems) out.push_back(item->VisualProgress());
         return out;
     }
-    std::string m_ContentRoot;
 };
 
 TEST_F(DioramaTest, ChunksDrainTheBalanceOrTheLevelAndNeverRoundToNothing) {

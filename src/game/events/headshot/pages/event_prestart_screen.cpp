@@ -33,6 +33,15 @@ void cHeadshotEventPrestartScreen::Describe(engine::Fields<cHeadshotEventPrestar
 
 void cHeadshotEventPrestartScreen::OnAwake() {
     if (engine::Button* button = closeButton.Get()) button->OnClick().Add([this] { OnCloseClick(); });
+    FillFromSave();
+}
+
+void cHeadshotEventPrestartScreen::OnStartShowing() {
+    const auto* save = headshot_pages::EventSave();
+    if (save && static_cast<int>(save->bots.size()) != bots.GetNumberOfElements()) FillFromSave();
+}
+
+void cHeadshotEventPrestartScreen::FillFromSave() {
     const auto* save = headshot_pages::EventSave();
     const int count = save ? static_cast<int>(save->bots.size()) : 0;
     bots = cShuffleBag<SaveData::HeadshotEventBotData>(count);

@@ -18,12 +18,16 @@ class Text;
 }  // namespace engine
 class cHeadshotEventPortrait;
 
-class cHeadshotEventPrestartScreen : public engine::Component, public IAwake {
+class cHeadshotEventPrestartScreen : public engine::Component, public IAwake, public IShowUI {
     ENGINE_COMPONENT(cHeadshotEventPrestartScreen)
 public:
     static void Describe(engine::Fields<cHeadshotEventPrestartScreen>& fields);
 
     void OnAwake() override;
+    // A week that brought another number of rivals since the page was made
+    // fills the page again from the saved bots.
+    void OnStartShowing() override;
+    void OnHide() override {}
     void OnCloseClick();
     void SetupPortrait(cHeadshotEventPortrait* portrait);
     void MoveBotPortraits(float dt);
@@ -40,6 +44,7 @@ public:
 
 private:
     void OnFrame() override;
+    void FillFromSave();
 
     cShuffleBag<SaveData::HeadshotEventBotData> bots;
 };
