@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -32,6 +31,7 @@
 #include "game/ui/animators/ui_auto_tweens.h"
 #include "game/ui/hud/hud_helpers.h"
 #include "game/ui/hud/offscreen_indicator_ui.h"
+#include "game/ui/title/ui_hand.h"
 
 ENGINE_REGISTER_COMPONENT(cGameplayScreen)
 

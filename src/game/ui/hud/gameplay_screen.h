@@ -26,12 +26,12 @@ class Image;
 class Text;
 class Slider;
 class Button;
-class Animator;
 }  // namespace engine
 class IOffscreenIndicator;
 class cOffscreenIndicatorUI;
 class cUIAutoSprite;
 class cUIAutoColor;
+class cUIHand;
 class cHeadshotEventGameCounter;
 
 class cGameplayScreen : public engine::Component, public IAwake, public IShowUI {
@@ -117,7 +117,7 @@ public:
     engine::Ref<engine::Image> m_DestructionFill;
     engine::Ref<engine::Slider> m_BossHPBar, m_HPBar, m_HPBarTrail;
     engine::Ref<engine::Object> m_FTUEHandHolder;
-    engine::Ref<engine::Animator> m_FTUEHandAnimator;
+    engine::Ref<cUIHand> m_FTUEHandAnimator;  // the tutorial hand's gesture
     engine::Ref<engine::RectTransform> m_HandHolder;
     engine::Ref<engine::Button> m_AmmoButton;
     engine::Ref<engine::Text> m_AmmoText;

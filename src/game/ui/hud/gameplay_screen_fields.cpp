@@ -1,6 +1,5 @@
 #include "game/ui/hud/gameplay_screen.h"
 
-#include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -10,6 +9,7 @@
 #include "game/events/headshot/hud/headshot_event_game_counter.h"
 #include "game/ui/animators/ui_auto_tweens.h"
 #include "game/ui/hud/offscreen_indicator_ui.h"
+#include "game/ui/title/ui_hand.h"
 
 void cGameplayScreen::Describe(engine::Fields<cGameplayScreen>& fields) {
     fields.Add("m_RootTransformRect", &cGameplayScreen::m_RootTransformRect);
