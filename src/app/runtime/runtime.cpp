@@ -47,7 +47,6 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Start(const Options& options, Display display, std::string* error) {
-    m_Options = options;
     State& state = *m_State;
     state.display = display;
     state.size = {options.width, options.height};
@@ -108,7 +107,6 @@ bool Runtime::Start(const Options& options, Display display, std::string* error)
 }
 
 engine::World& Runtime::World() { return *m_State->world; }
-const std::string& Runtime::DataPath() const { return m_State->dataFolder->Path(); }
 
 engine::IVec2 Runtime::ScreenSize() const {
     if (m_State->window) return m_State->window->DrawableSize();
@@ -138,6 +136,7 @@ void Runtime::Frame(float seconds, bool draw) {
 void Runtime::Draw() {
     State& state = *m_State;
     if (!state.renderer) return;
+    if (state.display == Display::Window && !state.window->CanDraw()) return;
     auto started = std::chrono::steady_clock::now();
     // The draw step renders only while it has a target, so frames that are
     // not shown (playtest) cost no drawing.

@@ -43,8 +43,6 @@ public:
     bool QuitRequested() const;
 
     engine::World& World();
-    const Options& GetOptions() const { return m_Options; }
-    const std::string& DataPath() const;
     engine::IVec2 ScreenSize() const;
     // Screen pixels (y up) of a world point through the main camera; false
     // when it is behind the camera or there is none.
@@ -58,7 +56,6 @@ public:
 private:
     struct State;
     std::unique_ptr<State> m_State;
-    Options m_Options;
     double m_LastDrawMs = 0;
 };
 

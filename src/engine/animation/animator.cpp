@@ -99,13 +99,6 @@ float Animator::GetFloat(std::string_view name) const {
     const float* slot = Parameter(name);
     return slot ? *slot : 0.0f;
 }
-void Animator::SetInteger(std::string_view name, int value) {
-    if (float* slot = Parameter(name, true)) *slot = float(value);
-}
-int Animator::GetInteger(std::string_view name) const {
-    const float* slot = Parameter(name);
-    return slot ? int(std::lround(*slot)) : 0;
-}
 void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
 void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
 
@@ -179,7 +172,6 @@ AnimatorStateInfo Animator::Info(int state, float time) const {
 }
 
 AnimatorStateInfo Animator::CurrentState() const { return Info(m_Current.state, m_Current.time); }
-AnimatorStateInfo Animator::NextState() const { return Info(m_Next.state, m_Next.time); }
 
 // Transitions
 

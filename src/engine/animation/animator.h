@@ -55,8 +55,6 @@ public:
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
     // Stays set until a transition consumes it.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -68,7 +66,6 @@ public:
     void CrossFade(std::string_view state, float duration, float normalizedTime = 0);
     bool HasState(std::string_view state) const;
     AnimatorStateInfo CurrentState() const;
-    AnimatorStateInfo NextState() const;  // the target of a running cross-fade
     bool IsInTransition() const { return m_Next.state >= 0; }
 
     float Speed() const { return m_Speed; }

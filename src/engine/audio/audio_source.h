@@ -43,16 +43,13 @@ public:
 
     float Volume() const { return m_Volume; }
     void SetVolume(float volume);
-    float Pitch() const { return m_Pitch; }
     void SetPitch(float pitch);
     bool Loop() const { return m_Loop; }
     void SetLoop(bool loop);
     bool Mute() const { return m_Mute; }
     void SetMute(bool mute);
-    bool Spatial() const { return m_Spatial; }
     void SetSpatial(bool spatial);
     void SetDistances(float minDistance, float maxDistance);
-    bool PlayOnEnable() const { return m_PlayOnEnable; }
     void SetPlayOnEnable(bool play) { m_PlayOnEnable = play; }
     void SetPriority(int priority) { m_Priority = priority; }
 

@@ -21,11 +21,6 @@ void CameraBrain::RemoveActivatedListener(int id) {
     std::erase_if(m_Listeners, [id](const Listener& listener) { return listener.id == id; });
 }
 
-float CameraBrain::BlendProgress() const {
-    if (!m_Blending) return 1;
-    return math::Clamp01(m_BlendElapsed / m_Blend.time);
-}
-
 void CameraBrain::OnActivate() { CameraSystem::Of(World::Current()).Add(*this); }
 void CameraBrain::OnDeactivate() { CameraSystem::Of(World::Current()).Remove(*this); }
 

@@ -27,8 +27,6 @@ public:
 
     VirtualCamera* ActiveCamera() const { return m_Active.Get(); }
     bool IsBlending() const { return m_Blending; }
-    // 0..1 along the running blend's time; 1 when none runs.
-    float BlendProgress() const;
     const CameraState& State() const { return m_State; }
 
     void SetBlends(DataRef<CameraBlends> blends) { m_Blends = std::move(blends); }

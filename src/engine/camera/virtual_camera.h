@@ -29,7 +29,6 @@ public:
     void SetFollow(Transform* target) { m_Follow = target; }
     Transform* LookAt() const { return m_LookAt.Get(); }
     void SetLookAt(Transform* target) { m_LookAt = target; }
-    const Vec3& FollowOffset() const { return m_FollowOffset; }
     void SetFollowOffset(const Vec3& offset) { m_FollowOffset = offset; }
 
     Lens& GetLens() { return m_Lens; }
@@ -40,8 +39,6 @@ public:
     const CameraState& State() const { return m_State; }
     // Grows each time a camera is activated; the later wins a tie.
     uint64_t ActivationStamp() const { return m_Stamp; }
-    // The next update goes straight to the targets, without damping.
-    void SnapToTargets() { m_Snap = true; }
 
     void UpdateState(float dt);
 

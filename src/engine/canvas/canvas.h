@@ -24,7 +24,6 @@ public:
     float ScaleFactor() const;   // screen pixels per reference pixel
     Vec2 ReferenceSize() const;  // the screen in reference pixels
     int SortOrder() const { return m_SortOrder; }
-    void SetSortOrder(int order) { m_SortOrder = order; }
 
     // Puts the canvas's transform at the screen's corner with its scale.
     void Place();

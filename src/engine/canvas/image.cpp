@@ -29,14 +29,6 @@ void Image::Describe(Fields<Image>& fields) {
 
 void Image::SetFillAmount(float amount) { m_FillAmount = math::Clamp01(amount); }
 
-void Image::SetNativeSize() {
-    const Sprite* sprite = CanvasSystem::Of(World::Current()).Sprites().Find(ShownSprite());
-    RectTransform* rect = Rect();
-    if (!sprite || !rect) return;
-    rect->SetSize(0, sprite->size.x);
-    rect->SetSize(1, sprite->size.y);
-}
-
 int Image::SlicePieces(const Sprite& sprite, Vec2 min, Vec2 max, Piece out[9]) const {
     Vec4 border = sprite.border * m_BorderScale;
     const Vec2 size = max - min;

@@ -28,13 +28,8 @@ public:
     // The name shown: the override when set, else the base sprite.
     const std::string& ShownSprite() const { return m_OverrideSprite.empty() ? m_Sprite : m_OverrideSprite; }
 
-    eType ImageType() const { return m_Type; }
-    void SetImageType(eType type) { m_Type = type; }
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
-    void SetFillMethod(eFillMethod method) { m_FillMethod = method; }
-    // Sets the rectangle to the sprite's reference size.
-    void SetNativeSize();
 
     void Emit(UiDraw& draw) override;
 

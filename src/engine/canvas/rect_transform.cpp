@@ -14,14 +14,6 @@ void RectTransform::Describe(Fields<RectTransform>& fields) {
     fields.Add("m_SizeDelta", &RectTransform::m_SizeDelta);
 }
 
-void RectTransform::SetAnchorMin(Vec2 value) {
-    m_AnchorMin = value;
-    Apply();
-}
-void RectTransform::SetAnchorMax(Vec2 value) {
-    m_AnchorMax = value;
-    Apply();
-}
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     m_AnchorMin = min;
     m_AnchorMax = max;

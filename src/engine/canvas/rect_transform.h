@@ -33,12 +33,9 @@ public:
     static void Describe(Fields<RectTransform>& fields);
 
     const Vec2& AnchorMin() const { return m_AnchorMin; }
-    const Vec2& AnchorMax() const { return m_AnchorMax; }
     const Vec2& Pivot() const { return m_Pivot; }
     const Vec2& AnchoredPosition() const { return m_AnchoredPosition; }
     const Vec2& SizeDelta() const { return m_SizeDelta; }
-    void SetAnchorMin(Vec2 value);
-    void SetAnchorMax(Vec2 value);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
     void SetAnchoredPosition(Vec2 value);

@@ -29,9 +29,7 @@ public:
     void SetNormalizedPosition(Vec2 position);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y);
-    void SetHorizontalNormalizedPosition(float x);
     Vec2 Velocity() const { return m_Velocity; }
-    void StopMovement() { m_Velocity = {0, 0}; }
     RectTransform* Viewport() const;
     RectTransform* Content() const { return m_Content.Get(); }
     void SetContent(RectTransform* content) { m_Content = content; }

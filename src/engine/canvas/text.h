@@ -24,7 +24,6 @@ public:
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
     float FontSize() const { return m_FontSize; }
-    void SetFontSize(float size) { m_FontSize = size; }
     void SetRichText(bool rich) { m_RichText = rich; }
     // Auto-size fits the text between the two sizes (reference pixels).
     void SetAutoSize(bool on, float minSize, float maxSize) {
@@ -33,7 +32,6 @@ public:
         m_MaxSize = maxSize;
     }
     bool AutoSize() const { return m_AutoSize; }
-    eAlign Align() const { return m_Align; }
     void SetAlign(eAlign align) { m_Align = align; }
     int VisibleCharacters() const { return m_VisibleCharacters; }
     void SetVisibleCharacters(int count) { m_VisibleCharacters = count; }
@@ -46,8 +44,6 @@ public:
     const TextMesh& Mesh();
     // Width unwrapped and height as wrapped, for layout and fitters.
     Vec2 PreferredSize();
-    int CharacterCount() { return Mesh().characterCount; }
-    float UsedFontSize() { return Mesh().fontSize / m_BuiltScale; }
 
     void Emit(UiDraw& draw) override;
 

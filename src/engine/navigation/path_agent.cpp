@@ -36,17 +36,6 @@ bool PathAgent::ReachedDestination() const {
     return math::Distance(GetTransform().Position(), m_Destination) <= kStoppingDistance;
 }
 
-float PathAgent::RemainingDistance() const {
-    if (m_Path.empty()) return 0;
-    Vec3 at = GetTransform().Position();
-    float distance = 0;
-    for (size_t i = m_Next; i < m_Path.size(); ++i) {
-        distance += math::Distance(at, m_Path[i]);
-        at = m_Path[i];
-    }
-    return distance;
-}
-
 void PathAgent::OnFrame() {
     if (m_Path.empty() || m_ReachedEnd) return;
     float dt = Time::Delta();

@@ -37,7 +37,6 @@ public:
     bool ReachedDestination() const;
     // At the last waypoint of the path, whole or partial.
     bool ReachedEndOfPath() const { return m_ReachedEnd; }
-    float RemainingDistance() const;
     const std::vector<Vec3>& Path() const { return m_Path; }
 
     static constexpr float kStoppingDistance = 0.05f;  // metres

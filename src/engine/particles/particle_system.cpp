@@ -131,12 +131,6 @@ void ParticleSystem::Clear(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) { system.m_Count = 0; });
 }
 
-void ParticleSystem::ClearTrails(bool withChildren) {
-    ForEachSystem(withChildren, [](ParticleSystem& system) {
-        for (size_t i = 0; i < system.m_Count; ++i) system.m_Particles[i].trailCount = 0;
-    });
-}
-
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (m_Playing || m_Count > 0) return true;
     if (!withChildren) return false;

@@ -53,7 +53,6 @@ public:
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);   // no more emission; live particles run out
     void Clear(bool withChildren = true);  // every particle (and trail) gone at once
-    void ClearTrails(bool withChildren = true);
     void Emit(int count);
     bool IsPlaying() const { return m_Playing; }
     // True while playing (also before the first particle) or while any
@@ -71,7 +70,6 @@ public:
     const Vec2& StartSize() const { return m_Size; }
     void SetStartSize(float size) { m_Size = Vec2(size); }
     void SetStartSize(const Vec2& range) { m_Size = range; }
-    void SetStartColor(const Color& color) { m_Color = m_ColorB = color; }
     // The mesh whose surface emits, for the MESH shape (placed by m_ShapeTarget).
     void SetShapeMesh(std::shared_ptr<const Mesh> mesh);
     // A mesh node of a model as the shape (MESH or SKINNED_MESH); a skinned

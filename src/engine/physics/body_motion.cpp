@@ -34,11 +34,6 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     }
 }
 
-BodyType PhysicsWorld::GetBodyType(BodyId id) const {
-    const BodySlot* body = m_Impl->Body(id);
-    return body ? body->desc.type : BodyType::Static;
-}
-
 void PhysicsWorld::SetMass(BodyId id, float mass) {
     if (BodySlot* body = m_Impl->Body(id)) {
         body->desc.mass = mass;

@@ -37,11 +37,6 @@ void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
     m_Impl->ForgetPairs(id.slot);
 }
 
-bool PhysicsWorld::IsColliderEnabled(ColliderId id) const {
-    const ColliderSlot* c = m_Impl->Collider(id);
-    return c && c->desc.enabled;
-}
-
 void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     ColliderSlot* c = m_Impl->Collider(id);
     if (!c || c->desc.layer == layer) return;
@@ -55,11 +50,6 @@ void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     m_Impl->Link(id.slot);
 }
 
-int PhysicsWorld::ColliderLayer(ColliderId id) const {
-    const ColliderSlot* c = m_Impl->Collider(id);
-    return c ? c->desc.layer : 0;
-}
-
 void PhysicsWorld::SetColliderTrigger(ColliderId id, bool trigger) {
     ColliderSlot* c = m_Impl->Collider(id);
     if (!c || c->desc.trigger == trigger) return;
@@ -67,11 +57,6 @@ void PhysicsWorld::SetColliderTrigger(ColliderId id, bool trigger) {
     m_Impl->ForgetPairs(id.slot);
     c->desc.trigger = trigger;
     m_Impl->Link(id.slot);
-}
-
-bool PhysicsWorld::IsColliderTrigger(ColliderId id) const {
-    const ColliderSlot* c = m_Impl->Collider(id);
-    return c && c->desc.trigger;
 }
 
 void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
@@ -112,10 +97,6 @@ void PhysicsWorld::SetColliderMesh(ColliderId id, MeshId mesh) {
         d.mesh = mesh;
         m.Collider(id)->mesh = m.MeshOf(mesh);
     });
-}
-
-void PhysicsWorld::SetColliderUserData(ColliderId id, uint64_t userData) {
-    if (ColliderSlot* c = m_Impl->Collider(id)) c->desc.userData = userData;
 }
 
 const ColliderDesc* PhysicsWorld::Describe(ColliderId id) const {

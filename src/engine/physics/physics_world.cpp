@@ -155,14 +155,6 @@ void PhysicsWorld::Step(float dt) {
 const std::vector<ContactNotice>& PhysicsWorld::Contacts() const { return m_Impl->contacts; }
 const std::vector<TriggerNotice>& PhysicsWorld::Triggers() const { return m_Impl->triggers; }
 
-void PhysicsWorld::SetGravity(const Vec3& gravity) {
-    m_Impl->gravity = gravity;
-    m_Impl->world->setGravity(ToBt(gravity));
-    for (uint32_t slot = 1; slot < m_Impl->bodies.slots.size(); ++slot) {
-        if (m_Impl->bodies.slots[slot].alive) m_Impl->ApplyBodySettings(slot);
-    }
-}
-
 Vec3 PhysicsWorld::Gravity() const { return m_Impl->gravity; }
 
 void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
@@ -196,10 +188,6 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
     if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
     return (m_Impl->matrix[layerA] & LayerBit(layerB)) != 0;
-}
-
-LayerMask PhysicsWorld::CollisionMask(int layer) const {
-    return layer >= 0 && layer < kLayerCount ? m_Impl->matrix[layer] : 0;
 }
 
 }  // namespace engine

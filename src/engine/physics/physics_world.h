@@ -33,12 +33,10 @@ public:
     const std::vector<ContactNotice>& Contacts() const;
     const std::vector<TriggerNotice>& Triggers() const;
 
-    void SetGravity(const Vec3& gravity);
     Vec3 Gravity() const;
     // All layers collide with all until told otherwise.
     void SetLayersCollide(int layerA, int layerB, bool collide);
     bool LayersCollide(int layerA, int layerB) const;
-    LayerMask CollisionMask(int layer) const;
 
     // Bodies.
     BodyId CreateBody(const BodyDesc& desc);
@@ -48,7 +46,6 @@ public:
     // Removing a body keeps it, out of the world; putting it back drops its
     // old contacts and velocities.
     void SetBodyEnabled(BodyId body, bool enabled);
-    bool IsBodyEnabled(BodyId body) const;
     void SetBodyUserData(BodyId body, uint64_t userData);
 
     // Teleports, also while the body is disabled.
@@ -58,7 +55,6 @@ public:
     Pose BodyPose(BodyId body) const;
 
     void SetBodyType(BodyId body, BodyType type);
-    BodyType GetBodyType(BodyId body) const;
     void SetMass(BodyId body, float mass);
     void SetUseGravity(BodyId body, bool useGravity);
     void SetDrag(BodyId body, float drag);
@@ -90,11 +86,8 @@ public:
     BodyId ColliderBody(ColliderId collider) const;
 
     void SetColliderEnabled(ColliderId collider, bool enabled);
-    bool IsColliderEnabled(ColliderId collider) const;
     void SetColliderLayer(ColliderId collider, int layer);
-    int ColliderLayer(ColliderId collider) const;
     void SetColliderTrigger(ColliderId collider, bool trigger);
-    bool IsColliderTrigger(ColliderId collider) const;
     void SetColliderPose(ColliderId collider, const Pose& pose);
     void SetColliderScale(ColliderId collider, const Vec3& scale);
     void SetColliderCenter(ColliderId collider, const Vec3& center);
@@ -102,7 +95,6 @@ public:
     void SetRadius(ColliderId collider, float radius);
     void SetCapsuleHeight(ColliderId collider, float height);
     void SetColliderMesh(ColliderId collider, MeshId mesh);
-    void SetColliderUserData(ColliderId collider, uint64_t userData);
     const ColliderDesc* Describe(ColliderId collider) const;
     // World-space bounds as the collider stands, also while it is disabled.
     Bounds ColliderBounds(ColliderId collider) const;

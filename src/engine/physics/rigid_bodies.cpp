@@ -187,11 +187,6 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
     m_Impl->AddBodyToWorld(id.slot);
 }
 
-bool PhysicsWorld::IsBodyEnabled(BodyId id) const {
-    const BodySlot* body = m_Impl->Body(id);
-    return body && body->desc.enabled;
-}
-
 void PhysicsWorld::SetBodyUserData(BodyId id, uint64_t userData) {
     if (BodySlot* body = m_Impl->Body(id)) body->desc.userData = userData;
 }

@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <GLES3/gl3.h>
+
 #include <atomic>
 
 #include "engine/base/log.h"
@@ -37,9 +39,16 @@ namespace {
 // taken here instead: they mean it is gone, so the game quits as on a close.
 // Errors about anything else still go to the handler that was there before.
 using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+using XGetGeometryFn = Status (*)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                                  unsigned*);
 std::atomic<unsigned long> g_XWindow{0};
 std::atomic<bool> g_XWindowGone{false};
 XErrorHandlerFn g_PreviousXHandler = nullptr;
+XGetGeometryFn g_XGetGeometry = nullptr;
+int (*g_XGrabServer)(Display*) = nullptr;
+int (*g_XUngrabServer)(Display*) = nullptr;
+int (*g_XFlush)(Display*) = nullptr;
+Display* g_XDisplay = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
     const unsigned long ours = g_XWindow.load();
@@ -59,19 +68,58 @@ void WatchXWindow(SDL_Window* window) {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     g_XWindowGone = false;
     g_XWindow = static_cast<unsigned long>(info.info.x11.window);
+    g_XDisplay = info.info.x11.display;
     static bool installed = false;
     if (installed) return;
     void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!x11) return;
     auto setHandler = reinterpret_cast<XErrorHandlerFn (*)(XErrorHandlerFn)>(dlsym(x11, "XSetErrorHandler"));
     if (!setHandler) return;
+    g_XGetGeometry = reinterpret_cast<XGetGeometryFn>(dlsym(x11, "XGetGeometry"));
+    g_XGrabServer = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XGrabServer"));
+    g_XUngrabServer = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XUngrabServer"));
+    g_XFlush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
     g_PreviousXHandler = setHandler(OnXError);
     installed = true;
 }
 bool XWindowGone() { return g_XWindowGone.load(); }
+
+// The GL driver asks X for the window's size on the first drawing after each
+// swap, and when the window is gone it goes on with a size it never got: it
+// then draws into buffers of a random size, and crashes in its drawing
+// threads or corrupts the heap. So before each frame the window is looked up
+// here, and the driver is made to take its size at once (an empty clear does
+// that), both while the server is held, so that the window cannot go in
+// between. If it is gone the error handler flags it and nothing is drawn.
+bool XWindowThere() {
+    if (XWindowGone()) return false;
+    if (!g_XGetGeometry || !g_XGrabServer || !g_XUngrabServer || !g_XFlush || !g_XDisplay || g_XWindow.load() == 0)
+        return true;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    g_XGrabServer(g_XDisplay);
+    if (g_XGetGeometry(g_XDisplay, g_XWindow.load(), &root, &x, &y, &width, &height, &border, &depth) == 0) {
+        if (!g_XWindowGone.exchange(true)) lifecycle::NoteWindowLost();
+    } else {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        if (bound != 0) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClear(0);
+        if (bound != 0) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+    g_XUngrabServer(g_XDisplay);
+    g_XFlush(g_XDisplay);
+    return !XWindowGone();
+}
 #else
 void WatchXWindow(SDL_Window*) {}
 bool XWindowGone() { return false; }
+bool XWindowThere() { return true; }
 #endif
 
 void RequestGlEs3() {
@@ -153,6 +201,8 @@ void Window::Close() {
 
 bool Window::IsOpen() const { return m_State->window != nullptr; }
 
+bool Window::CanDraw() const { return m_State->window != nullptr && XWindowThere(); }
+
 void Window::Swap() {
     if (m_State->window && !XWindowGone()) SDL_GL_SwapWindow(m_State->window);
 }
@@ -167,10 +217,6 @@ IVec2 Window::DrawableSize() const {
     IVec2 size{0, 0};
     if (m_State->window) SDL_GL_GetDrawableSize(m_State->window, &size.x, &size.y);
     return size;
-}
-
-void Window::SetTitle(const std::string& title) {
-    if (m_State->window) SDL_SetWindowTitle(m_State->window, title.c_str());
 }
 
 uint32_t Window::Id() const { return m_State->window ? SDL_GetWindowID(m_State->window) : 0; }

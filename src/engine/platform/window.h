@@ -39,11 +39,13 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // False once the window was destroyed from outside: the frame must then
+    // not be drawn, as the GL driver cannot draw to a window that is gone.
+    bool CanDraw() const;
     void Swap();
     IVec2 Size() const;          // screen points
     IVec2 DrawableSize() const;  // pixels of the default framebuffer
-    void SetTitle(const std::string& title);
-    uint32_t Id() const;  // matches the window id of SDL's events
+    uint32_t Id() const;         // matches the window id of SDL's events
 
 private:
     struct State;

@@ -19,8 +19,6 @@ public:
 
     float FieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
-    float NearPlane() const { return m_Near; }
-    float FarPlane() const { return m_Far; }
     void SetClipPlanes(float nearPlane, float farPlane);
     int Depth() const { return m_Depth; }
     void SetDepth(int depth) { m_Depth = depth; }

@@ -73,12 +73,6 @@ void Atmosphere::Apply(Environment& environment) const {
     environment.shadowDistance = m_ShadowDistance;
 }
 
-void Atmosphere::SetFog(const Color& color, float start, float end) {
-    m_FogColor = color;
-    m_FogStart = start;
-    m_FogEnd = end;
-}
-
 bool Atmosphere::ReadSettings(const Json& fields, const std::string& origin) { return ReadInto(*this, fields, origin); }
 
 void Atmosphere::SetOverlay(const Color& color, float blend) {

@@ -45,7 +45,6 @@ public:
 
     void Apply(Environment& environment) const;
     bool ReadSettings(const Json& fields, const std::string& origin);
-    void SetFog(const Color& color, float start, float end);
     // Scales both ambient colours (1 leaves them as they are).
     void SetAmbientIntensity(float intensity) { m_AmbientIntensity = intensity; }
     float AmbientIntensity() const { return m_AmbientIntensity; }

@@ -46,10 +46,7 @@ public:
 
     // The outline shows while on, in its colour and width (pixels).
     void SetOutline(bool on) { m_Outline = on; }
-    bool OutlineOn() const { return m_Outline; }
     void SetOutlineStyle(const Color& color, float widthPixels);
-    bool CastsShadows() const { return m_CastShadows; }
-    void SetCastShadows(bool cast) { m_CastShadows = cast; }
 
     // Readable on an inactive object too.
     Bounds LocalBounds() const;

@@ -55,10 +55,6 @@ int RenderSystem::AddOverlay(std::function<void(DrawList&)> fill, int order) {
     return id;
 }
 
-void RenderSystem::RemoveOverlay(int id) {
-    std::erase_if(m_Overlays, [id](const Overlay& overlay) { return overlay.id == id; });
-}
-
 Camera* RenderSystem::MainCamera() const {
     Camera* best = nullptr;
     for (ComponentId id : m_Cameras) {

@@ -47,7 +47,6 @@ public:
 
     // Adds to each frame's list after the world, lowest order first.
     int AddOverlay(std::function<void(DrawList&)> fill, int order = 0);
-    void RemoveOverlay(int id);
 
     Camera* MainCamera() const;
     // Fills the list from the scene; Draw does this, then renders it.

@@ -94,16 +94,6 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* rgba) {
     m_Dirty = true;
 }
 
-void Texture::SetFilter(TextureFilter filter) {
-    m_Filter = filter;
-    m_Dirty = true;
-}
-
-void Texture::SetWrap(TextureWrap wrap) {
-    m_Wrap = wrap;
-    m_Dirty = true;
-}
-
 void Texture::Bind() const {
     if (m_UploadedIn != gl_context::Current()) {
         m_Handle = 0;

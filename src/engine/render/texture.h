@@ -39,8 +39,6 @@ public:
 
     // Writes a block of rows (top first) at x, y from the top-left.
     void Update(int x, int y, int width, int height, const uint8_t* rgba);
-    void SetFilter(TextureFilter filter);
-    void SetWrap(TextureWrap wrap);
 
     // Renderer side: binds to the active texture unit, uploading first when needed.
     void Bind() const;

@@ -13,7 +13,6 @@ struct ObjectId {
     explicit operator bool() const { return generation != 0; }
     bool operator==(const ObjectId&) const = default;
     uint64_t Packed() const { return (uint64_t(generation) << 32) | index; }
-    static ObjectId FromPacked(uint64_t packed) { return {uint32_t(packed & 0xffffffffu), uint32_t(packed >> 32)}; }
 };
 
 struct ComponentId {

@@ -16,7 +16,6 @@ public:
     static void SetScale(float scale) { s_Scale = scale < 0 ? 0 : scale; }
     static float FixedStep() { return kFixedStep; }
     static uint64_t FrameCount() { return s_Frame; }
-    static bool InStep() { return s_InStep; }
 
     static constexpr float kFixedStep = 0.02f;
     static constexpr float kMaxFrame = 1.0f / 3.0f;  // a long frame is clamped to this
@@ -29,7 +28,6 @@ private:
     static inline float s_UnscaledTime = 0;
     static inline float s_Scale = 1;
     static inline uint64_t s_Frame = 0;
-    static inline bool s_InStep = false;
 };
 
 }  // namespace engine

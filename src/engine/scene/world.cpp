@@ -735,13 +735,11 @@ void World::Frame(float realDelta) {
     m_StepAccumulator += realDelta * Time::s_Scale;
     while (m_StepAccumulator >= Time::kFixedStep - 1e-6f) {
         m_StepAccumulator -= Time::kFixedStep;
-        Time::s_InStep = true;
         Time::s_Delta = Time::kFixedStep;
         RunStarts();
         RunSystems(Phase::StepSync);
         RunWalk(0);
         RunSystems(Phase::StepSolve);
-        Time::s_InStep = false;
     }
 
     Time::s_Delta = realDelta * Time::s_Scale;

@@ -124,7 +124,6 @@ public:
 
     size_t ObjectCount() const { return m_LiveObjects; }
     size_t WalkedCount() const;  // components in the frame walk
-    bool InWalk() const { return m_WalkDepth > 0; }
 
 private:
     struct Slot;

@@ -37,8 +37,8 @@ using eTitleButton = cMetaMenuButton::eTitleButton;
 
 // The page object starts inactive, so its components are created only when
 // it is first shown; the tabs are reset and the shortcuts hooked at the
-// page's set-up instead, which comes before any redraw.
-void cMetaMenuScreen::OnCreate() {}
+// page's set-up as well, which comes before any redraw, whichever is first.
+void cMetaMenuScreen::OnCreate() { SetUpTabs(); }
 
 void cMetaMenuScreen::SetUpTabs() {
     if (m_SetUp) return;
@@ -59,7 +59,10 @@ void cMetaMenuScreen::OnDestroy() {
     if (engine::Button* gold = m_AddGoldButton.Get()) gold->OnClick().Remove(m_GoldListener);
 }
 
-void cMetaMenuScreen::OnAwake() { Core::MetaMenuScreen = this; }
+void cMetaMenuScreen::OnAwake() {
+    SetUpTabs();
+    Core::MetaMenuScreen = this;
+}
 
 void cMetaMenuScreen::OnStartShowing() {
     if (cAudioManager* audio = Core::AudioManager.Get()) {
