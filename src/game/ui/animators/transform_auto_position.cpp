@@ -8,6 +8,7 @@
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
 #include "game/core/time_manager.h"
+#include "game/ui/animators/tween_run.h"
 
 ENGINE_REGISTER_COMPONENT(cTransformAutoPosition)
 ENGINE_REGISTER_COMPONENT(cTransformAutoPositionUI)
@@ -15,11 +16,7 @@ ENGINE_REGISTER_COMPONENT(cTransformAutoPositionUI)
 void cTransformAutoPosition::Describe(engine::Fields<cTransformAutoPosition>& fields) {
     fields.Add("m_MinPosition", &cTransformAutoPosition::m_MinPosition);
     fields.Add("m_MaxPosition", &cTransformAutoPosition::m_MaxPosition);
-    fields.Add("m_Animation", &cTransformAutoPosition::m_Animation);
-    fields.Add("m_Duration", &cTransformAutoPosition::m_Duration);
-    fields.Add("m_Delay", &cTransformAutoPosition::m_Delay);
-    fields.Add("m_Loop", &cTransformAutoPosition::m_Loop);
-    fields.Add("m_UseOnEnable", &cTransformAutoPosition::m_UseOnEnable);
+    tween_run::Describe(fields);
 }
 
 void cTransformAutoPosition::OnActivate() {
@@ -34,12 +31,7 @@ void cTransformAutoPosition::OnDeactivate() {
 }
 
 void cTransformAutoPosition::ProcessUpdate(float timePassed) {
-    if (m_DelayTimer > 0) {
-        m_DelayTimer -= timePassed;
-        return;
-    }
-    m_Timer += timePassed;
-    Apply();
+    if (tween_run::Advance(*this, timePassed)) Apply();
 }
 
 void cTransformAutoPosition::Apply() {
@@ -53,8 +45,7 @@ void cTransformAutoPosition::Apply() {
             if (!m_UseOnEnable) SetEnabled(false);
         }
     }
-    const float v = m_Animation.Evaluate(m_Duration > 0 ? m_Timer / m_Duration : 1);
-    GetTransform().SetLocalPosition(m_MinPosition + (m_MaxPosition - m_MinPosition) * v);
+    GetTransform().SetLocalPosition(m_MinPosition + (m_MaxPosition - m_MinPosition) * tween_run::Value(*this));
 }
 
 void cTransformAutoPositionUI::cSyncedScale::Describe(engine::Fields<cSyncedScale>& fields) {
@@ -96,12 +87,7 @@ void cTransformAutoPositionUI::OnDeactivate() {
 }
 
 void cTransformAutoPositionUI::ProcessUpdate(float timePassed) {
-    if (m_DelayTimer > 0) {
-        m_DelayTimer -= timePassed;
-        return;
-    }
-    m_Timer += timePassed;
-    Apply();
+    if (tween_run::Advance(*this, timePassed)) Apply();
 }
 
 void cTransformAutoPositionUI::Apply() {
