@@ -1,12 +1,12 @@
 #include "game/ui/animators/transform_auto_position.h"
 
-#include "engine/base/random.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/content/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
+#include "game/core/random/vector_extensions.h"
 #include "game/core/time_manager.h"
 #include "game/ui/animators/tween_run.h"
 
@@ -68,14 +68,10 @@ void cTransformAutoPositionUI::Describe(engine::Fields<cTransformAutoPositionUI>
     fields.Add("m_SyncedScale", &cTransformAutoPositionUI::m_SyncedScale);
 }
 
-namespace {
-float DrawDelay(engine::Vec2 range) { return engine::random::Range(range.x, range.y); }
-}  // namespace
-
 void cTransformAutoPositionUI::OnActivate() {
     if (!m_Transform) m_Transform = GetComponent<engine::RectTransform>();
     m_Timer = 0;
-    m_DelayTimer = DrawDelay(m_InitialDelay);
+    m_DelayTimer = Vector2Extension::RandomValue(m_InitialDelay);
     if (cTimeManager* hub = Core::TimeManager.Get()) hub->RegisterForUpdate(this);
     Apply();
 }
@@ -94,7 +90,7 @@ void cTransformAutoPositionUI::Apply() {
     if (m_Timer > 1) {
         if (m_Loop) {
             m_Timer = 0;
-            m_DelayTimer = DrawDelay(m_LoopedDelay);
+            m_DelayTimer = Vector2Extension::RandomValue(m_LoopedDelay);
         } else {
             m_Timer = 1;
             if (!m_UseOnEnable && Enabled()) SetEnabled(false);
