@@ -89,6 +89,21 @@ cAdsManager* cResultsScreen::PrepareDoubleReward() {
     return ads;
 }
 
+// Either video's end: the page waits for a tap to continue again. True when
+// the video was granted; a video not granted polls for the offer again,
+// unless one was granted before.
+bool cResultsScreen::EndRewardedVideo(bool success) {
+    m_ContinueMethod = eContinueMethod::TAP_TO_CONTINUE;
+    SetContinueButtonsActive(false);
+    if (!success) {
+        if (!m_VideoGranted) RegisterPoll();
+        return false;
+    }
+    m_VideoGranted = true;
+    RemovePoll();
+    return true;
+}
+
 // A granted video ends the offer for this showing: the poll stops, so it can
 // neither bring the offer back nor take the tap to continue away.
 void cResultsScreen::OnDoubleCashVideo(bool success) {
@@ -100,14 +115,7 @@ void cResultsScreen::OnDoubleCashVideo(bool success) {
     }
     SetActive(_currentAdsButton, false);
     if (auto* ads = Core::AdsManager.Get()) ads->RewardedVideoFinished(eRewardedAd::RESULTS_DOUBLE_CASH);
-    m_ContinueMethod = eContinueMethod::TAP_TO_CONTINUE;
-    SetContinueButtonsActive(false);
-    if (!success) {
-        if (!m_VideoGranted) RegisterPoll();
-        return;
-    }
-    m_VideoGranted = true;
-    RemovePoll();
+    if (!EndRewardedVideo(success)) return;
     int m = VideoMultiplier();
     results::SetText(m_AppliedMultiplierText, engine::Format("X{0}", m));
     results::SetText(m_headshotAppliedMultiplier, engine::Format("X{0}", m));
@@ -133,14 +141,7 @@ void cResultsScreen::OnDoubleCashVideo(bool success) {
 void cResultsScreen::OnDoubleCashAndScrapVideo(bool success) {
     SetActive(m_DioramaRewardedAdsButton, false);
     if (auto* ads = Core::AdsManager.Get()) ads->RewardedVideoFinished(eRewardedAd::RESULTS_DOUBLE_CASH_AND_SCRAP);
-    m_ContinueMethod = eContinueMethod::TAP_TO_CONTINUE;
-    SetContinueButtonsActive(false);
-    if (!success) {
-        if (!m_VideoGranted) RegisterPoll();
-        return;
-    }
-    m_VideoGranted = true;
-    RemovePoll();
+    if (!EndRewardedVideo(success)) return;
     int m = VideoMultiplier();
     for (auto* text : {m_ScrapMultiplierText.Get(), m_AppliedMultiplierText.Get(), m_headshotAppliedMultiplier.Get()})
         if (text) text->SetText(engine::Format("X{0}", m));
