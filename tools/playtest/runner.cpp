@@ -108,11 +108,15 @@ void Runner::PrintMissionsEnded() {
     if (ended == m_MissionsPrinted) return;
     m_MissionsPrinted = ended;
     std::string line = game.lastMission();
+    engine::Json parsed;
+    if (engine::ParseJson(line, "mission line", &parsed) && parsed.is_object()) {
+        // The resident size as the mission ends, to follow it mission by mission.
+        parsed["rss_mb"] = int(std::lround(ResidentMegabytes()));
+        line = parsed.dump();
+        if (parsed.contains("result")) m_LossesRunning = parsed["result"] == "won" ? 0 : m_LossesRunning + 1;
+    }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    engine::Json parsed;
-    if (engine::ParseJson(line, "mission line", &parsed) && parsed.contains("result"))
-        m_LossesRunning = parsed["result"] == "won" ? 0 : m_LossesRunning + 1;
     if (parsed.is_object() && parsed.contains("ally_kills"))
         for (const auto& [ally, kills] : parsed["ally_kills"].items())
             if (kills.is_number_integer()) m_AllyKills[ally] += kills.get<int>();
