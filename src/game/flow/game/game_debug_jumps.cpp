@@ -17,11 +17,6 @@
 #include "game/meta/meta.h"
 
 namespace {
-bool ABActive(cABManager::eABs ab) {
-    auto* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 // How DebugNextLevel logs a roll: the chance, the draw and whether the
 // draw came in under it.
 void NoteRoll(std::string* log, const char* what, float chance, double roll) {
