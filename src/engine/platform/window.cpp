@@ -110,12 +110,6 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowSettings& settings) {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::Error(
-            "Cannot open a window: no display could be used ({}). Set SDL_VIDEODRIVER=offscreen to run without one.",
-            SDL_GetError());
-        return false;
-    }
     // On X the context is made through EGL rather than GLX. Both software
     // drivers ask X for the window's size before the first drawing after
     // each swap. When the window was destroyed from outside in between, the
@@ -123,8 +117,15 @@ bool Window::Open(const WindowSettings& settings) {
     // EGL one checks the answer, and its drawing and swaps to a window that
     // is gone come to nothing. So no frame needs to look the window up (a
     // round trip with the server held) before it draws: the game hears of
-    // the window's end from X's events and errors, and quits.
+    // the window's end from X's events and errors, and quits. SDL reads the
+    // choice as the video starts.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::Error(
+            "Cannot open a window: no display could be used ({}). Set SDL_VIDEODRIVER=offscreen to run without one.",
+            SDL_GetError());
+        return false;
+    }
     RequestGlEs3();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
