@@ -54,7 +54,7 @@ void cResultsScreen::RemovePoll() {
 int cResultsScreen::VideoMultiplier() const {
     const auto* save = Core::SaveDataManager.Get();
     const cResultsRvMinigame* minigame = m_MinigameHolder.Get();
-    if (minigame && save && save->SaveData().m_Level > 1 && results::AbActive(cABManager::eABs::TAP_TIMING_RV))
+    if (minigame && save && save->SaveData().m_Level > 1 && ABActive(cABManager::eABs::TAP_TIMING_RV))
         return minigame->m_MultiplierSelected;
     return 2;
 }
@@ -247,8 +247,8 @@ void cResultsScreen::Continue() {
         if (meta && meta->IsArmoryUnlocked() && save) {
             meta->CheckForNewUnlocks();
             save->IncreaseCrateProgress(meta->GetCrateProgress());
-            m_GiveCrate = results::AbActive(eABs::PERFORMANCE_BASED_CRATES) ? m_PerformanceCrateTargetFill == 1
-                                                                            : save->IsCrateReady();
+            m_GiveCrate =
+                ABActive(eABs::PERFORMANCE_BASED_CRATES) ? m_PerformanceCrateTargetFill == 1 : save->IsCrateReady();
         } else if (save) {
             save->IncreaseCrateProgress(100);
         }
