@@ -27,13 +27,14 @@ void CameraBrain::OnDeactivate() { CameraSystem::Of(World::Current()).Remove(*th
 void CameraBrain::Update(float dt) {
     VirtualCamera* best = CameraSystem::Of(World::Current()).Best();
     VirtualCamera* active = m_Active.Get();
+    VirtualCamera* previous = active;
     if (active && !active->IsActiveAndEnabled()) {
         // Switched off or gone: hold the last view until another is live.
         m_Active.Reset();
         m_Blending = false;
         active = nullptr;
     }
-    if (best && best != active) Switch(best);
+    if (best && best != active) Switch(best, previous);
     active = m_Active.Get();
     if (!active) return;
 
@@ -54,7 +55,7 @@ void CameraBrain::Update(float dt) {
     }
 }
 
-void CameraBrain::Switch(VirtualCamera* to) {
+void CameraBrain::Switch(VirtualCamera* to, VirtualCamera* shownBefore) {
     VirtualCamera* from = m_Active.Get();
     CameraBlend blend;
     blend.style = CameraBlendStyle::Cut;
@@ -73,7 +74,9 @@ void CameraBrain::Switch(VirtualCamera* to) {
         m_BlendElapsed = 0;
     }
     m_Active = to;
-    Raise(to, from);
+    // The listeners hear which camera was shown before, also when it was
+    // switched off on the way to this one (a cut, then).
+    Raise(to, from ? from : shownBefore);
 }
 
 CameraState CameraBrain::BlendSource() {

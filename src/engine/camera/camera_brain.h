@@ -36,7 +36,7 @@ public:
 private:
     void OnActivate() override;
     void OnDeactivate() override;
-    void Switch(VirtualCamera* to);
+    void Switch(VirtualCamera* to, VirtualCamera* shownBefore);
     CameraState BlendSource();
     void Raise(VirtualCamera* to, VirtualCamera* from);
 

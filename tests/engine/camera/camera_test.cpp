@@ -82,6 +82,21 @@ TEST_F(CameraTest, SwitchingOffTheShownCameraHoldsTheViewAndBackOnRaisesTheEvent
     EXPECT_EQ(m_Events, (std::vector<std::string>{"Only<-none", "Only<-none"}));
 }
 
+TEST_F(CameraTest, SwitchingTheShownCameraOffForAnotherCutsAndNamesTheOneBefore) {
+    // As the game shows a camera: the one before is switched off and the new
+    // one on in the same frame. The listeners still learn which was shown.
+    VirtualCamera& title = MakeCamera("Title", {0, 0, 0}, 10);
+    VirtualCamera& shooting = MakeCamera("Shooting", {10, 0, 0}, 10);
+    shooting.SetEnabled(false);
+    Frames(1);
+    title.SetEnabled(false);
+    shooting.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(m_Events, (std::vector<std::string>{"Title<-none", "Shooting<-Title"}));
+    EXPECT_FALSE(m_Brain->IsBlending());
+    EXPECT_NEAR(Shown().x, 10, 1e-4f);
+}
+
 TEST_F(CameraTest, AClearedOrDestroyedTargetLeavesTheCameraWhereItWas) {
     Object& player = CreateObject("player");
     player.GetTransform().SetPosition({1, 0, 1});
