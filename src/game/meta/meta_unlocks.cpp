@@ -12,11 +12,6 @@ using Enums::eUpgradeType;
 
 namespace {
 
-int MissionIndex() {
-    auto* saves = Core::SaveDataManager.Get();
-    return saves ? saves->GetMissionIndex() : 0;
-}
-
 bool DroneUnlockedByVideo() {
     auto* saves = Core::SaveDataManager.Get();
     return saves && saves->PurchaseSaveData().WasUpgradePurchased(eUpgradeType::DRONE, 0);
@@ -38,7 +33,7 @@ int cMeta::GetUnlockProgress() const {
         auto* saves = Core::SaveDataManager.Get();
         return saves ? saves->SaveData().m_DioramaLevel : 0;
     }
-    return MissionIndex();
+    return SaveData::MissionIndex();
 }
 
 bool cMeta::IsUnlocked(eUpgradeType type, int upgradeId, bool& readyToUse) const {
@@ -180,7 +175,7 @@ bool cMeta::CanUpgradeAnyItem(eUpgradeType type, int count) const {
     return false;
 }
 
-bool cMeta::IsArmoryUnlocked() const { return MissionIndex() >= GetArmoryUnlockLevel(); }
+bool cMeta::IsArmoryUnlocked() const { return SaveData::MissionIndex() >= GetArmoryUnlockLevel(); }
 
 int cMeta::GetArmoryUnlockLevel() const {
     if (!m_DataUsed) return kNeverUnlocks;
@@ -188,7 +183,7 @@ int cMeta::GetArmoryUnlockLevel() const {
                                                           : m_DataUsed->m_ArmoryUnlocked;
 }
 
-bool cMeta::IsShopUnlocked() const { return MissionIndex() >= GetShopUnlockLevel(); }
+bool cMeta::IsShopUnlocked() const { return SaveData::MissionIndex() >= GetShopUnlockLevel(); }
 
 int cMeta::GetShopUnlockLevel() const {
     if (!m_DataUsed) return kNeverUnlocks;

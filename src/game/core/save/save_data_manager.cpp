@@ -29,6 +29,11 @@ int SaturatingAdd(int a, int b) {
     return int(sum);
 }
 
+int MissionIndex() {
+    const cSaveDataManager* saves = Core::SaveDataManager.Get();
+    return saves ? saves->GetMissionIndex() : 0;
+}
+
 namespace {
 engine::Preferences& Prefs() { return engine::Preferences::Shared(); }
 

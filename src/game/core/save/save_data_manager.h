@@ -98,4 +98,8 @@ private:
 // a + b, held at the ends of int instead of wrapping.
 int SaturatingAdd(int a, int b);
 
+// The mission the player is on; 0 where the game has no save manager (tools,
+// tests that make none).
+int MissionIndex();
+
 }  // namespace SaveData

@@ -40,11 +40,6 @@ engine::Json EnumValue(E value) {
     return int(value);
 }
 
-int MissionIndex() {
-    auto* save = Core::SaveDataManager.Get();
-    return save ? save->GetMissionIndex() : 0;
-}
-
 void SendStarted(const cGameManager::sAnalyticsEvent& e) {
     std::string level = std::to_string(e.m_Level);
     engine::Json parameters = {{"level", level},
@@ -112,7 +107,7 @@ void cGameManager::FlushAnalyticsQueue() {
 cGameManager::sAnalyticsEvent cGameManager::MakeLevelStartedEvent() const {
     sAnalyticsEvent e;
     e.m_Type = eEventType::STARTED;
-    e.m_Level = MissionIndex() + 1;
+    e.m_Level = SaveData::MissionIndex() + 1;
     if (auto* level = Core::Level.Get()) {
         e.m_ProgressionType = Enums::ProgressionType(int(level->m_Zone));
         e.m_GameModeType = Enums::GameModeType(int(level->GetLevelType()));
@@ -129,7 +124,7 @@ cGameManager::sAnalyticsEvent cGameManager::MakeLevelStartedEvent() const {
 cGameManager::sAnalyticsEvent cGameManager::MakeLevelFinishedEvent(bool success) const {
     sAnalyticsEvent e;
     e.m_Type = eEventType::FINISHED;
-    e.m_Level = MissionIndex() + 1;
+    e.m_Level = SaveData::MissionIndex() + 1;
     e.m_Success = success;
     if (auto* player = Core::Player.Get()) e.m_Revives = player->ReviveCount();
     if (auto* bullets = cSpecialBulletsScreen::Instance.Get())
@@ -145,7 +140,7 @@ void cGameManager::RegisterHSAnalyticsEvent(const std::string& eventName, const 
         start = save->SaveData().headshotEventSaveData.eventStartTime;
         end = save->SaveData().headshotEventSaveData.eventEndTime;
     }
-    if (!sent.contains("level")) sent["level"] = MissionIndex() + 1;
+    if (!sent.contains("level")) sent["level"] = SaveData::MissionIndex() + 1;
     if (!sent.contains("eventStartTime")) sent["eventStartTime"] = start;
     if (!sent.contains("eventEndTime")) sent["eventEndTime"] = end;
     try {

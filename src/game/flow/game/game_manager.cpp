@@ -49,10 +49,6 @@ bool UsesFourStepResults() {
         if (ab->IsABActive(test)) return true;
     return false;
 }
-int MissionIndex() {
-    auto* save = Core::SaveDataManager.Get();
-    return save ? save->GetMissionIndex() : 0;
-}
 }  // namespace
 
 void cGameManager::Describe(engine::Fields<cGameManager>& fields) {
@@ -201,7 +197,7 @@ engine::Routine cGameManager::UnloadSplashScene() {
     }
     while (!*done) co_await engine::NextFrame();
     if (auto* input = Core::InputManager.Get()) input->ActivateEventsSystem();
-    if (MissionIndex() != 0) {
+    if (SaveData::MissionIndex() != 0) {
         SetState(eState::TITLE_SCREEN);
         quenlo::Quenlo::OnGameInteractable();
     } else {

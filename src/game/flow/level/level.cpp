@@ -23,11 +23,6 @@
 ENGINE_REGISTER_COMPONENT(cLevel)
 
 namespace {
-int MissionIndex() {
-    auto* save = Core::SaveDataManager.Get();
-    return save ? save->GetMissionIndex() : 0;
-}
-
 struct Listener {
     int id;
     cLevel::LoadingListener call;
@@ -115,7 +110,7 @@ void cLevel::MakeRolls() {
     auto* saveManager = Core::SaveDataManager.Get();
     if (!saveManager) return;
     const SaveData::cSaveData& save = saveManager->SaveData();
-    int mission = MissionIndex();
+    int mission = SaveData::MissionIndex();
     SeededRandom rolls(mission * 10);
     std::string line = fmt::format("[{}]", mission + 1);
     auto note = [&line](const char* what, float chance, double roll) {
@@ -152,7 +147,7 @@ void cLevel::UpdateChances() {
     auto* settings = Core::Settings.Get();
     if (!saveManager || !settings) return;
     SaveData::cSaveData& save = saveManager->SaveData();
-    int mission = MissionIndex();
+    int mission = SaveData::MissionIndex();
     if (!m_LevelData->Onboarding) {
         if (m_SpecialWaveStage == -1) {
             save.m_SpecialWaveChance =

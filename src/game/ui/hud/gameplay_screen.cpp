@@ -50,11 +50,6 @@ eLevelType RunningLevelType() {
     return level && level->m_LevelData ? level->m_LevelData->m_LevelType : eLevelType::NORMAL;
 }
 
-int MissionIndex() {
-    auto* save = Core::SaveDataManager.Get();
-    return save ? save->GetMissionIndex() : 0;
-}
-
 using hud::Settings;
 }  // namespace
 
@@ -104,7 +99,7 @@ void cGameplayScreen::OnStartShowing() {
     m_ScopeAlphaTarget = 0;
     hud::SetAlpha(m_Scope, 0);
     SetActive(m_TapToPlayText, true);
-    SetActive(m_SettingsButton, MissionIndex() == 0);
+    SetActive(m_SettingsButton, SaveData::MissionIndex() == 0);
     SetActive(m_PauseButton, true);
     SetActive(m_AmmoButton, false);
     SetActive(m_AmmoLimitHolder, false);
@@ -142,7 +137,7 @@ void cGameplayScreen::LevelStart() {
     SetActive(m_PauseButton, true);
     ShowLevelBars();
     SetActive(m_MissionInfoHolder, true);
-    int index = MissionIndex();
+    int index = SaveData::MissionIndex();
     if (auto* text = m_CurrentLevelText.Get()) text->SetText(engine::Format("{0}", index + 1));
     if (auto* text = m_NextLevelText.Get()) text->SetText(engine::Format("{0}", index + 2));
     ClearHitFeedback();
