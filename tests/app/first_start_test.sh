@@ -4,17 +4,8 @@
 # window saves the game.
 set -euo pipefail
 holdfire=$1
-work=$(mktemp -d)
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 720x1400x24 >/dev/null 2>&1 &
-xvfb=$!
-game=
-trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
-DISPLAY=$display "$holdfire" --data-dir "$work/data" --size 540x1170 >/dev/null 2>&1 &
-game=$!
-window=$(DISPLAY=$display timeout 20 xdotool search --sync --name '^Holdfire$' | head -n 1)
-click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 1; }
+source "$(dirname "$0")/real_window.sh"
+start_game
 sleep 4
 click 270 655   # "Accept" on the consent popup
 sleep 4

@@ -26,6 +26,10 @@
 
 namespace {
 
+// The wall clock of a run that names none: a Friday evening, as the test
+// scenarios use.
+constexpr const char* kDefaultClock = "2027-01-08T21:00:00Z";
+
 int Run(int argc, char** argv) {
     holdfire::CommandLine line("Plays the real game from a script, without hands");
     std::string dataDir, remote, size, language, clockText, scriptFile, inline_;
@@ -36,7 +40,7 @@ int Run(int argc, char** argv) {
     line.Option("--seed", &seed, "seed of the global random source");
     line.Option("--size", &size, "screen size, e.g. 540x1170");
     line.Option("--language", &language, "language code");
-    line.Option("--clock", &clockText, "wall clock at the start, e.g. 2027-01-08T21:00:00Z");
+    line.Option("--clock", &clockText, fmt::format("wall clock at the start (default {})", kDefaultClock));
     line.Option("--memory-mb", &memoryMb, "device memory to pretend");
     line.Flag("--draw", &draw, "draw every frame, offscreen");
     line.Flag("--spend", &spend, "between missions the bot buys every upgrade it can afford");
@@ -86,14 +90,17 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "playtest: --size: expected WIDTHxHEIGHT\n");
         return 2;
     }
-    // The wall clock runs with game time, from --clock or from now, so that
-    // the same seed, clock and script give the same game.
-    engine::DateTime start = engine::clock::UtcNow();
-    if (!clockText.empty() && !engine::DateTime::ParseIso8601(clockText, &start)) {
+    // The wall clock runs with game time from --clock, or from one fixed
+    // moment without it: the game seeds its shuffle bags (the order of spawn
+    // points, among others) from the time of day, so a run started from now
+    // would play another game every second. The same seed and script thus
+    // give the same game.
+    if (clockText.empty()) clockText = kDefaultClock;
+    engine::DateTime start;
+    if (!engine::DateTime::ParseIso8601(clockText, &start)) {
         std::fprintf(stderr, "playtest: --clock: expected a time like 2027-01-08T21:00:00Z\n");
         return 2;
     }
-    if (clockText.empty()) start = engine::DateTime::FromUnixSeconds(engine::clock::UnixSeconds());
     engine::clock::Set(start, true);
     engine::random::Seed(seed);
 

@@ -72,14 +72,6 @@ std::string Checksum(engine::World& world) {
     return text;
 }
 
-template <typename T>
-T Percentile(std::vector<T> values, double fraction) {
-    if (values.empty()) return T{};
-    std::sort(values.begin(), values.end());
-    size_t index = std::min(values.size() - 1, size_t(std::lround(fraction * double(values.size() - 1))));
-    return values[index];
-}
-
 double Round1(double value) { return std::round(value * 10.0) / 10.0; }
 double Round2(double value) { return std::round(value * 100.0) / 100.0; }
 
@@ -108,11 +100,15 @@ void Runner::PrintMissionsEnded() {
     if (ended == m_MissionsPrinted) return;
     m_MissionsPrinted = ended;
     std::string line = game.lastMission();
+    engine::Json parsed;
+    if (engine::ParseJson(line, "mission line", &parsed) && parsed.is_object()) {
+        // The resident size as the mission ends, to follow it mission by mission.
+        parsed["rss_mb"] = int(std::lround(ResidentMegabytes()));
+        line = parsed.dump();
+        if (parsed.contains("result")) m_LossesRunning = parsed["result"] == "won" ? 0 : m_LossesRunning + 1;
+    }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    engine::Json parsed;
-    if (engine::ParseJson(line, "mission line", &parsed) && parsed.contains("result"))
-        m_LossesRunning = parsed["result"] == "won" ? 0 : m_LossesRunning + 1;
     if (parsed.is_object() && parsed.contains("ally_kills"))
         for (const auto& [ally, kills] : parsed["ally_kills"].items())
             if (kills.is_number_integer()) m_AllyKills[ally] += kills.get<int>();
@@ -317,13 +313,13 @@ void Runner::Step() {
     float sim = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     // Read the count before our own lists grow, so that they are not charged to the game.
     uint64_t allocations = AllocationCount() - allocationsBefore;
-    m_SimMs.push_back(sim);
-    m_Allocations.push_back(allocations);
+    m_SimMs.Add(sim);
+    m_Allocations.Add(double(allocations));
     if (m_AlliesAway)
         if (auto& dismiss = holdfire::GameInspector().dismissAllies) dismiss();
     if (m_Settings.drawEveryFrame) {
         m_Runtime.Draw();
-        m_DrawMs.push_back(float(m_Runtime.LastDrawMilliseconds()));
+        m_DrawMs.Add(m_Runtime.LastDrawMilliseconds());
         const engine::RenderStats& stats = m_Runtime.LastDrawStats();
         m_DrawCallsMax = std::max(m_DrawCallsMax, stats.drawCalls);
         m_TrianglesMax = std::max(m_TrianglesMax, stats.triangles);
@@ -652,27 +648,20 @@ std::string Runner::ReportLine() {
     line["rss_mb"] = int(std::lround(ResidentMegabytes()));
     line["checksum"] = Checksum(m_Runtime.World());
     line["frames"] = m_Frames;
-    double mean = 0;
-    for (float value : m_SimMs) mean += value;
-    mean = m_SimMs.empty() ? 0 : mean / double(m_SimMs.size());
-    line["sim_ms"] = {{"mean", Round2(mean)},
-                      {"p99", Round2(Percentile(m_SimMs, 0.99))},
-                      {"max", Round2(m_SimMs.empty() ? 0 : *std::max_element(m_SimMs.begin(), m_SimMs.end()))}};
-    if (!m_DrawMs.empty()) {
-        double drawMean = 0;
-        for (float value : m_DrawMs) drawMean += value;
-        drawMean /= double(m_DrawMs.size());
-        line["draw_ms"] = {{"mean", Round1(drawMean)}, {"p99", Round1(Percentile(m_DrawMs, 0.99))}};
+    line["sim_ms"] = {
+        {"mean", Round2(m_SimMs.Mean())}, {"p99", Round2(m_SimMs.Percentile(0.99))}, {"max", Round2(m_SimMs.Max())}};
+    if (m_DrawMs.Count() > 0) {
+        line["draw_ms"] = {{"mean", Round1(m_DrawMs.Mean())}, {"p99", Round1(m_DrawMs.Percentile(0.99))}};
         line["draw_calls_max"] = m_DrawCallsMax;
         line["triangles_max"] = m_TrianglesMax;
         m_DrawCallsMax = 0;
         m_TrianglesMax = 0;
     }
-    line["allocations_median"] = Percentile(m_Allocations, 0.5);
+    line["allocations_median"] = uint64_t(std::llround(m_Allocations.Percentile(0.5)));
     if (m_FirstPageMs >= 0) line["first_page_ms"] = int(std::lround(m_FirstPageMs));
-    m_SimMs.clear();
-    m_DrawMs.clear();
-    m_Allocations.clear();
+    m_SimMs.Clear();
+    m_DrawMs.Clear();
+    m_Allocations.Clear();
     m_Frames = 0;
     return line.dump();
 }

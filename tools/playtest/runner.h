@@ -12,6 +12,7 @@
 #include "app/runtime/runtime.h"
 #include "bot.h"
 #include "script.h"
+#include "tally.h"
 
 namespace playtest {
 
@@ -51,9 +52,9 @@ private:
 
     holdfire::Runtime& m_Runtime;
     RunnerSettings m_Settings;
-    std::vector<float> m_SimMs;
-    std::vector<float> m_DrawMs;
-    std::vector<uint64_t> m_Allocations;
+    Tally m_SimMs{0.01};     // milliseconds a frame took, draws aside
+    Tally m_DrawMs{0.1};     // milliseconds a frame's drawing took (--draw)
+    Tally m_Allocations{1};  // heap allocations a frame made
     uint32_t m_DrawCallsMax = 0;
     uint64_t m_TrianglesMax = 0;
     uint64_t m_Frames = 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws docs/pictures/combat_effects.jpg: the launchers, special bullets,
-# crew and drone, the tower boss coming apart and a pickup shot down, each
-# played into by the bot from a mission as a player reaches it. Every run
+# crew and drone, the tower boss coming apart, a pickup shot down and a
+# barricade broken by gunfire, each played into by the bot from a mission as
+# a player reaches it. Every run
 # takes a frame each half second and keeps the ones named below; the second
 # row adds close-ups of the middle of the view, where a phone's screen shows
 # the ice, fire and fast bullets at work, and a tower deck set alight by fire
@@ -12,9 +13,14 @@ export HOLDFIRE_CONTENT=${HOLDFIRE_CONTENT:-$PWD/content} SDL_AUDIODRIVER=dummy
 
 # run NAME COHORT FRAMES "SCRIPT": plays SCRIPT, then FRAMES half seconds of
 # fighting with a frame after each, into $shots/NAME-NN.png. The wall clock
-# ($clock, if set) draws the special bullets that the page offers.
+# ($clock, if set) draws the special bullets that the page offers. Fights
+# differ a little from one play to the next, so with SHEET_SHOTS=DIR and
+# SHEET_REUSE=1 a run whose frames are already there is not played again:
+# the frames chosen below can be picked from one play and the sheet drawn
+# from the same frames.
 run() {
     local name=$1 cohort=$2 frames=$3 script=$4 remote=() data
+    if [ -n "${SHEET_REUSE:-}" ] && [ -f "$shots/$name-$(printf %02d "$frames").png" ]; then return; fi
     [ "$cohort" != - ] && remote=(--remote "content/cohorts/$cohort.json")
     data=$(mktemp -d)
     for i in $(seq 1 "$frames"); do script="$script; fight 0.5; shot $shots/$name-$(printf %02d "$i").png"; done
@@ -37,7 +43,7 @@ bullets() {  # mission $2 (the tower boss) with a special bullet taken from the 
         "wait 3; press $1; wait 4; fight ${3:-4}"
 }
 
-run grenades - 11 "$(launcher 0.5); fight 42"
+run grenades - 40 "$(launcher 0.5); fight 16"
 run bombing - 49 "$(launcher 0.85); fight 30"
 run electric ab_android_special_bullets 30 "$(bullets ELECTRIC)"
 run explosive ab_android_special_bullets 7 "$(bullets EXPLOSIVE)"
@@ -49,12 +55,15 @@ run demolition - 16 "$(crew 0.85); fight 2"
 clock=2027-01-09T21:00:00Z run ice ab_android_special_bullets 3 "$(bullets ICE 50 3)"
 clock=2027-01-08T22:13:00Z run fire ab_android_special_bullets 3 "$(bullets FIRE 50 3)"
 clock=2027-01-08T22:13:00Z run fast ab_android_special_bullets 6 "$(bullets FAST 50 3)"
+# Under the destruction rules a base's barricades and barrels break apart.
+run debris ab_slowmo_and_destruction 48 "mission 18; fight 2"
 clock=2027-01-08T22:13:00Z run burning ab_android_special_bullets 25 "$(bullets FIRE)"
 
 cells=(
-    "grenades-10:grenade launcher: a throw" "grenades-11:the grenades in flight"
-    "bombing-33:bombing run: the flare" "bombing-49:the bomber passes, a canopy opens"
-    "bombing-15:a pickup under fire" "bombing-16:the pickup collected"
+    "grenades-38:grenade launcher: a throw" "grenades-39:the grenades in flight"
+    "bombing-07:bombing run: the flare" "bombing-19:the bomber passes, its bombs fall"
+    "grenades-34:a pickup under fire" "grenades-36:the pickup collected"
+    "debris-24:a barricade breaks apart"
     "electric-13:electric bullets" "explosive-05:explosive bullets"
     "explosive-06:a tower deck blows up" "electric-22:the decks come apart"
     "rifleman-12:rifleman, the drone top right" "antiair-05:anti-air gunner's rocket"

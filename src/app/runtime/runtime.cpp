@@ -8,6 +8,7 @@
 #include "app/runtime/game_inspector.h"
 #include "engine/base/file.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/content/assets.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/data_folder.h"
@@ -47,6 +48,7 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Start(const Options& options, Display display, std::string* error) {
+    engine::memory::KeepLargeBlocksApart();
     State& state = *m_State;
     state.display = display;
     state.size = {options.width, options.height};

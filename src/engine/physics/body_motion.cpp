@@ -16,6 +16,16 @@ btVector3 Capped(const btVector3& angular) {
     return speed > PhysicsWorld::kMaxAngularSpeed ? angular * (PhysicsWorld::kMaxAngularSpeed / speed) : angular;
 }
 
+// Changes one of the settings that the solver takes from the body's
+// description when they are applied, and applies them again.
+template <typename T>
+void ChangeSetting(PhysicsWorld::Impl& impl, BodyId id, T BodyDesc::*setting, T value) {
+    if (BodySlot* body = impl.Body(id)) {
+        body->desc.*setting = value;
+        impl.ApplyBodySettings(id.slot);
+    }
+}
+
 }  // namespace
 
 void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
@@ -34,18 +44,10 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     }
 }
 
-void PhysicsWorld::SetMass(BodyId id, float mass) {
-    if (BodySlot* body = m_Impl->Body(id)) {
-        body->desc.mass = mass;
-        m_Impl->ApplyBodySettings(id.slot);
-    }
-}
+void PhysicsWorld::SetMass(BodyId id, float mass) { ChangeSetting(*m_Impl, id, &BodyDesc::mass, mass); }
 
 void PhysicsWorld::SetUseGravity(BodyId id, bool useGravity) {
-    if (BodySlot* body = m_Impl->Body(id)) {
-        body->desc.useGravity = useGravity;
-        m_Impl->ApplyBodySettings(id.slot);
-    }
+    ChangeSetting(*m_Impl, id, &BodyDesc::useGravity, useGravity);
 }
 
 void PhysicsWorld::SetDrag(BodyId id, float drag) {
@@ -57,18 +59,10 @@ void PhysicsWorld::SetAngularDrag(BodyId id, float angularDrag) {
 }
 
 void PhysicsWorld::SetFreezeRotation(BodyId id, bool freeze) {
-    if (BodySlot* body = m_Impl->Body(id)) {
-        body->desc.freezeRotation = freeze;
-        m_Impl->ApplyBodySettings(id.slot);
-    }
+    ChangeSetting(*m_Impl, id, &BodyDesc::freezeRotation, freeze);
 }
 
-void PhysicsWorld::SetFreezeY(BodyId id, bool freeze) {
-    if (BodySlot* body = m_Impl->Body(id)) {
-        body->desc.freezeY = freeze;
-        m_Impl->ApplyBodySettings(id.slot);
-    }
-}
+void PhysicsWorld::SetFreezeY(BodyId id, bool freeze) { ChangeSetting(*m_Impl, id, &BodyDesc::freezeY, freeze); }
 
 void PhysicsWorld::SetLinearVelocity(BodyId id, const Vec3& velocity) {
     BodySlot* body = m_Impl->Body(id);

@@ -26,15 +26,6 @@ void cMeta::Describe(engine::Fields<cMeta>& fields) {
 
 void cMeta::OnCreate() { Core::Meta = this; }
 
-namespace {
-
-bool AbActive(cABManager::eABs ab) {
-    cABManager* ab_manager = Core::ABManager.Get();
-    return ab_manager && ab_manager->IsABActive(ab);
-}
-
-}  // namespace
-
 void cMeta::InitialiseData() {
     std::shared_ptr<cABMeta> fallback;
     std::shared_ptr<cABMeta> chosen;
@@ -46,7 +37,7 @@ void cMeta::InitialiseData() {
             fallback = entry.Shared();
             continue;
         }
-        if (AbActive(cohort)) chosen = entry.Shared();
+        if (ABActive(cohort)) chosen = entry.Shared();
     }
     if (!chosen) chosen = fallback;
     if (!chosen) {
@@ -112,7 +103,7 @@ cMeta::cUpgrade* cMeta::TryGetUpgradeData(eUpgradeType type, int itemId) const {
     }
     for (cUpgrade& upgrade : *list)
         if (upgrade.m_ItemId == itemId) return &upgrade;
-    if (type == eUpgradeType::DRONE && !AbActive(cABManager::eABs::DRONE)) return nullptr;
+    if (type == eUpgradeType::DRONE && !ABActive(cABManager::eABs::DRONE)) return nullptr;
     engine::log::Error("Unable to find upgrade on the list! {}, id: {}", engine::EnumName(type), itemId);
     return nullptr;
 }
@@ -155,9 +146,9 @@ namespace {
 
 template <typename Settings>
 const cMetaCrate* DioramaCrate(const Settings& settings, const cMetaCrate& plain) {
-    if (AbActive(cABManager::eABs::DIORAMA_STANDARD)) return &settings.m_DioramaStandardCrate;
-    if (AbActive(cABManager::eABs::DIORAMA_LONG)) return &settings.m_DioramaLongCrate;
-    if (AbActive(cABManager::eABs::DIORAMA_FAST)) return &settings.m_DioramaFastCrate;
+    if (ABActive(cABManager::eABs::DIORAMA_STANDARD)) return &settings.m_DioramaStandardCrate;
+    if (ABActive(cABManager::eABs::DIORAMA_LONG)) return &settings.m_DioramaLongCrate;
+    if (ABActive(cABManager::eABs::DIORAMA_FAST)) return &settings.m_DioramaFastCrate;
     return &plain;
 }
 

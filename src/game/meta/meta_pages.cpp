@@ -11,7 +11,6 @@
 #include "game/meta/meta.h"
 #include "game/ui/pages/page_input.h"
 #include "game/ui/pages/ui_manager.h"
-#include "game/ui/startup/tap_to_play.h"
 #include "quenlo/quenlo.h"
 
 namespace meta_pages {
@@ -84,7 +83,7 @@ bool IsFreeAreaTap(cPage::ePage page, engine::Vec2 position) {
     std::vector<engine::RectTransform*> rects;
     if (auto* ui = Core::UIManager.Get())
         if (cPage* shown = ui->TryGetPage(page)) shown->GetButtonRects(rects);
-    return !HitsActiveRect(rects, position) && IsOutsideEdgeBands(position, pages::ScreenHeight());
+    return !pages::HitsActiveRect(rects, position) && pages::IsOutsideEdgeBands(position, pages::ScreenHeight());
 }
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {

@@ -12,11 +12,6 @@ using Enums::eUpgradeType;
 
 namespace {
 
-bool AbActive(cABManager::eABs ab) {
-    cABManager* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 int MissionIndex() {
     auto* saves = Core::SaveDataManager.Get();
     return saves ? saves->GetMissionIndex() : 0;
@@ -87,7 +82,7 @@ void cMeta::GetUnlockedUpgrades(eUpgradeType type, std::vector<int>& upgradeId) 
             continue;
         }
         if (level > progress) continue;
-        if (type == eUpgradeType::DRONE && !(AbActive(cABManager::eABs::DRONE) && DroneUnlockedByVideo())) continue;
+        if (type == eUpgradeType::DRONE && !(ABActive(cABManager::eABs::DRONE) && DroneUnlockedByVideo())) continue;
         upgradeId.push_back(upgrade.m_ItemId);
     }
 }
@@ -96,7 +91,7 @@ int cMeta::GetUnlockLevel(eUpgradeType type, int itemId) const {
     if (std::vector<cUpgrade>* list = m_DataUsed ? GetUpgradesList(type) : nullptr)
         for (const cUpgrade& upgrade : *list)
             if (upgrade.m_ItemId == itemId) return upgrade.GetUnlockAtLevel();
-    if (type == eUpgradeType::DRONE && !AbActive(cABManager::eABs::DRONE)) return kNeverUnlocks;
+    if (type == eUpgradeType::DRONE && !ABActive(cABManager::eABs::DRONE)) return kNeverUnlocks;
     engine::log::Error("Unable to get unlock level for {}, itemId: {}", engine::EnumName(type), itemId);
     return kNeverUnlocks;
 }
@@ -165,7 +160,7 @@ void cMeta::CheckAvailableUpgrades() const {
     const bool any = CanUpgradeAnyItem(eUpgradeType::WEAPON, 6) ||
                      CanUpgradeAnyItem(eUpgradeType::SECONDARY_WEAPON, 3) ||
                      CanUpgradeAnyItem(eUpgradeType::CREW_MEMBER, 3) ||
-                     (AbActive(cABManager::eABs::DRONE) && CanUpgradeAnyItem(eUpgradeType::DRONE, 1));
+                     (ABActive(cABManager::eABs::DRONE) && CanUpgradeAnyItem(eUpgradeType::DRONE, 1));
     if (any) engine::Preferences::Shared().SetInt(PREFS_KEY_ARMORY_UPRGADE_CTA, 1);
 }
 
@@ -189,7 +184,7 @@ bool cMeta::IsArmoryUnlocked() const { return MissionIndex() >= GetArmoryUnlockL
 
 int cMeta::GetArmoryUnlockLevel() const {
     if (!m_DataUsed) return kNeverUnlocks;
-    return AbActive(cABManager::eABs::BOSS_LEVELS_REVIVE) ? m_DataUsed->m_ArmoryUnlocked_BossLevelsAB
+    return ABActive(cABManager::eABs::BOSS_LEVELS_REVIVE) ? m_DataUsed->m_ArmoryUnlocked_BossLevelsAB
                                                           : m_DataUsed->m_ArmoryUnlocked;
 }
 
@@ -197,6 +192,6 @@ bool cMeta::IsShopUnlocked() const { return MissionIndex() >= GetShopUnlockLevel
 
 int cMeta::GetShopUnlockLevel() const {
     if (!m_DataUsed) return kNeverUnlocks;
-    return AbActive(cABManager::eABs::BOSS_LEVELS_REVIVE) ? m_DataUsed->m_ShopUnlockLevel_BossLevelsAB
+    return ABActive(cABManager::eABs::BOSS_LEVELS_REVIVE) ? m_DataUsed->m_ShopUnlockLevel_BossLevelsAB
                                                           : m_DataUsed->m_ShopUnlockLevel;
 }

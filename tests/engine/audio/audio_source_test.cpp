@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/scene/world.h"
+#include "support/content_root.h"
 
 namespace engine {
 namespace {
@@ -131,17 +132,7 @@ TEST_F(AudioSourceTest, SpatialSourcesFollowTheirObjectAndTheListener) {
 
 class AudioContentTest : public AudioSourceTest {
 protected:
-    void SetUp() override {
-        AudioSourceTest::SetUp();
-        m_Root = content::Root();
-        content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/audio");
-    }
-    void TearDown() override {
-        content::SetRoot(m_Root);
-        ForgetAssets();
-        AudioSourceTest::TearDown();
-    }
-    std::string m_Root;
+    ScopedContentRoot m_Content{"audio"};
 };
 
 TEST_F(AudioContentTest, SourcesLoadFromTemplates) {

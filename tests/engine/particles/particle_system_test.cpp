@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
 #include "engine/particles/particle_draw_list.h"
 #include "engine/particles/particle_system.h"
@@ -13,27 +11,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
-// Counts heap allocations while a test asks for it. The compiler cannot see
-// that this new and delete are a pair. AddressSanitizer brings its own
-// allocator and checks every pair, so there nothing is counted.
-static std::atomic<bool> g_CountAllocations{false};
-static std::atomic<int> g_Allocations{0};
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountsAllocations = false;
-#else
-constexpr bool kCountsAllocations = true;
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_CountAllocations) ++g_Allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-#endif
+#include "common/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -112,19 +90,17 @@ TEST_F(ParticleSystemTest, StopLetsParticlesRunOutAndAShotEndsByItself) {
 }
 
 TEST_F(ParticleSystemTest, ThePoolIsReusedWithoutAllocating) {
-    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    if (!playtest::kAllocationsCounted) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     ParticleSystem& system = MakeSystem();
     system.SetRate(400);
     system.GetObject().SetActive(true);
     for (int i = 0; i < 50; ++i) system.Simulate(0.02f);  // warm: the pool fills and turns over
-    g_Allocations = 0;
-    g_CountAllocations = true;
+    uint64_t before = playtest::AllocationCount();
     for (int i = 0; i < 200; ++i) {
         system.Simulate(0.02f);
         if (i % 20 == 0) system.Emit(30);
     }
-    g_CountAllocations = false;
-    EXPECT_EQ(g_Allocations, 0);
+    EXPECT_EQ(playtest::AllocationCount() - before, 0u);
     EXPECT_EQ(system.ParticleCount(), system.Capacity());
 }
 

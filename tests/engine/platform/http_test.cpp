@@ -1,8 +1,6 @@
 #include "engine/platform/http.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/temp_folder.h"
+#include "support/loopback_listener.h"
 
 namespace engine {
 namespace {
@@ -27,32 +26,22 @@ using namespace std::chrono_literals;
 // X-Test header and the body).
 class TinyServer {
 public:
-    TinyServer() {
-        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_Port = ntohs(address.sin_port);
-        ::listen(m_Socket, 8);
+    TinyServer() : m_Listener(8) {
         m_Thread = std::thread([this] { Serve(); });
     }
     ~TinyServer() {
         m_Stopping = true;
-        ::shutdown(m_Socket, SHUT_RDWR);
-        ::close(m_Socket);
+        m_Listener.Close();
         m_Thread.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+    std::string Url(const std::string& path) const { return m_Listener.Url(path); }
     int Requests() const { return m_Requests; }
 
 private:
     void Serve() {
         while (!m_Stopping) {
-            int client = ::accept(m_Socket, nullptr, nullptr);
+            int client = m_Listener.Accept();
             if (client < 0) return;
             ++m_Requests;
             Answer(client, ReadRequest(client));
@@ -107,8 +96,7 @@ private:
         ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
-    int m_Socket = -1;
-    int m_Port = 0;
+    LoopbackListener m_Listener;
     std::thread m_Thread;
     std::atomic<bool> m_Stopping{false};
     std::atomic<int> m_Requests{0};

@@ -2,30 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 
-// Counts heap allocations while a test asks, to hold the frame's input work to none.
-static std::atomic<bool> g_CountAllocations{false};
-static std::atomic<int> g_Allocations{0};
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountsAllocations = false;
-#else
-constexpr bool kCountsAllocations = true;
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_CountAllocations) ++g_Allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-#endif
+#include "common/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -148,23 +128,21 @@ TEST_F(InputTest, ReleaseAllCancelsTouchesAndLiftsKeys) {
 // A finger held and dragged, as in a fight, then frames with no input at all:
 // once warm, none of it touches the heap.
 TEST_F(InputTest, FramesOfADragAllocateNothingOnceWarm) {
-    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    if (!playtest::kAllocationsCounted) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     input::TouchDown(0, {0, 0});
     for (int i = 0; i < 4; ++i) {
         input::TouchMove(0, {float(i), 1});
         input::TouchMove(0, {float(i), 2});
         input::BeginFrame();
     }
-    g_Allocations = 0;
-    g_CountAllocations = true;
+    uint64_t before = playtest::AllocationCount();
     for (int i = 0; i < 100; ++i) {
         input::TouchMove(0, {float(i), 3});
         input::TouchMove(0, {float(i), 4});
         input::BeginFrame();
     }
     for (int i = 0; i < 10; ++i) input::BeginFrame();
-    g_CountAllocations = false;
-    EXPECT_EQ(g_Allocations, 0);
+    EXPECT_EQ(playtest::AllocationCount() - before, 0u);
     ASSERT_EQ(input::TouchCount(), 1);
     EXPECT_EQ(input::GetTouch(0).position, Vec2(99, 4));
 }

@@ -11,18 +11,12 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/core.h"
+#include "support/content_root.h"
 
 class CoreContentTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Core::ClearSlots();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
-    }
-    void TearDown() override {
-        Core::ClearSlots();
-        engine::content::SetRoot(m_Root);
-    }
+    void SetUp() override { Core::ClearSlots(); }
+    void TearDown() override { Core::ClearSlots(); }
 
     // A component on a new object, its fields read from JSON before the
     // object is made; the object is left inactive for the caller to switch on.
@@ -38,6 +32,6 @@ protected:
         return component;
     }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_core"};
     engine::World m_World;
 };

@@ -19,6 +19,7 @@
 #include "game/core/core.h"
 #include "game/core/pooling/object_data_manager.h"
 #include "game/core/pooling/object_pool.h"
+#include "game/core/pooling/pool_fixture.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/settings/settings.h"
 #include "game/core/time_manager.h"
@@ -59,9 +60,6 @@ protected:
     }
 
     void MakeObjectPool() {
-        engine::Object& object = engine::CreateObject("Pools");
-        object.SetActive(false);
-        auto& manager = object.AddComponent<cObjectDataManager>();
         engine::Json list = {{"m_ObjectsList", engine::Json::array()}};
         for (const char* type : {"ENEMY_BULLET", "ENEMY_ROCKET", "ENEMY_BOMB"})
             list["m_ObjectsList"].push_back({{"Type", type}, {"Template", "bullet"}, {"PoolSize", 0}});
@@ -69,11 +67,7 @@ protected:
         for (const char* type : {"DRONE_EXPLOSION", "TANK_EXPLOSION", "HELICOPTER_EXPLOSION", "ELECTRIC_SHOCK_FX",
                                  "SCRAP_FX", "ENEMY_DEATH_FX", "ROCKET_EXPLOSION"})
             list["m_ObjectsList"].push_back({{"Type", type}, {"Template", "effect"}, {"PoolSize", 0}});
-        engine::ReadContext context;
-        ASSERT_TRUE(engine::ReadFields(engine::FieldTableOf<cObjectDataManager>(), list, &manager, context));
-        object.SetActive(true);
-        manager.StartGame();
-        m_Pool = &manager;
+        m_Pool = CreateObjectPool("Pools", list);
     }
 
     void MakeEnemyPools() {

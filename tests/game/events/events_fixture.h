@@ -12,13 +12,12 @@
 #include "game/core/localization/localization.h"
 #include "game/meta/meta_fixture.h"
 #include "game/ui/pages/ui_manager.h"
+#include "support/content_root.h"
 
 class EventsFixture : public MetaFixture {
 protected:
     void SetUp() override {
         MetaFixture::SetUp();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_events");
         Localization::Dispose();
         engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
         m_UI = &engine::CreateObject("UI");
@@ -28,7 +27,6 @@ protected:
     }
     void TearDown() override {
         Localization::Dispose();
-        engine::content::SetRoot(m_Root);
         MetaFixture::TearDown();
     }
 
@@ -68,6 +66,6 @@ protected:
         for (int i = 0; i < count; ++i) m_World.Frame(dt);
     }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_events"};
     engine::Object* m_UI = nullptr;
 };

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/content/assets.h"
 #include "game/meta/meta_fixture.h"
+#include "support/content_root.h"
 
 class MetaItemsFixture : public MetaFixture {
 protected:
@@ -48,18 +48,6 @@ protected:
 // The same, reading the meta pages' prefabs and sprites from the test data
 // set instead of the game's content.
 class MetaPagesFixture : public MetaItemsFixture {
-protected:
-    void SetUp() override {
-        MetaItemsFixture::SetUp();
-        m_ContentRoot = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_meta");
-    }
-    void TearDown() override {
-        engine::content::SetRoot(m_ContentRoot);
-        engine::ForgetAssets();
-        MetaItemsFixture::TearDown();
-    }
-
 private:
-    std::string m_ContentRoot;
+    ScopedContentRoot m_Content{"game_meta"};
 };

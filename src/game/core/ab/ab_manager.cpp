@@ -63,6 +63,11 @@ void cABManager::InitialiseData(bool headshotEventEnabled) {
     if (!IsABActive(COUNTER_CONTROL_1_6)) Add(LIGHT_NARRATIVE);
 }
 
+bool ABActive(cABManager::eABs ab) {
+    const cABManager* manager = Core::ABManager.Get();
+    return manager && manager->IsABActive(ab);
+}
+
 bool cABManager::IsDioramaPresent() const {
     return IsABActive(eABs::DIORAMA_STANDARD) || IsABActive(eABs::DIORAMA_LONG) || IsABActive(eABs::DIORAMA_FAST);
 }

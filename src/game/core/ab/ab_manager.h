@@ -44,6 +44,10 @@ private:
     std::set<eABs> m_ActiveAbsRef;
 };
 
+// Whether the variant runs for this player, asked of the game's manager;
+// none runs where there is no manager (tools, tests that make none).
+bool ABActive(cABManager::eABs ab);
+
 // Sets its object active exactly when (test AB is on) equals Enable.
 class cABEnableDisable : public engine::Component {
     ENGINE_COMPONENT(cABEnableDisable)

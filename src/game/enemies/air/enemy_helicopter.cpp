@@ -12,6 +12,7 @@
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
+#include "game/core/random/vector_extensions.h"
 #include "game/enemies/air/flight.h"
 #include "game/enemies/enemy_context.h"
 #include "game/flow/movement/move_system.h"
@@ -42,8 +43,6 @@ constexpr float kWreckSpin = 360;
 constexpr float kExplosionScale = 12;
 const engine::Vec3 kScrapOffset{0, 1, -10};
 const engine::Vec3 kBack{0, 0, -1};
-
-float RandomIn(const engine::Vec2& range) { return engine::random::Range(range.x, range.y); }
 }  // namespace
 
 void cEnemyHelicopter::Describe(engine::Fields<cEnemyHelicopter>& fields) {
@@ -120,7 +119,7 @@ void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& t
         bool air = level == eLevelType::AIR_FIGHT;
         m_CurrentBehaviour = std::make_unique<cHoveringFireFromFront>(
             &GetTransform(), Enemies::PlayerTransform(), air ? m_AirFightDisanceFromTarget : kBaseAssaultDistance,
-            RandomIn(m_HarderDifficulty_GunFireRate), m_HarderDifficulty_RocketAttackAccuracy,
+            Vector2Extension::RandomValue(m_HarderDifficulty_GunFireRate), m_HarderDifficulty_RocketAttackAccuracy,
             air ? cHoveringFireFromFront::kNoFloor : kBaseAssaultFloor);
     }
 

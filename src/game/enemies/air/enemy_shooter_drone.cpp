@@ -14,6 +14,7 @@
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
+#include "game/core/random/vector_extensions.h"
 #include "game/core/settings/settings.h"
 #include "game/enemies/air/flight.h"
 #include "game/enemies/enemy_context.h"
@@ -48,8 +49,6 @@ constexpr float kCoverClearance = 5;
 constexpr int kIgnoreRaycastLayer = 2;
 const engine::Vec3 kBack{0, 0, -1};
 const engine::Vec3 kScrapOffset{0, 1, 0};
-
-float RandomIn(const engine::Vec2& range) { return engine::random::Range(range.x, range.y); }
 }  // namespace
 
 void cEnemyShooterDrone::Describe(engine::Fields<cEnemyShooterDrone>& fields) {
@@ -124,7 +123,7 @@ void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3&
     m_TargetPosition = target;
     bool leftHalf = Flight::Progress(m_ArenaBounds.x, m_ArenaBounds.y, position.x) <= 0.5f;
     m_TargetPosition.x = leftHalf ? m_ArenaBounds.x : m_ArenaBounds.y;
-    m_TargetPosition.y = target.y + RandomIn(m_ShooterDroneHeightOffset);
+    m_TargetPosition.y = target.y + Vector2Extension::RandomValue(m_ShooterDroneHeightOffset);
     m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_FaceForward = false;
     m_Rotation = engine::math::LookRotation(kBack);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/content/templates.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +11,7 @@
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
+#include "game/core/random/vector_extensions.h"
 #include "game/enemies/air/flight.h"
 #include "game/enemies/bosses/boss_revive.h"
 #include "game/enemies/enemy_context.h"
@@ -39,8 +39,6 @@ constexpr float kWreckSpin = 360;
 constexpr float kExplosionScale = 12;
 const engine::Vec3 kBack{0, 0, -1};
 const engine::Vec3 kLeft{-1, 0, 0};
-
-float RandomIn(const engine::Vec2& range) { return engine::random::Range(range.x, range.y); }
 }  // namespace
 
 void cBossHelicopter::Describe(engine::Fields<cBossHelicopter>& fields) {
@@ -125,7 +123,7 @@ void cBossHelicopter::OnStep() {
 void cBossHelicopter::StepIntro(float dt) {
     if (Flight::ArrivedOverTarget(GetTransform(), m_Direction, m_TargetPosition, m_FaceForward, kIntroClimb)) {
         m_Phase = eHelicopterPhase::ROCKETS;
-        m_WaitTimer = RandomIn(m_RocketsWaitDuration);
+        m_WaitTimer = Vector2Extension::RandomValue(m_RocketsWaitDuration);
     }
     m_Velocity = Flight::IntroVelocity(m_Direction, m_Speed, m_Rigidbody.Get());
     Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
@@ -139,7 +137,7 @@ void cBossHelicopter::StepShooting(float dt) {
         m_Direction = Flight::UnitOrZero(m_Direction);
         m_Attacking = false;
         m_Phase = eHelicopterPhase::ROCKETS;
-        m_WaitTimer = RandomIn(m_RocketsWaitDuration);
+        m_WaitTimer = Vector2Extension::RandomValue(m_RocketsWaitDuration);
     } else if (m_WaitTimer > 0) {
         m_WaitTimer -= dt;
         if (m_WaitTimer <= 0) {
@@ -168,7 +166,7 @@ void cBossHelicopter::StepRockets(float dt) {
         StartMachineGun();
         return;
     }
-    m_WaitTimer = RandomIn(m_ShootingWaitDuration);
+    m_WaitTimer = Vector2Extension::RandomValue(m_ShootingWaitDuration);
     m_TargetPosition.y = m_TargetPosition.y == m_ShootingHeight.x ? m_ShootingHeight.y : m_ShootingHeight.x;
     m_Velocity.z = kVolleyPush;
     m_Phase = eHelicopterPhase::SHOOTING;
@@ -187,7 +185,7 @@ void cBossHelicopter::StartMachineGun() {
     m_Phase = eHelicopterPhase::MACHINEGUN;
     m_GunnerTimer = m_GunnerDuration;
     m_Gunner.Man(m_GunnerParent.Get(), m_GunnerTarget.Get());
-    m_WaitTimer = RandomIn(m_MachineGunWaitDuration);
+    m_WaitTimer = Vector2Extension::RandomValue(m_MachineGunWaitDuration);
     m_TargetPosition.y += kMachineGunClimb;
 }
 
@@ -200,7 +198,7 @@ void cBossHelicopter::StepMachineGun(float dt) {
 void cBossHelicopter::EndMachineGun() {
     m_TargetPosition.y -= kMachineGunClimb;
     m_Phase = eHelicopterPhase::ROCKETS;
-    m_WaitTimer = RandomIn(m_RocketsWaitDuration);
+    m_WaitTimer = Vector2Extension::RandomValue(m_RocketsWaitDuration);
 }
 
 void cBossHelicopter::OnFrame() {
@@ -226,7 +224,7 @@ void cBossHelicopter::FrameMachineGun(float dt) {
     m_AttackTimer -= dt;
     if (m_AttackTimer <= 0 && m_WaitTimer <= 0) {
         if (gun) cGunnerMount::FireAtPlayer(*gun, m_MachineGunAttackAimArea, m_GunDamage);
-        m_AttackTimer = 1 / RandomIn(m_GunFireRate);
+        m_AttackTimer = 1 / Vector2Extension::RandomValue(m_GunFireRate);
     }
     m_GunnerTimer -= dt;
     if (m_GunnerTimer <= 0) {

@@ -48,8 +48,6 @@ constexpr float kWreckSpin = 360;
 constexpr float kExplosionScale = 4;
 const engine::Vec3 kBack{0, 0, -1};
 const engine::Vec3 kUp1{0, 1, 0};
-
-float RandomIn(const engine::Vec2& range) { return engine::random::Range(range.x, range.y); }
 }  // namespace
 
 void cBossTank::Describe(engine::Fields<cBossTank>& fields) {
@@ -108,7 +106,7 @@ void cBossTank::Spawn(const engine::Vec3& position, const engine::Vec3& target) 
     m_Phase = eTankPhase::MOVING;
     m_LastAttackingPhase = eTankPhase::MACHINEGUN;
     m_AttackingTarget.Reset();
-    m_AttackTimer = 1 / RandomIn(m_TurretFireRate);
+    m_AttackTimer = 1 / Vector2Extension::RandomValue(m_TurretFireRate);
     if (cWeapon* turret = m_TurretWeapon.Get()) turret->GetTransform().SetLocalRotation(engine::math::Identity());
     m_Gunner.Clear(m_GunnerTarget.Get());
     m_SoundEngine.StartFollowing(Sound::TANK_ENGINE_LOOP, GetTransform());
@@ -186,8 +184,8 @@ void cBossTank::ChooseAimPoint() {
     }
     engine::Vec3 p = Enemies::PlayerPosition();
     if (engine::random::Value() >= m_TurretAttackAccuracy) {
-        float side = RandomIn(m_TankAimPositionX) * float(Core::RandomSign());
-        float up = RandomIn(m_TankAimPositionY);
+        float side = Vector2Extension::RandomValue(m_TankAimPositionX) * float(Core::RandomSign());
+        float up = Vector2Extension::RandomValue(m_TankAimPositionY);
         m_TurretAimPosition = {p.x + side, p.y + up, p.z};
     } else {
         m_TurretAimPosition = p + kUp1;
@@ -199,13 +197,13 @@ void cBossTank::FrameMoving(float dt) {
     if (m_AttackTimer > 0) return;
     if (m_LastAttackingPhase == eTankPhase::MACHINEGUN) {
         m_Phase = m_LastAttackingPhase = eTankPhase::ROCKETS;
-        m_AttackTimer = 1 / RandomIn(m_TurretFireRate);
+        m_AttackTimer = 1 / Vector2Extension::RandomValue(m_TurretFireRate);
         m_TurretAttacksRemaining = kShellsPerAttack;
         ChooseAimPoint();
         return;
     }
     m_Phase = m_LastAttackingPhase = eTankPhase::MACHINEGUN;
-    m_AttackTimer = 1 / RandomIn(m_GunFireRate);
+    m_AttackTimer = 1 / Vector2Extension::RandomValue(m_GunFireRate);
     m_GunTimer = m_GunDuration;
     m_Gunner.Man(m_GunnerParent.Get(), m_GunnerTarget.Get());
 }
@@ -219,7 +217,7 @@ void cBossTank::FrameRockets(float dt) {
     combat::PlaySound2D(Sound::TANK_FIRE);
     m_TurretAttacksRemaining -= 1;
     if (m_TurretAttacksRemaining > 0) {
-        m_AttackTimer = 1 / RandomIn(m_TurretFireRate);
+        m_AttackTimer = 1 / Vector2Extension::RandomValue(m_TurretFireRate);
         ChooseAimPoint();
         return;
     }
@@ -237,7 +235,7 @@ void cBossTank::FrameMachineGun(float dt) {
     m_AttackTimer -= dt;
     if (m_AttackTimer <= 0) {
         if (gun) cGunnerMount::FireAtPlayer(*gun, m_GunAttackAimArea, m_GunDamage);
-        m_AttackTimer = 1 / RandomIn(m_GunFireRate);
+        m_AttackTimer = 1 / Vector2Extension::RandomValue(m_GunFireRate);
     }
     m_GunTimer -= dt;
     if (m_GunTimer > 0) return;

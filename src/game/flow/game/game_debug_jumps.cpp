@@ -17,11 +17,6 @@
 #include "game/meta/meta.h"
 
 namespace {
-bool ABActive(cABManager::eABs ab) {
-    auto* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 // How DebugNextLevel logs a roll: the chance, the draw and whether the
 // draw came in under it.
 void NoteRoll(std::string* log, const char* what, float chance, double roll) {
@@ -75,7 +70,11 @@ std::string ReplayRolls(int levelIndex, bool onboarding, SaveData::cSaveData& sa
 }
 
 // The scrap that the level-complete crate's scrap card would give, drawn
-// once from its range; 0 when the crate holds no scrap card.
+// once from its range; 0 when the crate holds no scrap card. In play each
+// crate draws its own amount, but a jump opens no crates: it draws once and
+// pays that one amount on every second mission it skips, where play would
+// have opened a crate. Its total is thus near, not equal to, what playing
+// those missions would have paid.
 int CrateScrap() {
     const cMeta* meta = Core::Meta.Get();
     const cMeta::cCrate* crate = meta ? meta->GetCrate(Enums::eCrate::LEVEL_COMPLETE_V2) : nullptr;

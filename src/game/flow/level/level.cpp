@@ -23,11 +23,6 @@
 ENGINE_REGISTER_COMPONENT(cLevel)
 
 namespace {
-bool ABActive(cABManager::eABs ab) {
-    auto* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 int MissionIndex() {
     auto* save = Core::SaveDataManager.Get();
     return save ? save->GetMissionIndex() : 0;

@@ -78,11 +78,6 @@ void cLevelManager::Describe(engine::Fields<cLevelManager>& fields) {
 }
 
 namespace {
-bool ABActive(cABManager::eABs ab) {
-    auto* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     auto lower = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
     auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),

@@ -18,7 +18,6 @@
 #include "game/ui/hud/gameplay_screen.h"
 
 namespace {
-float Uniform(engine::Vec2 range) { return engine::random::Range(range.x, range.y); }
 
 bool Remove(std::vector<engine::Ref<cEnemy>>& list, const cEnemy& enemy) {
     const auto found =
@@ -70,7 +69,7 @@ cWave::cWave(std::shared_ptr<cWaveData> data, const sStageDifficulty& difficulty
             ry = std::min(e.MaxSpawnRate, ry);
         }
         entry.m_SpawnCooldown = {1 / rx, 1 / ry};
-        entry.m_Cooldown = Uniform(e.InitialSpawnDelay);
+        entry.m_Cooldown = Vector2Extension::RandomValue(e.InitialSpawnDelay);
         entry.m_CountPerSpawn = e.CountPerSpawn;
         m_WaveEnemies.push_back(entry);
     }
@@ -97,7 +96,7 @@ void cWave::Reset() {
         m_IsUnlimited = m_IsUnlimited || e.Unlimited;
         if (entry.m_Unlimited) entry.m_TargetSpawnCount = 0;
         entry.m_CurrentSpawnCount = 0;
-        entry.m_Cooldown = Uniform(e.InitialSpawnDelay);
+        entry.m_Cooldown = Vector2Extension::RandomValue(e.InitialSpawnDelay);
     }
 }
 
@@ -153,7 +152,7 @@ void cWave::UpdateWave(float frameTime) {
             }
             if (entry.m_CurrentSpawnCount >= entry.m_TargetSpawnCount) break;
         }
-        entry.m_Cooldown = Uniform(entry.m_SpawnCooldown);
+        entry.m_Cooldown = Vector2Extension::RandomValue(entry.m_SpawnCooldown);
     }
 }
 

@@ -46,11 +46,6 @@ void cMetaMenuMap::Describe(engine::Fields<cMetaMenuMap>& fields) {
 
 namespace {
 
-bool AbActive(cABManager::eABs ab) {
-    cABManager* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 void ShowObject(const engine::Ref<engine::Object>& object, bool show) {
     if (engine::Object* o = object.Get()) o->SetActive(show);
 }
@@ -146,7 +141,7 @@ void cMetaMenuMap::RefreshProgressionButton() {
 void cMetaMenuMap::RefreshLoadout() {
     cMeta* meta = Core::Meta.Get();
     const bool armory = meta && meta->IsArmoryUnlocked();
-    const bool droneOn = AbActive(cABManager::eABs::DRONE);
+    const bool droneOn = ABActive(cABManager::eABs::DRONE);
     const bool drone = armory && droneOn;
     ShowObject(m_DamageIncrementalButton, !drone);
     ShowObject(m_DamageIncrementalButtonDrone, drone);
@@ -170,7 +165,7 @@ void cMetaMenuMap::RefreshEventWidgets() {
     cEventManager* events = Core::EventManager.Get();
     auto* saves = Core::SaveDataManager.Get();
     cHeadshotEventSO* so = events ? events->HeadshotEventSo() : nullptr;
-    if (!AbActive(cABManager::eABs::HEADSHOT_EVENT) || !so || !saves) {
+    if (!ABActive(cABManager::eABs::HEADSHOT_EVENT) || !so || !saves) {
         for (auto* widget :
              {&headshotPreviewWidget, &headshotFirstPrestartWidget, &headshotPrestartWidget, &headshotRaceWidget})
             ShowObject(*widget, false);
@@ -197,10 +192,10 @@ void cMetaMenuMap::ExpSystemButtonPressed() {
     if (!ui || !ui->CanPressButton()) return;
     // The league is tested first, as the redraw does: with both tests on the
     // league button is the one shown, so it must open the league.
-    if (AbActive(cABManager::eABs::LEAGUE_SYSTEM)) {
+    if (ABActive(cABManager::eABs::LEAGUE_SYSTEM)) {
         PlayPress();
         ui->ShowPage(cPage::ePage::LEAGUE_SCREEN, false);
-    } else if (AbActive(cABManager::eABs::XP_PROMOTION_SYSTEM)) {
+    } else if (ABActive(cABManager::eABs::XP_PROMOTION_SYSTEM)) {
         PlayPress();
         ui->ShowPage(cPage::ePage::EXPERIENCE_SCREEN, false);
     }

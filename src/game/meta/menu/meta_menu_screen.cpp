@@ -17,7 +17,6 @@
 #include "game/meta/meta.h"
 #include "game/ui/pages/page_input.h"
 #include "game/ui/pages/ui_manager.h"
-#include "game/ui/startup/tap_to_play.h"
 #include "game/ui/title/title_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cMetaMenuScreen)
@@ -140,8 +139,8 @@ bool cMetaMenuScreen::CheckInput(engine::Vec2 inputPos) {
             m_ButtonRectTaken = true;
         }
     }
-    if (HitsActiveRect(m_ButtonRect, inputPos)) return false;
-    return IsOutsideEdgeBands(inputPos, pages::ScreenHeight());
+    if (pages::HitsActiveRect(m_ButtonRect, inputPos)) return false;
+    return pages::IsOutsideEdgeBands(inputPos, pages::ScreenHeight());
 }
 
 void cMetaMenuScreen::AddCashButtonPressed() { ShortcutPressed(Enums::eCurrency::CASH); }

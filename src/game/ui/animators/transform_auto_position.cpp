@@ -1,13 +1,14 @@
 #include "game/ui/animators/transform_auto_position.h"
 
-#include "engine/base/random.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/content/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
+#include "game/core/random/vector_extensions.h"
 #include "game/core/time_manager.h"
+#include "game/ui/animators/tween_run.h"
 
 ENGINE_REGISTER_COMPONENT(cTransformAutoPosition)
 ENGINE_REGISTER_COMPONENT(cTransformAutoPositionUI)
@@ -15,11 +16,7 @@ ENGINE_REGISTER_COMPONENT(cTransformAutoPositionUI)
 void cTransformAutoPosition::Describe(engine::Fields<cTransformAutoPosition>& fields) {
     fields.Add("m_MinPosition", &cTransformAutoPosition::m_MinPosition);
     fields.Add("m_MaxPosition", &cTransformAutoPosition::m_MaxPosition);
-    fields.Add("m_Animation", &cTransformAutoPosition::m_Animation);
-    fields.Add("m_Duration", &cTransformAutoPosition::m_Duration);
-    fields.Add("m_Delay", &cTransformAutoPosition::m_Delay);
-    fields.Add("m_Loop", &cTransformAutoPosition::m_Loop);
-    fields.Add("m_UseOnEnable", &cTransformAutoPosition::m_UseOnEnable);
+    tween_run::Describe(fields);
 }
 
 void cTransformAutoPosition::OnActivate() {
@@ -34,12 +31,7 @@ void cTransformAutoPosition::OnDeactivate() {
 }
 
 void cTransformAutoPosition::ProcessUpdate(float timePassed) {
-    if (m_DelayTimer > 0) {
-        m_DelayTimer -= timePassed;
-        return;
-    }
-    m_Timer += timePassed;
-    Apply();
+    if (tween_run::Advance(*this, timePassed)) Apply();
 }
 
 void cTransformAutoPosition::Apply() {
@@ -53,8 +45,7 @@ void cTransformAutoPosition::Apply() {
             if (!m_UseOnEnable) SetEnabled(false);
         }
     }
-    const float v = m_Animation.Evaluate(m_Duration > 0 ? m_Timer / m_Duration : 1);
-    GetTransform().SetLocalPosition(m_MinPosition + (m_MaxPosition - m_MinPosition) * v);
+    GetTransform().SetLocalPosition(m_MinPosition + (m_MaxPosition - m_MinPosition) * tween_run::Value(*this));
 }
 
 void cTransformAutoPositionUI::cSyncedScale::Describe(engine::Fields<cSyncedScale>& fields) {
@@ -77,14 +68,10 @@ void cTransformAutoPositionUI::Describe(engine::Fields<cTransformAutoPositionUI>
     fields.Add("m_SyncedScale", &cTransformAutoPositionUI::m_SyncedScale);
 }
 
-namespace {
-float DrawDelay(engine::Vec2 range) { return engine::random::Range(range.x, range.y); }
-}  // namespace
-
 void cTransformAutoPositionUI::OnActivate() {
     if (!m_Transform) m_Transform = GetComponent<engine::RectTransform>();
     m_Timer = 0;
-    m_DelayTimer = DrawDelay(m_InitialDelay);
+    m_DelayTimer = Vector2Extension::RandomValue(m_InitialDelay);
     if (cTimeManager* hub = Core::TimeManager.Get()) hub->RegisterForUpdate(this);
     Apply();
 }
@@ -96,19 +83,14 @@ void cTransformAutoPositionUI::OnDeactivate() {
 }
 
 void cTransformAutoPositionUI::ProcessUpdate(float timePassed) {
-    if (m_DelayTimer > 0) {
-        m_DelayTimer -= timePassed;
-        return;
-    }
-    m_Timer += timePassed;
-    Apply();
+    if (tween_run::Advance(*this, timePassed)) Apply();
 }
 
 void cTransformAutoPositionUI::Apply() {
     if (m_Timer > 1) {
         if (m_Loop) {
             m_Timer = 0;
-            m_DelayTimer = DrawDelay(m_LoopedDelay);
+            m_DelayTimer = Vector2Extension::RandomValue(m_LoopedDelay);
         } else {
             m_Timer = 1;
             if (!m_UseOnEnable && Enabled()) SetEnabled(false);

@@ -11,17 +11,14 @@
 #include "game/core/core.h"
 #include "game/core/time_manager.h"
 #include "game/ui/animators/transform_auto_position.h"
+#include "game/ui/animators/tween_run.h"
 
 ENGINE_REGISTER_COMPONENT(cTransformAutoScale)
 
 void cTransformAutoScale::Describe(engine::Fields<cTransformAutoScale>& fields) {
     fields.Add("m_MinScale", &cTransformAutoScale::m_MinScale);
     fields.Add("m_MaxScale", &cTransformAutoScale::m_MaxScale);
-    fields.Add("m_Animation", &cTransformAutoScale::m_Animation);
-    fields.Add("m_Duration", &cTransformAutoScale::m_Duration);
-    fields.Add("m_Delay", &cTransformAutoScale::m_Delay);
-    fields.Add("m_Loop", &cTransformAutoScale::m_Loop);
-    fields.Add("m_UseOnEnable", &cTransformAutoScale::m_UseOnEnable);
+    tween_run::Describe(fields);
     fields.Add("m_UnscaledTime", &cTransformAutoScale::m_UnscaledTime);
     fields.Add("m_HapticType", &cTransformAutoScale::m_HapticType);
     fields.Add("m_SyncedAutoPosition", &cTransformAutoScale::m_SyncedAutoPosition);
@@ -51,12 +48,7 @@ void cTransformAutoScale::OnDeactivate() {
 
 void cTransformAutoScale::ProcessUpdate(float timePassed) {
     if (m_UnscaledTime) timePassed = std::max(timePassed, engine::Time::UnscaledDelta());
-    if (m_DelayTimer > 0) {
-        m_DelayTimer -= timePassed;
-        return;
-    }
-    m_Timer += timePassed;
-    Apply();
+    if (tween_run::Advance(*this, timePassed)) Apply();
 }
 
 void cTransformAutoScale::Apply() {
@@ -73,6 +65,5 @@ void cTransformAutoScale::Apply() {
             if (!m_UseOnEnable) SetEnabled(false);
         }
     }
-    const float v = m_Animation.Evaluate(m_Duration > 0 ? m_Timer / m_Duration : 1);
-    GetTransform().SetLocalScale(m_MinScale + (m_MaxScale - m_MinScale) * v);
+    GetTransform().SetLocalScale(m_MinScale + (m_MaxScale - m_MinScale) * tween_run::Value(*this));
 }

@@ -11,55 +11,16 @@
 #include "game/common/curve_field.h"
 #include "game/core/core.h"
 #include "game/core/time_manager.h"
+#include "game/ui/animators/tween_run.h"
 
 ENGINE_REGISTER_COMPONENT(cUIAutoCanvasGroup)
 ENGINE_REGISTER_COMPONENT(cUIAutoColor)
 ENGINE_REGISTER_COMPONENT(cUIAutoSprite)
 
-namespace {
-template <typename T>
-void DescribeRun(engine::Fields<T>& fields) {
-    fields.Add("m_Animation", &T::m_Animation);
-    fields.Add("m_Duration", &T::m_Duration);
-    fields.Add("m_Delay", &T::m_Delay);
-    fields.Add("m_Loop", &T::m_Loop);
-    fields.Add("m_UseOnEnable", &T::m_UseOnEnable);
-}
-
-// One step of a run: the delay first, then time; true when it should apply.
-template <typename T>
-bool Advance(T& tween, float timePassed) {
-    if (tween.m_DelayTimer > 0) {
-        tween.m_DelayTimer -= timePassed;
-        return false;
-    }
-    tween.m_Timer += timePassed;
-    return true;
-}
-
-// Wraps or ends the run; true at a non-looping end.
-template <typename T>
-bool PassEnd(T& tween) {
-    if (tween.m_Timer <= tween.m_Duration) return false;
-    if (tween.m_Loop) {
-        tween.m_Timer -= tween.m_Duration;
-        return false;
-    }
-    tween.m_Timer = tween.m_Duration;
-    return true;
-}
-
-template <typename T>
-float Value(const T& tween) {
-    return tween.m_Animation.Evaluate(tween.m_Duration > 0 ? tween.m_Timer / tween.m_Duration : 1);
-}
-
-}  // namespace
-
 // Canvas group.
 
 void cUIAutoCanvasGroup::Describe(engine::Fields<cUIAutoCanvasGroup>& fields) {
-    DescribeRun(fields);
+    tween_run::Describe(fields);
     fields.Add("m_CanvasGroup", &cUIAutoCanvasGroup::m_CanvasGroup);
     fields.Add("m_DisableObjectOnFinish", &cUIAutoCanvasGroup::m_DisableObjectOnFinish);
 }
@@ -86,12 +47,12 @@ void cUIAutoCanvasGroup::OnDeactivate() {
 }
 
 void cUIAutoCanvasGroup::ProcessUpdate(float timePassed) {
-    if (Advance(*this, timePassed)) Apply();
+    if (tween_run::Advance(*this, timePassed)) Apply();
 }
 
 void cUIAutoCanvasGroup::Apply() {
-    const bool ended = PassEnd(*this);
-    if (auto* group = m_CanvasGroup.Get()) group->m_Alpha = Value(*this);
+    const bool ended = tween_run::PassEnd(*this);
+    if (auto* group = m_CanvasGroup.Get()) group->m_Alpha = tween_run::Value(*this);
     if (!ended) return;
     if (!m_UseOnEnable) SetEnabled(false);
     if (m_DisableObjectOnFinish) GetObject().SetActive(false);
@@ -101,7 +62,7 @@ void cUIAutoCanvasGroup::Apply() {
 // Colour.
 
 void cUIAutoColor::Describe(engine::Fields<cUIAutoColor>& fields) {
-    DescribeRun(fields);
+    tween_run::Describe(fields);
     fields.Add("m_Image", &cUIAutoColor::m_Image);
     fields.Add("m_Text", &cUIAutoColor::m_Text);
     fields.Add("m_StartColor", &cUIAutoColor::m_StartColor);
@@ -141,12 +102,12 @@ void cUIAutoColor::OnDeactivate() {
 }
 
 void cUIAutoColor::ProcessUpdate(float timePassed) {
-    if (Advance(*this, timePassed)) Apply();
+    if (tween_run::Advance(*this, timePassed)) Apply();
 }
 
 void cUIAutoColor::Apply() {
-    const bool ended = PassEnd(*this);
-    const float v = std::clamp(Value(*this), 0.f, 1.f);
+    const bool ended = tween_run::PassEnd(*this);
+    const float v = std::clamp(tween_run::Value(*this), 0.f, 1.f);
     const engine::Color& a = m_StartColor;
     const engine::Color& b = m_EndColor;
     Paint({a.r + (b.r - a.r) * v, a.g + (b.g - a.g) * v, a.b + (b.b - a.b) * v, a.a + (b.a - a.a) * v});
@@ -156,7 +117,7 @@ void cUIAutoColor::Apply() {
 // Sprite.
 
 void cUIAutoSprite::Describe(engine::Fields<cUIAutoSprite>& fields) {
-    DescribeRun(fields);
+    tween_run::Describe(fields);
     fields.Add("m_Image", &cUIAutoSprite::m_Image);
     fields.Add("m_OverrideSprite", &cUIAutoSprite::m_OverrideSprite);
 }
@@ -186,11 +147,12 @@ void cUIAutoSprite::OnDeactivate() {
 void cUIAutoSprite::OnFrame() { Step(engine::Time::Delta()); }
 
 void cUIAutoSprite::Step(float dt) {
-    if (Advance(*this, dt)) Apply();
+    if (tween_run::Advance(*this, dt)) Apply();
 }
 
 void cUIAutoSprite::Apply() {
-    const bool ended = PassEnd(*this);
-    if (auto* image = m_Image.Get()) image->SetOverrideSprite(Value(*this) > 0.5f ? m_OverrideSprite : std::string());
+    const bool ended = tween_run::PassEnd(*this);
+    if (auto* image = m_Image.Get())
+        image->SetOverrideSprite(tween_run::Value(*this) > 0.5f ? m_OverrideSprite : std::string());
     if (ended && !m_UseOnEnable) SetEnabled(false);
 }

@@ -40,11 +40,6 @@ using hud::SetActive;
 using eState = cGameManager::eState;
 
 namespace {
-bool AbActive(cABManager::eABs ab) {
-    auto* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 eState GameState() {
     auto* manager = Core::GameManager.Get();
     return manager ? manager->GetState() : eState::LOADING;
@@ -167,11 +162,11 @@ void cGameplayScreen::LevelStart() {
 }
 
 void cGameplayScreen::ShowAmmoWidgets(int magazine) {
-    if (AbActive(cABManager::eABs::RELOAD)) {
+    if (ABActive(cABManager::eABs::RELOAD)) {
         SetActive(m_AmmoButton, true);
         RefreshAmmoText(magazine);
     }
-    if (AbActive(cABManager::eABs::AMMO_LIMIT)) {
+    if (ABActive(cABManager::eABs::AMMO_LIMIT)) {
         SetActive(m_AmmoLimitHolder, true);
         if (auto* player = Core::Player.Get()) player->RefreshAmmoLimit();
     }
@@ -257,11 +252,11 @@ void cGameplayScreen::SetCrosshairActive(bool active, bool ammoActive) {
     if (auto* pulse = m_TriggerOverlay.Get()) pulse->SetEnabled(active);
     auto* player = Core::Player.Get();
     if (player) player->m_CrosshairEnabled = active;
-    if (AbActive(cABManager::eABs::RELOAD)) {
+    if (ABActive(cABManager::eABs::RELOAD)) {
         SetActive(m_AmmoButton, ammoActive);
         if (ammoActive) RefreshAmmoText(player ? player->GetAmmo() : Settings().m_MaxAmmo);
     }
-    if (AbActive(cABManager::eABs::AMMO_LIMIT)) {
+    if (ABActive(cABManager::eABs::AMMO_LIMIT)) {
         SetActive(m_AmmoLimitHolder, ammoActive);
         if (ammoActive && player) player->RefreshAmmoLimit();
     }

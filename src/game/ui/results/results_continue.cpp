@@ -54,7 +54,7 @@ void cResultsScreen::RemovePoll() {
 int cResultsScreen::VideoMultiplier() const {
     const auto* save = Core::SaveDataManager.Get();
     const cResultsRvMinigame* minigame = m_MinigameHolder.Get();
-    if (minigame && save && save->SaveData().m_Level > 1 && results::AbActive(cABManager::eABs::TAP_TIMING_RV))
+    if (minigame && save && save->SaveData().m_Level > 1 && ABActive(cABManager::eABs::TAP_TIMING_RV))
         return minigame->m_MultiplierSelected;
     return 2;
 }
@@ -89,6 +89,21 @@ cAdsManager* cResultsScreen::PrepareDoubleReward() {
     return ads;
 }
 
+// Either video's end: the page waits for a tap to continue again. True when
+// the video was granted; a video not granted polls for the offer again,
+// unless one was granted before.
+bool cResultsScreen::EndRewardedVideo(bool success) {
+    m_ContinueMethod = eContinueMethod::TAP_TO_CONTINUE;
+    SetContinueButtonsActive(false);
+    if (!success) {
+        if (!m_VideoGranted) RegisterPoll();
+        return false;
+    }
+    m_VideoGranted = true;
+    RemovePoll();
+    return true;
+}
+
 // A granted video ends the offer for this showing: the poll stops, so it can
 // neither bring the offer back nor take the tap to continue away.
 void cResultsScreen::OnDoubleCashVideo(bool success) {
@@ -100,14 +115,7 @@ void cResultsScreen::OnDoubleCashVideo(bool success) {
     }
     SetActive(_currentAdsButton, false);
     if (auto* ads = Core::AdsManager.Get()) ads->RewardedVideoFinished(eRewardedAd::RESULTS_DOUBLE_CASH);
-    m_ContinueMethod = eContinueMethod::TAP_TO_CONTINUE;
-    SetContinueButtonsActive(false);
-    if (!success) {
-        if (!m_VideoGranted) RegisterPoll();
-        return;
-    }
-    m_VideoGranted = true;
-    RemovePoll();
+    if (!EndRewardedVideo(success)) return;
     int m = VideoMultiplier();
     results::SetText(m_AppliedMultiplierText, engine::Format("X{0}", m));
     results::SetText(m_headshotAppliedMultiplier, engine::Format("X{0}", m));
@@ -133,14 +141,7 @@ void cResultsScreen::OnDoubleCashVideo(bool success) {
 void cResultsScreen::OnDoubleCashAndScrapVideo(bool success) {
     SetActive(m_DioramaRewardedAdsButton, false);
     if (auto* ads = Core::AdsManager.Get()) ads->RewardedVideoFinished(eRewardedAd::RESULTS_DOUBLE_CASH_AND_SCRAP);
-    m_ContinueMethod = eContinueMethod::TAP_TO_CONTINUE;
-    SetContinueButtonsActive(false);
-    if (!success) {
-        if (!m_VideoGranted) RegisterPoll();
-        return;
-    }
-    m_VideoGranted = true;
-    RemovePoll();
+    if (!EndRewardedVideo(success)) return;
     int m = VideoMultiplier();
     for (auto* text : {m_ScrapMultiplierText.Get(), m_AppliedMultiplierText.Get(), m_headshotAppliedMultiplier.Get()})
         if (text) text->SetText(engine::Format("X{0}", m));
@@ -246,8 +247,8 @@ void cResultsScreen::Continue() {
         if (meta && meta->IsArmoryUnlocked() && save) {
             meta->CheckForNewUnlocks();
             save->IncreaseCrateProgress(meta->GetCrateProgress());
-            m_GiveCrate = results::AbActive(eABs::PERFORMANCE_BASED_CRATES) ? m_PerformanceCrateTargetFill == 1
-                                                                            : save->IsCrateReady();
+            m_GiveCrate =
+                ABActive(eABs::PERFORMANCE_BASED_CRATES) ? m_PerformanceCrateTargetFill == 1 : save->IsCrateReady();
         } else if (save) {
             save->IncreaseCrateProgress(100);
         }

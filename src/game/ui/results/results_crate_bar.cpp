@@ -53,7 +53,7 @@ std::array<std::string, 4> cResultsScreen::PerformanceStatLines() const {
 }
 
 void cResultsScreen::SetUpPerformanceCrate() {
-    if (!results::AbActive(eABs::PERFORMANCE_BASED_CRATES)) {
+    if (!ABActive(eABs::PERFORMANCE_BASED_CRATES)) {
         SetActive(m_PerformanceCrateHolder, false);
         SetActive(m_PerformanceTextHolder, false);
         return;
@@ -96,7 +96,7 @@ void cResultsScreen::SetUpPerformanceCrate() {
 }
 
 void cResultsScreen::UpdatePerformanceCrate(float dt) {
-    if (!results::AbActive(eABs::PERFORMANCE_BASED_CRATES) || !hud::IsActive(m_PerformanceCrateHolder)) return;
+    if (!ABActive(eABs::PERFORMANCE_BASED_CRATES) || !hud::IsActive(m_PerformanceCrateHolder)) return;
     auto* audio = Core::AudioManager.Get();
     if (!m_PerformanceCrateFillStarted) {
         m_PerformanceCrateTimer -= dt;

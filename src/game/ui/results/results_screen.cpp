@@ -29,7 +29,6 @@ ENGINE_REGISTER_COMPONENT(cResultsScreen)
 using Enums::eCurrency;
 using Enums::eLevelType;
 using hud::SetActive;
-using results::AbActive;
 using eABs = cABManager::eABs;
 
 void cResultsScreen::OnAwake() {
@@ -48,7 +47,7 @@ void cResultsScreen::OnAwake() {
 
 bool cResultsScreen::IsHeadshotEventActive() const {
     auto* save = Core::SaveDataManager.Get();
-    if (!save || !AbActive(eABs::HEADSHOT_EVENT)) return false;
+    if (!save || !ABActive(eABs::HEADSHOT_EVENT)) return false;
     const auto& event = save->SaveData().headshotEventSaveData;
     return event.eventActive && event.raceActive && event.isPlayed;
 }
@@ -137,9 +136,9 @@ void cResultsScreen::ShowLevelComplete() {
     auto* level = Core::Level.Get();
     const cSettings* settings = Core::Settings.Get();
     int missionIndex = save ? save->GetMissionIndex() : 0;
-    if (AbActive(eABs::LEAGUE_SYSTEM))
+    if (ABActive(eABs::LEAGUE_SYSTEM))
         RefreshLeaguePromotionLevelComplete();
-    else if (AbActive(eABs::XP_PROMOTION_SYSTEM))
+    else if (ABActive(eABs::XP_PROMOTION_SYSTEM))
         RefreshExpPromotionLevelComplete();
     else
         results::DisableTexts({m_CompleteKillsExpText.Get(), m_CompleteHeadshotsExpText.Get()});
@@ -193,7 +192,7 @@ void cResultsScreen::ShowLevelComplete() {
 
 void cResultsScreen::ShowSplitPathReward() {
     auto* level = Core::Level.Get();
-    if (!AbActive(eABs::SPLIT_PATHS) || !level) return;
+    if (!ABActive(eABs::SPLIT_PATHS) || !level) return;
     if (level->m_SplitPathsRewardValue <= 0 || !level->m_AwardSplitPathsReward) {
         SetActive(m_SplitPathsRewardHolder, false);
         return;
@@ -227,7 +226,7 @@ void cResultsScreen::OfferVideo(bool diorama) {
 
 void cResultsScreen::ShowMinigame() {
     auto* save = Core::SaveDataManager.Get();
-    if (save && save->SaveData().m_Level > 1 && AbActive(eABs::TAP_TIMING_RV)) {
+    if (save && save->SaveData().m_Level > 1 && ABActive(eABs::TAP_TIMING_RV)) {
         SetActive(m_DefaultRVHolder, false);
         if (auto* minigame = m_MinigameHolder.Get()) {
             minigame->GetObject().SetActive(true);
@@ -247,9 +246,9 @@ void cResultsScreen::ShowLevelFailed() {
     const cSettings* settings = Core::Settings.Get();
     int missionIndex = save ? save->GetMissionIndex() : 0;
     SetActive(m_AmmoLimitHolder, false);
-    if (AbActive(eABs::LEAGUE_SYSTEM))
+    if (ABActive(eABs::LEAGUE_SYSTEM))
         RefreshLeaguePromotionLevelFailed();
-    else if (AbActive(eABs::XP_PROMOTION_SYSTEM))
+    else if (ABActive(eABs::XP_PROMOTION_SYSTEM))
         RefreshExpPromotionLevelFailed();
     else
         results::DisableTexts({m_FailedKillsExpText.Get(), m_FailedHeadshotsExpText.Get()});
@@ -282,7 +281,7 @@ void cResultsScreen::ShowLevelFailed() {
 // The bonus takes the ceiling, so it can be one more than a figure shown
 // elsewhere that cuts the fraction off.
 void cResultsScreen::RefreshAmmoLimit() {
-    if (!AbActive(eABs::AMMO_LIMIT)) {
+    if (!ABActive(eABs::AMMO_LIMIT)) {
         SetActive(m_AmmoLimitHolder, false);
         return;
     }

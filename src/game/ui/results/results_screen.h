@@ -147,6 +147,7 @@ private:
     void UpdateTapToContinue(float dt);
     // The gates and effects both double-reward buttons share; the ads entry point when the offer may go on.
     cAdsManager* PrepareDoubleReward();
+    bool EndRewardedVideo(bool success);
     void OnDoubleCashVideo(bool success);
     void OnDoubleCashAndScrapVideo(bool success);
     int VideoMultiplier() const;

@@ -8,11 +8,6 @@
 
 namespace results {
 
-bool AbActive(cABManager::eABs ab) {
-    auto* manager = Core::ABManager.Get();
-    return manager && manager->IsABActive(ab);
-}
-
 Enums::eLevelType LevelType() {
     auto* level = Core::Level.Get();
     return level && level->m_LevelData ? level->m_LevelData->m_LevelType : Enums::eLevelType::NORMAL;

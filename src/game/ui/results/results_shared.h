@@ -13,7 +13,6 @@
 
 namespace results {
 
-bool AbActive(cABManager::eABs ab);
 Enums::eLevelType LevelType();
 // The translation of key, a format with {0}, filled with value.
 std::string Translate(std::string_view key, int value);

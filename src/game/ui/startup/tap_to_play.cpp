@@ -1,13 +1,10 @@
 #include "game/ui/startup/tap_to_play.h"
 
-#include "engine/canvas/rect_transform.h"
 #include "engine/content/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
-#include "game/core/ads/ads_manager.h"
 #include "game/core/core.h"
 #include "game/flow/game/game_manager.h"
-#include "game/ui/pages/gdpr_popup_marker.h"
 #include "game/ui/pages/page_input.h"
 #include "game/ui/pages/ui_manager.h"
 
@@ -18,47 +15,27 @@ void cTapToPlay::Describe(engine::Fields<cTapToPlay>& fields) {
     fields.Add("m_BlockingPages", &cTapToPlay::m_BlockingPages);
 }
 
-bool IsOutsideEdgeBands(engine::Vec2 position, int screenHeight) {
-    const int band = screenHeight / 16;
-    if (position.y < float(band)) return false;
-    return float(screenHeight) - position.y > float(band);
-}
-
-bool HitsActiveRect(const std::vector<engine::RectTransform*>& rects, engine::Vec2 position) {
-    for (engine::RectTransform* rect : rects)
-        if (rect && rect->GetObject().ActiveInHierarchy() && rect->ContainsScreenPoint(position)) return true;
-    return false;
-}
-
 bool cTapToPlay::CheckInput(engine::Vec2 inputPos) {
     cUIManager* manager = Core::UIManager.Get();
     auto hitsPage = [&](cPage::ePage id) {
         cPage* page = manager ? manager->TryGetPage(id) : nullptr;
         if (!page) return false;
         page->GetButtonRects(m_ButtonRect);
-        return HitsActiveRect(m_ButtonRect, inputPos);
+        return pages::HitsActiveRect(m_ButtonRect, inputPos);
     };
     if (hitsPage(m_PageWithButtons)) return false;
     for (cPage::ePage id : m_BlockingPages)
         if (hitsPage(id)) return false;
-    return IsOutsideEdgeBands(inputPos, pages::ScreenHeight());
+    return pages::IsOutsideEdgeBands(inputPos, pages::ScreenHeight());
 }
 
 void cTapToPlay::OnFrame() { Step(engine::Time::Delta()); }
 
 void cTapToPlay::Step(float dt) {
     m_Timer += dt;
-    cUIManager* manager = Core::UIManager.Get();
-    if (m_Timer < 0.25f || (manager && manager->IsTransitioning())) return;
     engine::Vec2 position;
-    if (!pages::IsPressed(position)) return;
-    if (GDPRPopupMarker::IsPresent()) return;
-    // A tap while a rewarded video plays would start the level a second
-    // time when the video's callback starts it.
-    if (Core::AdsManager && Core::AdsManager->IsShowingRewardedVideo()) return;
-    if (manager && (manager->IsPageActive(cPage::ePage::SETTINGS_SCREEN) ||
-                    manager->IsPageActive(cPage::ePage::AIRPLANE_MODE_SCREEN)))
-        return;
+    if (!pages::IsPlayPress(m_Timer, position)) return;
+    cUIManager* manager = Core::UIManager.Get();
     // The meta pages that cover the map take their own taps and holds.
     using P = cPage::ePage;
     for (P page : {P::META_SHOP_SCREEN, P::META_ARMORY_SCREEN, P::MULTIPLE_HELPERS_ARMORY_SCREEN, P::CARD_INFO_SCREEN,

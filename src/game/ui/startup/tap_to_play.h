@@ -33,9 +33,3 @@ private:
     void OnCreate() override { SetEnabled(false); }  // the game manager switches it on
     void OnFrame() override;
 };
-
-// The tap band shared by the tap-anywhere pages: a press is refused in the
-// bottom or top sixteenth of the screen (integer pixels).
-bool IsOutsideEdgeBands(engine::Vec2 position, int screenHeight);
-// True when an active rectangle of the list contains the screen point.
-bool HitsActiveRect(const std::vector<engine::RectTransform*>& rects, engine::Vec2 position);

@@ -8,7 +8,6 @@
 #include "engine/content/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
-#include "game/core/ads/ads_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/localization/localization.h"
@@ -16,10 +15,8 @@
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level_manager.h"
 #include "game/meta/upgrades/incremental_upgrade_card.h"
-#include "game/ui/pages/gdpr_popup_marker.h"
 #include "game/ui/pages/page_input.h"
 #include "game/ui/pages/ui_manager.h"
-#include "game/ui/startup/tap_to_play.h"
 #include "game/ui/title/ui_hand.h"
 
 ENGINE_REGISTER_COMPONENT(cTitleScreen)
@@ -102,8 +99,8 @@ bool cTitleScreen::CheckInput(engine::Vec2 inputPos) {
             m_ButtonRectTaken = true;
         }
     }
-    if (HitsActiveRect(m_ButtonRect, inputPos)) return false;
-    return IsOutsideEdgeBands(inputPos, pages::ScreenHeight());
+    if (pages::HitsActiveRect(m_ButtonRect, inputPos)) return false;
+    return pages::IsOutsideEdgeBands(inputPos, pages::ScreenHeight());
 }
 
 void cTitleScreen::OnFrame() { Step(engine::Time::Delta()); }
@@ -111,16 +108,8 @@ void cTitleScreen::OnFrame() { Step(engine::Time::Delta()); }
 void cTitleScreen::Step(float dt) {
     if (m_PlayMethod == ePlayMethod::PLAY_BUTTON) return;
     m_Timer += dt;
-    cUIManager* manager = Core::UIManager.Get();
-    if (m_Timer < 0.25f || (manager && manager->IsTransitioning())) return;
     engine::Vec2 position;
-    if (!pages::IsPressed(position)) return;
-    if (GDPRPopupMarker::IsPresent()) return;
-    if (Core::AdsManager && Core::AdsManager->IsShowingRewardedVideo()) return;
-    if (manager && (manager->IsPageActive(cPage::ePage::SETTINGS_SCREEN) ||
-                    manager->IsPageActive(cPage::ePage::AIRPLANE_MODE_SCREEN)))
-        return;
-    if (!CheckInput(position)) return;
+    if (!pages::IsPlayPress(m_Timer, position) || !CheckInput(position)) return;
     if (Core::GameManager) Core::GameManager->SetState(cGameManager::eState::LOADING_LEVEL);
     if (m_PlayMethod == ePlayMethod::HOLD_HORIZONTAL) engine::log::Error("Hand over input to player here");
 }

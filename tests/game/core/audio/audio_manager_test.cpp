@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "game/core/game_fixture.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ class AudioManagerTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
         engine::Object& object = engine::CreateObject("AudioManager");
         object.SetActive(false);
         m_Audio = &object.AddComponent<cAudioManager>();
@@ -30,11 +29,6 @@ protected:
         ASSERT_TRUE(engine::ReadFields(engine::FieldTableOf<cAudioManager>(), fields, m_Audio, context));
         object.SetActive(true);
     }
-    void TearDown() override {
-        engine::content::SetRoot(m_Root);
-        engine::ForgetAssets();
-        GameFixture::TearDown();
-    }
     void Frames(int count, float delta = 0.1f) {
         for (int i = 0; i < count; ++i) m_World.Frame(delta);
     }
@@ -44,7 +38,7 @@ protected:
         return *channel->Source();
     }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_core"};
     cAudioManager* m_Audio = nullptr;
 };
 
@@ -88,6 +82,7 @@ TEST_F(AudioManagerTest, AReusedChannelForgetsMuteAndFade) {
     // Every channel carries a sound that is muted and fading in far longer
     // than its clip lasts.
     std::vector<int> ids;
+    ids.reserve(64);
     for (int i = 0; i < 64; ++i) ids.push_back(m_Audio->PlaySound2D(Sound::AMBIENT_DEFAULT));
     m_Audio->ToggleAudio(false);
     EXPECT_TRUE(SourceOf(ids[0]).Mute());

@@ -1,6 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include "game/core/network/fixed_sized_queue.h"
 #include "game/core/network/push_id_generator.h"
 #include "game/core/network/web_request.h"
+#include "support/loopback_listener.h"
 
 namespace {
 
@@ -47,18 +46,9 @@ TEST(PushIdTest, SameMillisecondCountsUpAndTheTimeReadsBack) {
 // Answers one connection with a fixed reply, on loopback.
 class OneShotServer {
 public:
-    explicit OneShotServer(std::string reply) {
-        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_Port = ntohs(address.sin_port);
-        ::listen(m_Socket, 1);
+    explicit OneShotServer(const std::string& reply) : m_Listener(1) {
         m_Thread = std::thread([this, reply] {
-            const int client = ::accept(m_Socket, nullptr, nullptr);
+            const int client = m_Listener.Accept();
             if (client < 0) return;
             char buffer[4096];
             m_Received.assign(buffer, size_t(std::max<ssize_t>(0, ::recv(client, buffer, sizeof buffer, 0))));
@@ -67,16 +57,14 @@ public:
         });
     }
     ~OneShotServer() {
-        ::shutdown(m_Socket, SHUT_RDWR);
-        ::close(m_Socket);
+        m_Listener.Close();
         m_Thread.join();
     }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/records"; }
+    std::string Url() const { return m_Listener.Url("/records"); }
     const std::string& Received() const { return m_Received; }
 
 private:
-    int m_Socket = -1;
-    int m_Port = 0;
+    LoopbackListener m_Listener;
     std::thread m_Thread;
     std::string m_Received;
 };

@@ -10,6 +10,7 @@
 #include "game/flow/stages/stage_data.h"
 #include "game/player/combat/hp.h"
 #include "game/player/structures/structure.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ class EnemyBaseTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        m_ContentRoot = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_flow");
         engine::Object& root = engine::CreateObject("Stage");
         root.SetActive(false);
         cStage& stage = root.AddComponent<cStage>();
@@ -50,10 +49,6 @@ protected:
         m_Base->m_HelicopterPath = m_Path;
         root.SetActive(true);
     }
-    void TearDown() override {
-        engine::content::SetRoot(m_ContentRoot);
-        GameFixture::TearDown();
-    }
     cObstacleGenerator& Floor(int i) { return *m_Base->m_ObstaclesSteps[size_t(i)]; }
     // Brings down the one bunker of a floor's set.
     void Demolish(int i) {
@@ -63,7 +58,7 @@ protected:
         bunker.Destroy();
     }
 
-    std::string m_ContentRoot;
+    ScopedContentRoot m_Content{"game_flow"};
     cEnemyBase* m_Base = nullptr;
     cHelicopterPath* m_Path = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "game/core/core.h"
 #include "game/core/pooling/object_data_manager.h"
+#include "game/core/pooling/pool_fixture.h"
 #include "game/core/settings/settings.h"
 #include "game/core/stats/game_stats.h"
 #include "game/core/time_manager.h"
@@ -46,9 +47,6 @@ protected:
     }
 
     void MakePool() {
-        engine::Object& object = engine::CreateObject("Pools");
-        object.SetActive(false);
-        auto& manager = object.AddComponent<cObjectDataManager>();
         const engine::Json list = engine::Json::parse(R"({"m_ObjectsList": [
             {"Type": "PLAYER_BULLET", "Template": "bullet", "PoolSize": 2},
             {"Type": "ENEMY_BULLET", "Template": "bullet", "PoolSize": 0},
@@ -65,11 +63,7 @@ protected:
             {"Type": "ELECTRIC_SHOCK_FX", "Template": "effect", "PoolSize": 0},
             {"Type": "IMPACT_GROUND_FX", "Template": "effect", "PoolSize": 0},
             {"Type": "IMPACT_METAL_FX_NODECAL", "Template": "effect", "PoolSize": 0}]})");
-        engine::ReadContext context;
-        ASSERT_TRUE(engine::ReadFields(engine::FieldTableOf<cObjectDataManager>(), list, &manager, context));
-        object.SetActive(true);
-        manager.StartGame();
-        m_Pool = &manager;
+        m_Pool = CreateObjectPool("Pools", list);
     }
 
     void SetGameState(cGameManager::eState state) {

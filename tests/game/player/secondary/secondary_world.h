@@ -2,15 +2,13 @@
 // grenades, flares, bombers and their bombs, and the car's blast.
 #pragma once
 
+#include "game/core/pooling/pool_fixture.h"
 #include "game/player/combat/combat_world.h"
 
 class SecondaryWorld : public CombatWorld {
 protected:
     void SetUp() override {
         CombatWorld::SetUp();
-        engine::Object& object = engine::CreateObject("SecondaryPools");
-        object.SetActive(false);
-        auto& manager = object.AddComponent<cObjectDataManager>();
         const engine::Json list = engine::Json::parse(R"({"m_ObjectsList": [
             {"Type": "SECONDARY_WEAPON_ROCKET", "Template": "rocket", "PoolSize": 0},
             {"Type": "GRENADE", "Template": "grenade", "PoolSize": 0},
@@ -20,11 +18,7 @@ protected:
             {"Type": "TANK_EXPLOSION", "Template": "effect", "PoolSize": 0},
             {"Type": "EXPLOSION_TRIGGER", "Template": "blast", "PoolSize": 0},
             {"Type": "ROCKET_EXPLOSION", "Template": "effect", "PoolSize": 0}]})");
-        engine::ReadContext context;
-        ASSERT_TRUE(engine::ReadFields(engine::FieldTableOf<cObjectDataManager>(), list, &manager, context));
-        object.SetActive(true);
-        manager.StartGame();
-        m_SecondaryPool = &manager;
+        m_SecondaryPool = CreateObjectPool("SecondaryPools", list);
     }
 
     // The active objects of a pool type, in pool order.

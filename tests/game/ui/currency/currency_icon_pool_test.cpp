@@ -10,6 +10,7 @@
 #include "game/core/game_fixture.h"
 #include "game/ui/currency/collected_currency.h"
 #include "game/ui/currency/collected_currency_target.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ class CurrencyIconPoolTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        m_ContentRoot = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_ui");
         engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
         m_Save = &StartSaves();
         engine::Object& canvas = engine::CreateObject("UI");
@@ -36,11 +35,6 @@ protected:
         m_XP = &AddTarget(canvas, eTarget::XP_BUTTON_MAP);
         m_Diorama = &AddTarget(canvas, eTarget::DIORAMA_ITEM);
     }
-    void TearDown() override {
-        engine::content::SetRoot(m_ContentRoot);
-        engine::ForgetAssets();
-        GameFixture::TearDown();
-    }
     cCollectedCurrencyTarget& AddTarget(engine::Object& canvas, eTarget type) {
         engine::Object& button = engine::CreateObject("Target", &canvas.GetTransform());
         button.AddComponent<engine::RectTransform>();
@@ -54,6 +48,7 @@ protected:
         std::vector<cCollectedCurrency*> icons;
         m_Pool->GetObject().GetComponentsInChildren(icons);
         std::vector<int> values;
+        values.reserve(icons.size());
         for (auto* icon : icons) values.push_back(icon->Value());
         return values;
     }
@@ -63,7 +58,7 @@ protected:
         return sum;
     }
 
-    std::string m_ContentRoot;
+    ScopedContentRoot m_Content{"game_ui"};
     SaveData::cSaveDataManager* m_Save = nullptr;
     cCurrencyIconPool* m_Pool = nullptr;
     cCollectedCurrencyTarget* m_XP = nullptr;

@@ -20,13 +20,12 @@
 #include "game/core/game_fixture.h"
 #include "game/ui/hud/gameplay_screen.h"
 #include "quenlo/quenlo.h"
+#include "support/content_root.h"
 
 class HudFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        m_ContentRoot = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
         engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
         StartSaves();
         engine::Object& audio = engine::CreateObject("AudioManager");
@@ -40,8 +39,6 @@ protected:
     }
     void TearDown() override {
         quenlo::Quenlo::Shutdown();
-        engine::content::SetRoot(m_ContentRoot);
-        engine::ForgetAssets();
         GameFixture::TearDown();
     }
 
@@ -78,7 +75,7 @@ protected:
         for (int i = 0; i < count; ++i) m_World.Frame(delta);
     }
 
-    std::string m_ContentRoot;
+    ScopedContentRoot m_Content{"game_core"};
     cAudioManager* m_Audio = nullptr;
     cGameplayScreen* m_Hud = nullptr;
 };

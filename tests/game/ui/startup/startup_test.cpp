@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/pages/page_input.h"
 #include "game/ui/startup/splash_screen.h"
 #include "game/ui/startup/tap_to_play.h"
 #include "game/ui/startup/version_number.h"
@@ -24,12 +25,12 @@ TEST_F(StartupTest, TheVersionLabelJoinsItsOptionalPieces) {
 TEST_F(StartupTest, TheEdgeBandsAndActiveButtonsRefuseATap) {
     // 1920 / 16 = 120: a press at y 120 is in, at 119 out; at the top the
     // distance to the edge must exceed the band.
-    EXPECT_FALSE(IsOutsideEdgeBands({500, 119}, 1920));
-    EXPECT_TRUE(IsOutsideEdgeBands({500, 120}, 1920));
-    EXPECT_TRUE(IsOutsideEdgeBands({500, 1799}, 1920));
-    EXPECT_FALSE(IsOutsideEdgeBands({500, 1800}, 1920));
-    EXPECT_FALSE(IsOutsideEdgeBands({500, 61}, 1000)) << "band 62 for 1000 pixels";
-    EXPECT_TRUE(IsOutsideEdgeBands({500, 62}, 1000));
+    EXPECT_FALSE(pages::IsOutsideEdgeBands({500, 119}, 1920));
+    EXPECT_TRUE(pages::IsOutsideEdgeBands({500, 120}, 1920));
+    EXPECT_TRUE(pages::IsOutsideEdgeBands({500, 1799}, 1920));
+    EXPECT_FALSE(pages::IsOutsideEdgeBands({500, 1800}, 1920));
+    EXPECT_FALSE(pages::IsOutsideEdgeBands({500, 61}, 1000)) << "band 62 for 1000 pixels";
+    EXPECT_TRUE(pages::IsOutsideEdgeBands({500, 62}, 1000));
 
     cPage& hud = AddPage({cPage::ePage::GAMEPLAY_SCREEN}, "Hud");
     Start();

@@ -21,6 +21,7 @@
 #include "game/events/headshot/ladder/event_portrait.h"
 #include "game/events/headshot/ladder/level_cell.h"
 #include "game/events/headshot/ladder/medal_shower.h"
+#include "game/events/headshot/pages/event_page_helpers.h"
 #include "game/events/headshot/widgets/event_widgets.h"
 #include "game/flow/game/game_manager.h"
 #include "game/ui/pages/ui_manager.h"
@@ -50,20 +51,6 @@ void cHeadshotEventScreen::Describe(engine::Fields<cHeadshotEventScreen>& fields
     fields.Add("placingButton", &S::placingButton);
     fields.Add("medalShower", &S::medalShower);
 }
-
-namespace {
-
-cHeadshotEventSO* Settings() {
-    cEventManager* events = Core::EventManager.Get();
-    return events ? events->HeadshotEventSo() : nullptr;
-}
-
-SaveData::HeadshotEventSaveData* EventSave() {
-    auto* saves = Core::SaveDataManager.Get();
-    return saves ? &saves->SaveData().headshotEventSaveData : nullptr;
-}
-
-}  // namespace
 
 void cHeadshotEventScreen::OnAwake() {
     if (engine::Text* label = totalPrizeLabel.Get()) label->SetText("");
@@ -115,7 +102,7 @@ void cHeadshotEventScreen::OnPlacingClick() {
 }
 
 void cHeadshotEventScreen::CreateTable() {
-    cHeadshotEventSO* so = Settings();
+    cHeadshotEventSO* so = headshot_pages::Settings();
     engine::RectTransform* container = cellsContainer.Get();
     if (!so || !container) return;
     const int levels = static_cast<int>(so->RuntimeEventData().levels.size());
@@ -140,8 +127,8 @@ void cHeadshotEventScreen::CreateTable() {
 }
 
 void cHeadshotEventScreen::CreatePortraits() {
-    cHeadshotEventSO* so = Settings();
-    SaveData::HeadshotEventSaveData* save = EventSave();
+    cHeadshotEventSO* so = headshot_pages::Settings();
+    SaveData::HeadshotEventSaveData* save = headshot_pages::EventSave();
     engine::RectTransform* first = _levelCells.empty() ? nullptr : _levelCells.front()->PortraitsContainer();
     if (!so || !save || !first) return;
     auto make = [&](bool isPlayer, const std::string& sprite) -> cHeadshotEventPortrait* {
@@ -166,7 +153,7 @@ void cHeadshotEventScreen::CreatePortraits() {
 // A page kept across the start of a new week may face more (or fewer) bots
 // than it made portraits for; it makes them again.
 void cHeadshotEventScreen::RebuildPortraitsIfNeeded() {
-    SaveData::HeadshotEventSaveData* save = EventSave();
+    SaveData::HeadshotEventSaveData* save = headshot_pages::EventSave();
     if (!save || _levelCells.empty() || save->bots.size() == _portraitBotCount) return;
     for (auto& [id, portrait] : _botPortraits)
         if (portrait) engine::Destroy(portrait->GetObject());
@@ -187,7 +174,7 @@ void cHeadshotEventScreen::UpdateTotalPrize(int prize) {
 
 void cHeadshotEventScreen::UpdateTimer() {
     engine::Text* label = timerLabel.Get();
-    SaveData::HeadshotEventSaveData* save = EventSave();
+    SaveData::HeadshotEventSaveData* save = headshot_pages::EventSave();
     if (!label) return;
     const long long end = save ? save->eventEndTime : 0;
     label->SetText(HeadshotCountdownText(std::max<long long>(0, end - engine::clock::UnixSeconds())));

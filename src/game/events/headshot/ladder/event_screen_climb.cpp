@@ -15,16 +15,12 @@
 #include "game/events/headshot/ladder/event_screen.h"
 #include "game/events/headshot/ladder/level_cell.h"
 #include "game/events/headshot/ladder/medal_shower.h"
+#include "game/events/headshot/pages/event_page_helpers.h"
 #include "game/flow/game/game_manager.h"
 
 using Enums::eHeadshotEventLevelRank;
 
 namespace {
-
-cHeadshotEventSO* Settings() {
-    cEventManager* events = Core::EventManager.Get();
-    return events ? events->HeadshotEventSo() : nullptr;
-}
 
 float Fraction(int cur, int target) { return target > 0 ? float(cur) / float(target) : 0.f; }
 
@@ -45,7 +41,7 @@ bool Before(const Member& a, const Member& b) {
 }  // namespace
 
 void cHeadshotEventScreen::AnimateProgress() {
-    cHeadshotEventSO* so = Settings();
+    cHeadshotEventSO* so = headshot_pages::Settings();
     auto* saves = Core::SaveDataManager.Get();
     if (!so || !saves || _levelCells.empty()) return;
     auto& save = saves->SaveData().headshotEventSaveData;
@@ -88,7 +84,7 @@ void cHeadshotEventScreen::AnimateProgress() {
 engine::Sequence cHeadshotEventScreen::ProcessEventMember(SaveData::HeadshotEventMemberData& member,
                                                           cHeadshotEventPortrait* portrait, float fullLevelDuration,
                                                           bool isPlayer, int id, int& addingPrize, int& addingBucks) {
-    cHeadshotEventSO* so = Settings();
+    cHeadshotEventSO* so = headshot_pages::Settings();
     const int old = member.medals;
     const int cached = member.cachedMedals;
     member.ApplyCachedMedals();
@@ -111,7 +107,7 @@ engine::Sequence cHeadshotEventScreen::AnimatePortrait(cHeadshotEventPortrait* p
     });
     if (oldMedals >= targetMedalsTotal) return sequence;
     sequence.AppendInterval(globalDelay + delay);
-    cHeadshotEventSO* so = Settings();
+    cHeadshotEventSO* so = headshot_pages::Settings();
     int c0 = 0, t0 = 0, c1 = 0, t1 = 0;
     const int l0 = so->GetLevelForMedals(oldMedals, c0, t0);
     const int l1 = so->GetLevelForMedals(targetMedalsTotal, c1, t1);
@@ -158,7 +154,7 @@ void cHeadshotEventScreen::MovePortraitToCell(cHeadshotEventPortrait* portrait, 
 }
 
 void cHeadshotEventScreen::SetPortraitPosition(cHeadshotEventPortrait* portrait, int medals, bool isPlayer) {
-    cHeadshotEventSO* so = Settings();
+    cHeadshotEventSO* so = headshot_pages::Settings();
     if (!so || !portrait) return;
     int cur = 0, target = 0;
     const int level = so->GetLevelForMedals(medals, cur, target);
