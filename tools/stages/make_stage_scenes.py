@@ -230,6 +230,14 @@ def structure(template, x, z, yaw=180, register=True):
     return made
 
 
+def camp_cannon(x, z):
+    # A camp's guns open up from further off and fire faster than a lone
+    # cannon, so that a crew who only flies past is brought down.
+    made = structure("structures/cannon", x, z)
+    made["cStructure"].update({"m_StartHP": 100, "m_AttackRange": 100, "m_FireRate": [0.5, 0.7], "m_Damage": 12})
+    return made
+
+
 # SNIPER: a long view down a valley; the enemies keep far and small, in
 # the open beyond the first stretch.
 SNIPER_LAYOUTS = {
@@ -291,12 +299,13 @@ HELICOPTER_LAYOUTS = {
                   ("small", 8, 230, 0), ("landmark", -50, 100, 90), ("landmark", 50, 160, -90),
                   ("landmark", -48, 260, 90)],
         "extra": {"Camp": {"children": {
-            "Cannon_1": structure("structures/cannon", -12, 80),
+            "Cannon_1": camp_cannon(-12, 80),
             "oil_1": structure("structures/oil_tank", 14, 110),
             "WatchTower_1": structure("structures/watch_tower", -14, 150),
             "Barracks_1": structure("structures/barracks", 16, 185),
-            "Cannon_2": structure("structures/cannon", 10, 225),
-            "oil_2": structure("structures/oil_tank", -16, 255)}}},
+            "Cannon_2": camp_cannon(10, 225),
+            "oil_2": structure("structures/oil_tank", -16, 255),
+            "Cannon_3": camp_cannon(14, 280)}}},
     },
     "B": {
         "grounds": 3,
@@ -318,11 +327,12 @@ HELICOPTER_LAYOUTS = {
         "extra": {"Camp": {"children": {
             "oil_1": structure("structures/oil_tank", -14, 90),
             "oil_2": structure("structures/oil_tank", -18, 102),
-            "Cannon_1": structure("structures/cannon", 12, 130),
+            "Cannon_1": camp_cannon(12, 130),
             "Barracks_1": structure("structures/barracks", -16, 170),
             "WatchTower_1": structure("structures/watch_tower", 14, 205),
-            "Cannon_2": structure("structures/cannon", -10, 240),
-            "Barracks_2": structure("structures/barracks", 16, 265)}}},
+            "Cannon_2": camp_cannon(-10, 240),
+            "Barracks_2": structure("structures/barracks", 16, 265),
+            "Cannon_3": camp_cannon(-14, 285)}}},
     },
 }
 
