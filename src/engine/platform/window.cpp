@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <GLES3/gl3.h>
+
 #include <atomic>
 
 #include "engine/base/log.h"
@@ -31,38 +33,31 @@ namespace {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 // A window can be destroyed from outside (a window manager's close or
-// xdotool windowclose) before the game has heard of it. A request that names
-// it then fails, and X's default handler ends the process on the spot,
-// before the game has saved. Errors about our own window are taken here
-// instead: they mean it is gone, so the game quits as on a close. Errors
-// about anything else still go to the handler that was there before. The
-// window's DestroyNotify says the same, and is watched for too, as the
-// drawing itself sends no request that could fail.
+// xdotool windowclose) before the game has heard of it. The next swap then
+// fails on a window that is gone, and X's default handler ends the process
+// on the spot, before the game has saved. Errors about our own window are
+// taken here instead: they mean it is gone, so the game quits as on a close.
+// Errors about anything else still go to the handler that was there before.
 using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+using XGetGeometryFn = Status (*)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                                  unsigned*);
 std::atomic<unsigned long> g_XWindow{0};
 std::atomic<bool> g_XWindowGone{false};
 XErrorHandlerFn g_PreviousXHandler = nullptr;
-
-void MarkXWindowGone() {
-    if (!g_XWindowGone.exchange(true)) lifecycle::NoteWindowLost();
-}
+XGetGeometryFn g_XGetGeometry = nullptr;
+int (*g_XGrabServer)(Display*) = nullptr;
+int (*g_XUngrabServer)(Display*) = nullptr;
+int (*g_XFlush)(Display*) = nullptr;
+Display* g_XDisplay = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
     const unsigned long ours = g_XWindow.load();
     if (ours != 0 && error->resourceid == ours) {
         // Only flags here: no X request may be made inside the handler.
-        MarkXWindowGone();
+        if (!g_XWindowGone.exchange(true)) lifecycle::NoteWindowLost();
         return 0;
     }
     return g_PreviousXHandler ? g_PreviousXHandler(display, error) : 0;
-}
-
-// Sees every X event as SDL queues it, on the main thread.
-int OnSdlEvent(void*, SDL_Event* event) {
-    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
-    const XEvent& x = event->syswm.msg->msg.x11.event;
-    if (x.type == DestroyNotify && x.xdestroywindow.window == g_XWindow.load()) MarkXWindowGone();
-    return 0;
 }
 
 // SDL loads the X library itself, so its handler setter is looked up there
@@ -73,21 +68,58 @@ void WatchXWindow(SDL_Window* window) {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     g_XWindowGone = false;
     g_XWindow = static_cast<unsigned long>(info.info.x11.window);
+    g_XDisplay = info.info.x11.display;
     static bool installed = false;
     if (installed) return;
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    SDL_AddEventWatch(OnSdlEvent, nullptr);
     void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!x11) return;
     auto setHandler = reinterpret_cast<XErrorHandlerFn (*)(XErrorHandlerFn)>(dlsym(x11, "XSetErrorHandler"));
     if (!setHandler) return;
+    g_XGetGeometry = reinterpret_cast<XGetGeometryFn>(dlsym(x11, "XGetGeometry"));
+    g_XGrabServer = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XGrabServer"));
+    g_XUngrabServer = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XUngrabServer"));
+    g_XFlush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
     g_PreviousXHandler = setHandler(OnXError);
     installed = true;
 }
 bool XWindowGone() { return g_XWindowGone.load(); }
+
+// The GL driver asks X for the window's size on the first drawing after each
+// swap, and when the window is gone it goes on with a size it never got: it
+// then draws into buffers of a random size, and crashes in its drawing
+// threads or corrupts the heap. So before each frame the window is looked up
+// here, and the driver is made to take its size at once (an empty clear does
+// that), both while the server is held, so that the window cannot go in
+// between. If it is gone the error handler flags it and nothing is drawn.
+bool XWindowThere() {
+    if (XWindowGone()) return false;
+    if (!g_XGetGeometry || !g_XGrabServer || !g_XUngrabServer || !g_XFlush || !g_XDisplay || g_XWindow.load() == 0)
+        return true;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    g_XGrabServer(g_XDisplay);
+    if (g_XGetGeometry(g_XDisplay, g_XWindow.load(), &root, &x, &y, &width, &height, &border, &depth) == 0) {
+        if (!g_XWindowGone.exchange(true)) lifecycle::NoteWindowLost();
+    } else {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        if (bound != 0) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClear(0);
+        if (bound != 0) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+    g_XUngrabServer(g_XDisplay);
+    g_XFlush(g_XDisplay);
+    return !XWindowGone();
+}
 #else
 void WatchXWindow(SDL_Window*) {}
 bool XWindowGone() { return false; }
+bool XWindowThere() { return true; }
 #endif
 
 void RequestGlEs3() {
@@ -110,16 +142,6 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowSettings& settings) {
     Close();
-    // On X the context is made through EGL rather than GLX. Both software
-    // drivers ask X for the window's size before the first drawing after
-    // each swap. When the window was destroyed from outside in between, the
-    // GLX one goes on with a size it never got and corrupts the heap; the
-    // EGL one checks the answer, and its drawing and swaps to a window that
-    // is gone come to nothing. So no frame needs to look the window up (a
-    // round trip with the server held) before it draws: the game hears of
-    // the window's end from X's events and errors, and quits. SDL reads the
-    // choice as the video starts.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::Error(
             "Cannot open a window: no display could be used ({}). Set SDL_VIDEODRIVER=offscreen to run without one.",
@@ -179,7 +201,7 @@ void Window::Close() {
 
 bool Window::IsOpen() const { return m_State->window != nullptr; }
 
-bool Window::CanDraw() const { return m_State->window != nullptr && !XWindowGone(); }
+bool Window::CanDraw() const { return m_State->window != nullptr && XWindowThere(); }
 
 void Window::Swap() {
     if (m_State->window && !XWindowGone()) SDL_GL_SwapWindow(m_State->window);
