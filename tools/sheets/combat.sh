@@ -43,7 +43,7 @@ bullets() {  # mission $2 (the tower boss) with a special bullet taken from the 
         "wait 3; press $1; wait 4; fight ${3:-4}"
 }
 
-run grenades - 40 "$(launcher 0.5); fight 16"
+run grenades - 40 "$(launcher 0.5); fight 30"
 run bombing - 49 "$(launcher 0.85); fight 30"
 run electric ab_android_special_bullets 30 "$(bullets ELECTRIC)"
 run explosive ab_android_special_bullets 7 "$(bullets EXPLOSIVE)"
@@ -62,26 +62,30 @@ run street ab_slowmo_and_destruction 14 "mission 1; fight 2"
 clock=2027-01-08T22:13:00Z run burning ab_android_special_bullets 25 "$(bullets FIRE)"
 
 cells=(
-    "grenades-38:grenade launcher: a throw" "grenades-39:the grenades in flight"
-    "bombing-07:bombing run: the flare" "bombing-19:the bomber passes, its bombs fall"
-    "grenades-34:a pickup under fire" "grenades-36:the pickup collected"
-    "debris-24:a barricade breaks apart" "street-13:cover on the road breaks"
-    "electric-13:electric bullets" "explosive-05:explosive bullets"
-    "explosive-06:a tower deck blows up" "electric-22:the decks come apart"
-    "rifleman-12:rifleman, the drone top right" "antiair-05:anti-air gunner's rocket"
-    "demolition-16:demolition man's grenade"
+    "grenades-24:grenade launcher: a throw" "grenades-25:the grenades in flight"
+    "bombing-24:bombing run: the flare" "bombing-37:the bomber passes, its bombs fall"
+    "grenades-08:a pickup under fire" "grenades-09:the pickup collected"
+    "debris-24:a barricade breaks apart"
+    "electric-13:electric bullets" "explosive-02:explosive bullets"
+    "explosive-03:a tower deck blows up" "electric-11:the decks come apart"
+    "rifleman-12:rifleman, the drone top right" "antiair-04:anti-air gunner's rocket"
+    "demolition-15:demolition man's grenade"
 )
 args=()
 for cell in "${cells[@]}"; do args+=(-label "${cell#*:}" "$shots/${cell%%:*}.png"); done
-sheet_row "$shots/sheet.png" '#0E1626' 8x 300x650+3+3 "${args[@]}" -fill white -pointsize 20
-# Close-ups: the middle of the view, cropped from the phone-sized frames.
+sheet_row "$shots/sheet.png" '#0E1626' 7x 300x650+3+3 "${args[@]}" -fill white -pointsize 20
+# Close-ups: the middle of the view, cropped from the phone-sized frames
+# (the road's barricade stands right of the middle).
 closeups=(
     "ice-03:ice bullets and frost" "fire-03:fire bullets: a soldier burns" "fast-06:fast bullets"
     "burning-06:fire bullets set a deck alight" "burning-24:the deck burns" "burning-25:and blows up"
+    "street-13:a barricade on the road breaks"
 )
+declare -A crops=([street-13]=300x300+240+420)
 args=()
 for cell in "${closeups[@]}"; do
-    convert "$shots/${cell%%:*}.png" -crop 300x300+120+420 +repage "$shots/${cell%%:*}-close.png"
+    convert "$shots/${cell%%:*}.png" -crop "${crops[${cell%%:*}]:-300x300+120+420}" +repage \
+        "$shots/${cell%%:*}-close.png"
     args+=(-label "${cell#*:}" "$shots/${cell%%:*}-close.png")
 done
 sheet_row "$shots/closeups.png" '#0E1626' 7x 300x300+3+3 "${args[@]}" -fill white -pointsize 20
