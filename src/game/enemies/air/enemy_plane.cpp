@@ -50,7 +50,7 @@ void cEnemyPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target
     GetTransform().SetPosition(position);
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetKinematic(false);
-    m_Speed = m_SpeedCurve.Evaluate(Enemies::DifficultyLevel());
+    m_Speed = m_SpeedCurve.Evaluate(enemies::DifficultyLevel());
     m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
     m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_Velocity = engine::Vec3(0);
@@ -65,7 +65,7 @@ void cEnemyPlane::OnStep() {
     if (m_Dead) return;
     float dt = engine::Time::Delta();
     engine::Vec3 position = GetTransform().Position();
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     float swoopHeight = float(m_SwoopHeight);
     if (Flight::SwoopStarts(position, m_TargetPosition, swoopHeight, float(m_SwoopDistance))) {
         m_TargetPosition.y = swoopHeight;
@@ -105,12 +105,12 @@ float cEnemyPlane::DamageFactor() const {
 
 void cEnemyPlane::Hit(int damage, bool, bool playerInflicted) {
     if (m_Dead) return;
-    Enemies::PlayerHitFeedback(playerInflicted);
+    enemies::PlayerHitFeedback(playerInflicted);
     combat::PlaySound2D(Sound::DRONE_HIT);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(int(std::trunc(float(damage) * DamageFactor())));
     if (!m_Dead)
         StartHitPulse();
-    else if (Enemies::SlowmoAndDestruction())
+    else if (enemies::SlowmoAndDestruction())
         StartDeathFlash();
 }
 
@@ -125,6 +125,6 @@ void cEnemyPlane::Death() {
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, position, kExplosionScale);
     combat::PlaySound2D(Sound::EXPLOSION_PLANE);
-    Enemies::MaybeShowScrap(position + kScrapOffset);
-    Enemies::MaybeShowPlus1();
+    enemies::MaybeShowScrap(position + kScrapOffset);
+    enemies::MaybeShowPlus1();
 }

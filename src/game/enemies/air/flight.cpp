@@ -95,12 +95,12 @@ float FireGun(cWeapon* gun, const engine::Vec3& aim, int damage, const engine::V
 }
 
 engine::Vec3 AcrossPlayer(float x) {
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     return {x, player.y, player.z};
 }
 
 void FireVolley(const std::vector<engine::Ref<cWeapon>>& launchers, float accuracy, int damage, bool signFirst) {
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     for (const auto& ref : launchers) {
         cWeapon* launcher = ref.Get();
         if (!launcher) continue;
@@ -121,7 +121,7 @@ void FireVolley(const std::vector<engine::Ref<cWeapon>>& launchers, float accura
 }
 
 bool SwoopStarts(const engine::Vec3& position, const engine::Vec3& target, float swoopHeight, float distance) {
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     return target.y != swoopHeight &&
            engine::math::Distance(engine::math::Flattened(player), engine::math::Flattened(position)) <= distance;
 }

@@ -117,7 +117,7 @@ void cBossHelicopter::OnStep() {
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
     if (engine::Transform* holder = m_MeshHolder.Get())
         Flight::Tilt(*holder, m_Velocity, m_Speed, m_ShootingAttackSpeed, dt);
-    if (position.z < Enemies::PlayerPosition().z - kDespawnBehind) Despawn();
+    if (position.z < enemies::PlayerPosition().z - kDespawnBehind) Despawn();
 }
 
 void cBossHelicopter::StepIntro(float dt) {
@@ -146,7 +146,7 @@ void cBossHelicopter::StepShooting(float dt) {
         }
     }
     HoldDepth(dt);
-    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
+    Flight::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
 }
 
 void cBossHelicopter::HoldDepth(float dt) {
@@ -157,7 +157,7 @@ void cBossHelicopter::HoldDepth(float dt) {
 
 void cBossHelicopter::StepRockets(float dt) {
     engine::Vec3 position = GetTransform().Position();
-    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
+    Flight::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
     if (m_WaitTimer > 0) m_WaitTimer -= dt;
     if (m_WaitTimer > 0) return;
     FireVolley();
@@ -245,12 +245,12 @@ void cBossHelicopter::OnDeactivate() { m_SoundEngine.Stop(); }
 
 void cBossHelicopter::Hit(int damage, bool, bool playerInflicted) {
     if (!BossRevive::TakesHits(*this)) return;
-    Enemies::PlayerHitFeedback(playerInflicted);
+    enemies::PlayerHitFeedback(playerInflicted);
     combat::PlaySound2D(Sound::DRONE_HIT);
     if (m_Phase == eHelicopterPhase::INTRO) damage = int(std::trunc(float(damage) * m_HelicopterIntroDamageDampening));
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!IsAlive()) return;
-    Enemies::RefreshBossBar();
+    enemies::RefreshBossBar();
     StartHitPulse();
 }
 
@@ -260,7 +260,7 @@ void cBossHelicopter::Death() {
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
 
-    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
+    enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
     SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
@@ -268,6 +268,6 @@ void cBossHelicopter::Death() {
     combat::PlaySound2D(Sound::EXPLOSION_TANK);
 }
 
-void cBossHelicopter::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
+void cBossHelicopter::ShowElectricShockFX() { enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cBossHelicopter::GetDecal() { return m_Decal.Get(); }

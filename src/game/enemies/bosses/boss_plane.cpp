@@ -77,7 +77,7 @@ void cBossPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target)
 }
 
 void cBossPlane::StartPass(const engine::Vec3& start, const engine::Vec3& target) {
-    m_Speed = m_SpeedCurve.Evaluate(Enemies::DifficultyLevel());
+    m_Speed = m_SpeedCurve.Evaluate(enemies::DifficultyLevel());
     m_TargetPosition = {target.x, target.y, std::min(target.z, start.z - kTargetLead) - kOverrun};
     m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - start));
     m_Velocity = engine::Vec3(0);
@@ -147,7 +147,7 @@ void cBossPlane::Hit(int damage, bool, bool) {
         m_EnginesDestroyedCount = destroyed;
         m_Veering = true;
     }
-    Enemies::RefreshBossBar();
+    enemies::RefreshBossBar();
     if (!m_Engines.empty() && destroyed >= int(m_Engines.size()))
         if (cHP* hp = m_HP.Get()) hp->DecreaseHP(m_StartHP);
 }
@@ -220,5 +220,5 @@ void cBossPlane::SetReviveState(const std::vector<int>& reviveState) {
             m_EnginesDestroyedCount += 1;
         }
     }
-    Enemies::SetBossBar(GetEngineHPPercentage());
+    enemies::SetBossBar(GetEngineHPPercentage());
 }

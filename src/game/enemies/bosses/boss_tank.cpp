@@ -134,7 +134,7 @@ void cBossTank::OnStep() {
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
         Flight::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, dt);
     engine::Vec3 position = GetTransform().Position();
-    bool gone = m_Convoy ? position.x <= m_TargetPosition.x : position.z < Enemies::PlayerPosition().z - kDespawnBehind;
+    bool gone = m_Convoy ? position.x <= m_TargetPosition.x : position.z < enemies::PlayerPosition().z - kDespawnBehind;
     if (gone) Despawn();
 }
 
@@ -142,7 +142,7 @@ void cBossTank::OnFrame() {
     cEnemy::OnFrame();
     float dt = engine::Time::Delta();
     StepHitPulse(dt);
-    if (m_Dead || !Enemies::InGameplay()) return;
+    if (m_Dead || !enemies::InGameplay()) return;
     if (m_AttackingTarget) {
         FrameAttackTarget(dt);
     } else {
@@ -182,7 +182,7 @@ void cBossTank::ChooseAimPoint() {
         m_TurretAimPosition = target->Position();
         return;
     }
-    engine::Vec3 p = Enemies::PlayerPosition();
+    engine::Vec3 p = enemies::PlayerPosition();
     if (engine::random::Value() >= m_TurretAttackAccuracy) {
         float side = Vector2Extension::RandomValue(m_TankAimPositionX) * float(Core::RandomSign());
         float up = Vector2Extension::RandomValue(m_TankAimPositionY);
@@ -267,7 +267,7 @@ void cBossTank::OnTriggerEnter(engine::Collider& other) {
     m_AttackingTarget = trigger->GetTarget();
     m_Direction = engine::Vec3(0);
     m_Velocity = engine::Vec3(0);
-    m_TurretAimPosition = Enemies::PlayerPosition();
+    m_TurretAimPosition = enemies::PlayerPosition();
     m_AttackTimer = 1 / m_TurretFireRate.y;
 }
 
@@ -275,11 +275,11 @@ void cBossTank::OnDeactivate() { m_SoundEngine.Stop(); }
 
 void cBossTank::Hit(int damage, bool, bool playerInflicted) {
     if (!BossRevive::TakesHits(*this)) return;
-    Enemies::PlayerHitFeedback(playerInflicted);
+    enemies::PlayerHitFeedback(playerInflicted);
     combat::PlaySound2D(Sound::DRONE_HIT);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!IsAlive()) return;
-    Enemies::RefreshBossBar();
+    enemies::RefreshBossBar();
     StartHitPulse();
 }
 
@@ -315,6 +315,6 @@ void cBossTank::Death() {
     }
 }
 
-void cBossTank::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
+void cBossTank::ShowElectricShockFX() { enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cBossTank::GetDecal() { return m_Decal.Get(); }

@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "game/core/core.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/explosion_trigger.h"
 #include "game/player/combat/hp.h"

@@ -8,7 +8,7 @@
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
 #include "game/enemies/bosses/boss_watch_tower.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/enemies/outline_effect.h"
 #include "game/flow/level/level.h"
 #include "game/player/combat/attack_target_trigger.h"

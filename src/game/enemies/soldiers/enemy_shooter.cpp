@@ -10,7 +10,7 @@
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
 #include "game/core/settings/settings.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/enemies/outline_effect.h"
 #include "game/enemies/vehicles/enemy_troop_truck.h"
 #include "game/flow/waves/wave_manager.h"

@@ -12,7 +12,7 @@
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
 #include "game/core/random/vector_extensions.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/hp.h"
