@@ -199,7 +199,7 @@ void cEnemyHelicopter::StepRockets(float dt) {
     m_WaitTimer -= dt;
     if (m_WaitTimer > 0) return;
     Flight::FireVolley(m_Rockets, m_AppliedRocketAttackAccuracy, m_RocketsDamage, true);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
     m_WaitTimer = GetShootingWaitDuration();
     m_TargetPosition.y = m_TargetPosition.y == m_ShootingHeight.x ? m_ShootingHeight.y : m_ShootingHeight.x;
     m_Velocity.z = kVolleyPush;
@@ -267,7 +267,7 @@ void cEnemyHelicopter::Hit(int damage, bool, bool playerInflicted) {
         return;
     }
     enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    sfx::Play(Sound::DRONE_HIT);
     if (m_Phase == eHelicopterPhase::INTRO) damage = int(std::trunc(float(damage) * m_HelicopterIntroDamageDampening));
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (m_Dead) {
@@ -290,7 +290,7 @@ void cEnemyHelicopter::Death() {
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::HELICOPTER_EXPLOSION, position, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_TANK);
+    sfx::Play(Sound::EXPLOSION_TANK);
     enemies::MaybeShowScrap(position + kScrapOffset, false);
     enemies::MaybeShowPlus1();
 }

@@ -106,7 +106,7 @@ float cEnemyPlane::DamageFactor() const {
 void cEnemyPlane::Hit(int damage, bool, bool playerInflicted) {
     if (m_Dead) return;
     enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    sfx::Play(Sound::DRONE_HIT);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(int(std::trunc(float(damage) * DamageFactor())));
     if (!m_Dead)
         StartHitPulse();
@@ -124,7 +124,7 @@ void cEnemyPlane::Death() {
     if (engine::Transform* holder = m_MeshHolder.Get()) holder->GetObject().SetActive(false);
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, position, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_PLANE);
+    sfx::Play(Sound::EXPLOSION_PLANE);
     enemies::MaybeShowScrap(position + kScrapOffset);
     enemies::MaybeShowPlus1();
 }

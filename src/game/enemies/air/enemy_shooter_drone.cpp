@@ -234,7 +234,7 @@ float cEnemyShooterDrone::GetShooterWaitDuration() const {
 void cEnemyShooterDrone::Hit(int damage, bool, bool playerInflicted) {
     if (!m_Dead) {
         enemies::PlayerHitFeedback(playerInflicted);
-        combat::PlaySound2D(Sound::DRONE_HIT);
+        sfx::Play(Sound::DRONE_HIT);
         if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     }
     if (m_Dead) {
@@ -255,7 +255,7 @@ void cEnemyShooterDrone::Death() {
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::DRONE_EXPLOSION, position, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_DRONE);
+    sfx::Play(Sound::EXPLOSION_DRONE);
     enemies::MaybeShowScrap(position + kScrapOffset);
     enemies::MaybeShowPlus1();
 }

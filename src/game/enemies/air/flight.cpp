@@ -90,7 +90,7 @@ bool WaitThenTurnRun(float& wait, float dt, float x, const engine::Vec2& bounds,
 
 float FireGun(cWeapon* gun, const engine::Vec3& aim, int damage, const engine::Vec2& rate, float speedFactor) {
     if (gun) gun->Fire(aim, damage, speedFactor);
-    combat::PlaySound2D(cAudioManager::Sound::DRONE_FIRE);
+    sfx::Play(cAudioManager::Sound::DRONE_FIRE);
     return 1 / engine::random::Range(rate.x, rate.y);
 }
 

@@ -177,7 +177,7 @@ void cBossHelicopter::StepRockets(float dt) {
 
 void cBossHelicopter::FireVolley() {
     Flight::FireVolley(m_Rockets, m_RocketAttackAccuracy, m_RocketsDamage, false);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
     m_RocketsCounter += 1;
 }
 
@@ -246,7 +246,7 @@ void cBossHelicopter::OnDeactivate() { m_SoundEngine.Stop(); }
 void cBossHelicopter::Hit(int damage, bool, bool playerInflicted) {
     if (!BossRevive::TakesHits(*this)) return;
     enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    sfx::Play(Sound::DRONE_HIT);
     if (m_Phase == eHelicopterPhase::INTRO) damage = int(std::trunc(float(damage) * m_HelicopterIntroDamageDampening));
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!IsAlive()) return;
@@ -265,7 +265,7 @@ void cBossHelicopter::Death() {
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
     combat::ShowEffect(eObjectType::HELICOPTER_EXPLOSION, GetTransform().Position(), kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_TANK);
+    sfx::Play(Sound::EXPLOSION_TANK);
 }
 
 void cBossHelicopter::ShowElectricShockFX() { enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }

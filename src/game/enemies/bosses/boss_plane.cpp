@@ -172,7 +172,7 @@ void cBossPlane::Death() {
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, GetTransform().Position(), kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_PLANE);
+    sfx::Play(Sound::EXPLOSION_PLANE);
 }
 
 int cBossPlane::CountDestroyedEngines() const {

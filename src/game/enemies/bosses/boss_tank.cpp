@@ -174,7 +174,7 @@ void cBossTank::FrameAttackTarget(float dt) {
     if (m_TargetDamageCooldownTimer > 0 || !aligned) return;
     m_TargetDamageCooldownTimer = m_TargetDamageCooldownDuration;
     if (cWeapon* turret = m_TurretWeapon.Get()) turret->Fire(point + kUp1, m_DamageToTarget, 1);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
 }
 
 void cBossTank::ChooseAimPoint() {
@@ -214,7 +214,7 @@ void cBossTank::FrameRockets(float dt) {
     // A shell waits for the turret however long the timer has run out.
     if (m_AttackTimer > 0 || !aligned) return;
     if (cWeapon* turret = m_TurretWeapon.Get()) turret->Fire(m_TurretAimPosition, m_RocketDamage, 1);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
     m_TurretAttacksRemaining -= 1;
     if (m_TurretAttacksRemaining > 0) {
         m_AttackTimer = 1 / Vector2Extension::RandomValue(m_TurretFireRate);
@@ -276,7 +276,7 @@ void cBossTank::OnDeactivate() { m_SoundEngine.Stop(); }
 void cBossTank::Hit(int damage, bool, bool playerInflicted) {
     if (!BossRevive::TakesHits(*this)) return;
     enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    sfx::Play(Sound::DRONE_HIT);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!IsAlive()) return;
     enemies::RefreshBossBar();
@@ -306,7 +306,7 @@ void cBossTank::Death() {
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, position + kUp1, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_TANK);
+    sfx::Play(Sound::EXPLOSION_TANK);
     if (engine::Object* blast = combat::PopObject(eObjectType::EXPLOSION_TRIGGER)) {
         blast->GetTransform().SetPosition(engine::math::Flattened(position));
         blast->SetActive(true);

@@ -176,7 +176,7 @@ bool cFootSoldier::HasCollidingObstacle() const { return m_CollidingObstacle.Get
 void cFootSoldier::MeleeAttack() {
     if (m_AttackingTarget) {
         if (cPlayer* player = Core::Player.Get()) player->Hit(m_DamageToTarget, this);
-        combat::PlaySound2D(cAudioManager::Sound::ENEMY_ATTACK);
+        sfx::Play(cAudioManager::Sound::ENEMY_ATTACK);
     } else if (cObstacle* obstacle = m_CollidingObstacle.Get()) {
         obstacle->Hit(m_DamageToObstacle, false, false);
     }

@@ -58,10 +58,10 @@ void cSoldierEnemy::TakeHit(int damage, bool headshot, bool playerInflicted) {
             if (cLevel* level = Core::Level.Get()) level->RegisterHeadshot();
             engine::haptics::Play(enemies::SlowmoAndDestruction() ? Pattern::Success : Pattern::HeavyImpact);
         }
-        combat::PlaySound2D(cAudioManager::Sound::HEADSHOT);
+        sfx::Play(cAudioManager::Sound::HEADSHOT);
         damage = int(std::trunc(float(damage) * HeadshotMultiplier()));
     } else {
-        combat::PlaySound2D(HitSound());
+        sfx::Play(HitSound());
         if (playerInflicted)
             engine::haptics::Play(enemies::SlowmoAndDestruction() ? Pattern::HeavyImpact : Pattern::MediumImpact);
     }
@@ -93,7 +93,7 @@ void cSoldierEnemy::ShowDeathEffects() {
     if (enemies::SlowmoAndDestruction()) {
         if (!killShotRunning)
             combat::ShowEffect(eObjectType::ENEMY_DEATH_FX, GetTransform().Position(), kDeathBurstScale);
-        if (DeathBurstSound()) combat::PlaySound2D(cAudioManager::Sound::ENEMY_DEATH);
+        if (DeathBurstSound()) sfx::Play(cAudioManager::Sound::ENEMY_DEATH);
         enemies::MaybeShowPlus1();
     }
     m_IceTimer = 0;

@@ -142,7 +142,7 @@ void cEnemyTank::ShellTarget(float dt) {
     if (m_TargetDamageCooldownTimer > 0 || !aligned) return;
     m_TargetDamageCooldownTimer = m_TargetDamageCooldownDuration;
     m_Weapon->Fire(aim + engine::Vec3(0, 1, 0), m_DamageToTarget, 1);
-    combat::PlaySound2D(cAudioManager::Sound::TANK_FIRE);
+    sfx::Play(cAudioManager::Sound::TANK_FIRE);
 }
 
 void cEnemyTank::ShellPlayer(float dt) {
@@ -153,7 +153,7 @@ void cEnemyTank::ShellPlayer(float dt) {
         m_Weapon->Fire(m_TankAimPosition, m_Damage, 1);
         bool miss = engine::random::Value() >= m_AppliedAttackAccuracy;
         m_TankAimPosition = miss ? MissedAim() : enemies::PlayerPosition();
-        combat::PlaySound2D(cAudioManager::Sound::TANK_FIRE);
+        sfx::Play(cAudioManager::Sound::TANK_FIRE);
     }
     m_AttackTimer = 1 / Vector2Extension::RandomValue(m_AppliedFireRate);
 }

@@ -117,7 +117,7 @@ void cGroundVehicle::Hit(int damage, bool, bool playerInflicted) {
     if (m_InPool) return;  // a late blast or chain hop finds it back in its pool
     if (!m_Dead) {
         enemies::PlayerHitFeedback(playerInflicted);
-        combat::PlaySound2D(cAudioManager::Sound::DRONE_HIT);
+        sfx::Play(cAudioManager::Sound::DRONE_HIT);
     }
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!m_Dead) StartHitPulse();
@@ -160,7 +160,7 @@ void cGroundVehicle::Wreck(const engine::Vec3& scrapOffset) {
 
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, position + engine::Vec3(0, 1, 0), kFireballScale);
-    combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_TANK);
+    sfx::Play(cAudioManager::Sound::EXPLOSION_TANK);
     enemies::SpawnBlast(engine::math::Flattened(position), m_ExplosionSize, m_ExplosionDamage);
     enemies::MaybeShowScrap(position + scrapOffset, false);
     enemies::MaybeShowPlus1();
