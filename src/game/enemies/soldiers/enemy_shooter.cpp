@@ -168,15 +168,7 @@ void cEnemyShooter::Unregister() {
 void cEnemyShooter::Death() {
     cEnemy::Death();
     Unregister();
-    if (IsAlive() || m_Despawned) return;
-    if (auto* collider = m_Collider.Get()) collider->SetEnabled(false);
-    if (auto* body = m_Rigidbody.Get()) body->SetKinematic(true);
-    if (engine::Animator* animator = Animator()) {
-        animator->SetFloat("DeathType", float(engine::random::Range(0, 3)) * 0.5f);
-        animator->SetBool("Dead", true);
-    }
-    ShowDeathEffects();
-    EnableOutline(false);
+    if (FallDead()) EnableOutline(false);
 }
 
 void cEnemyShooter::LeaveTruck() {

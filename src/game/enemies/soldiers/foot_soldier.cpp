@@ -204,7 +204,11 @@ void cFootSoldier::OnCollisionEnter(const engine::Collision& collision) {
 
 void cFootSoldier::Death() {
     cEnemy::Death();
-    if (IsAlive() || m_Despawned) return;
+    FallDead();
+}
+
+bool cFootSoldier::FallDead() {
+    if (IsAlive() || m_Despawned) return false;
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(false);
     if (auto* body = m_Rigidbody.Get()) body->SetKinematic(true);
     if (engine::Animator* animator = Animator()) {
@@ -212,4 +216,5 @@ void cFootSoldier::Death() {
         animator->SetBool("Dead", true);
     }
     ShowDeathEffects();
+    return true;
 }
