@@ -100,6 +100,12 @@ engine::Vec3 NormalisedOrZero(const engine::Vec3& v) {
     return length <= 1e-5f ? engine::Vec3(0) : v / length;
 }
 
+void Face(engine::Transform& transform, engine::Quat& rotation, const engine::Vec3& facing, float degreesPerSecond,
+          float dt) {
+    rotation = engine::math::RotateTowards(rotation, engine::math::LookRotation(facing), degreesPerSecond * dt);
+    transform.SetRotation(rotation);
+}
+
 engine::Vec3 AimedOff(const engine::Vec3& aim, const engine::Vec2& xRange, const engine::Vec2& yRange) {
     float side = float(Core::RandomSign());
     return aim + engine::Vec3(side * Vector2Extension::RandomValue(xRange), Vector2Extension::RandomValue(yRange), 0);

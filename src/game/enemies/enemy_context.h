@@ -44,6 +44,10 @@ cPlayerWeapon* StageWeapon();
 // The time a timer runs down this frame: slowed while the enemy is frozen.
 float TimerStep(float dt, bool frozen);
 engine::Vec3 NormalisedOrZero(const engine::Vec3& v);
+// Turns `rotation` toward looking along `facing`, by at most
+// degreesPerSecond x dt, and puts it on the transform.
+void Face(engine::Transform& transform, engine::Quat& rotation, const engine::Vec3& facing, float degreesPerSecond,
+          float dt);
 // An aim moved off its point: sideways by a draw in xRange to a random side,
 // and up by a draw in yRange.
 engine::Vec3 AimedOff(const engine::Vec3& aim, const engine::Vec2& xRange, const engine::Vec2& yRange);

@@ -123,7 +123,7 @@ void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& t
             air ? cHoveringFireFromFront::kNoFloor : kBaseAssaultFloor);
     }
 
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(target - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(target - position));
     m_FaceForward = false;
     m_Rotation = engine::math::LookRotation(m_Direction);
     GetTransform().SetRotation(m_Rotation);
@@ -168,10 +168,10 @@ void cEnemyHelicopter::StepIntro(float dt) {
         m_Phase = eHelicopterPhase::SHOOTING;
         m_TargetPosition.x = engine::random::Value() > 0.5f ? m_ArenaBounds.x : m_ArenaBounds.y;
         m_TargetPosition.z = position.z;
-        m_Direction = Flight::UnitOrZero(m_TargetPosition - position);
+        m_Direction = enemies::NormalisedOrZero(m_TargetPosition - position);
     }
     m_Velocity = Flight::IntroVelocity(m_Direction, m_Speed, m_Rigidbody.Get());
-    Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
 }
 
 void cEnemyHelicopter::StepShooting(float dt) {
@@ -179,7 +179,7 @@ void cEnemyHelicopter::StepShooting(float dt) {
     if ((m_Direction.z == 0 && m_Direction.x > 0 && position.x >= m_TargetPosition.x) ||
         (m_Direction.x < 0 && position.x <= m_TargetPosition.x)) {
         m_Direction.x = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
         m_WaitTimer = GetRocketsWaitDuration();
         m_Attacking = false;
         m_Phase = eHelicopterPhase::ROCKETS;
@@ -191,7 +191,7 @@ void cEnemyHelicopter::StepShooting(float dt) {
     m_Velocity.y = body ? body->Velocity().y : 0;
     m_Velocity.z =
         Flight::HoldDepth(body, position.z, m_TargetPosition.z, m_ShootingAttackSpeed, kDepthAcceleration, dt);
-    Flight::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
 }
 
 void cEnemyHelicopter::StepRockets(float dt) {

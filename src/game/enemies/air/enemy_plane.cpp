@@ -52,7 +52,7 @@ void cEnemyPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetKinematic(false);
     m_Speed = m_SpeedCurve.Evaluate(enemies::DifficultyLevel());
     m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -73,7 +73,7 @@ void cEnemyPlane::OnStep() {
         m_Attacking = true;
     }
 
-    Flight::EaseToward(m_Direction, Flight::UnitOrZero(m_TargetPosition - position), dt);
+    Flight::EaseToward(m_Direction, enemies::NormalisedOrZero(m_TargetPosition - position), dt);
     float speed = m_TargetPosition.y == swoopHeight ? m_SwoopSpeed : m_Speed;
     m_Velocity.x = m_Direction.x * speed;
     m_Velocity.z = speed * m_Direction.z;
@@ -81,7 +81,7 @@ void cEnemyPlane::OnStep() {
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
 
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
     if (position.z < player.z - kDespawnBehind) Despawn();
 }
 

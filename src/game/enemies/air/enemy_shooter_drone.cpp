@@ -124,7 +124,7 @@ void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3&
     bool leftHalf = Flight::Progress(m_ArenaBounds.x, m_ArenaBounds.y, position.x) <= 0.5f;
     m_TargetPosition.x = leftHalf ? m_ArenaBounds.x : m_ArenaBounds.y;
     m_TargetPosition.y = target.y + Vector2Extension::RandomValue(m_ShooterDroneHeightOffset);
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_FaceForward = false;
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -168,14 +168,14 @@ void cEnemyShooterDrone::StepStrafe(float dt) {
     if ((m_Direction.z > 0 && position.z >= m_TargetPosition.z) ||
         (m_Direction.z < 0 && position.z <= m_TargetPosition.z)) {
         m_Direction.z = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
     }
     // The leftward test does not wait for the depth: a drone coming in
     // leftward stops at the left bound wherever it is.
     if ((m_Direction.z == 0 && m_Direction.x > 0 && position.x >= m_TargetPosition.x) ||
         (m_Direction.x < 0 && position.x <= m_TargetPosition.x)) {
         m_Direction.x = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
         if (m_FaceForward) {
             m_WaitTimer = GetShooterWaitDuration();
         } else {
@@ -198,7 +198,7 @@ void cEnemyShooterDrone::StepStrafe(float dt) {
     if (body) body->SetVelocity(m_Velocity);
 
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
     if (engine::Transform* holder = m_MeshHolder.Get())
         Flight::Tilt(*holder, m_Velocity, m_Speed, m_ShooterAttackSpeed, dt);
     if (position.z < enemies::PlayerPosition().z - kDespawnBehind) Despawn();

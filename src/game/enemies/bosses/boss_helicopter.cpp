@@ -83,7 +83,7 @@ void cBossHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& ta
     m_Velocity = engine::Vec3(0);
     m_WaitTimer = 0;
     m_TargetPosition = target;
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(target - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(target - position));
     m_FaceForward = false;
     m_Rotation = engine::math::LookRotation(m_Direction);
     GetTransform().SetRotation(m_Rotation);
@@ -126,7 +126,7 @@ void cBossHelicopter::StepIntro(float dt) {
         m_WaitTimer = Vector2Extension::RandomValue(m_RocketsWaitDuration);
     }
     m_Velocity = Flight::IntroVelocity(m_Direction, m_Speed, m_Rigidbody.Get());
-    Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
 }
 
 void cBossHelicopter::StepShooting(float dt) {
@@ -134,7 +134,7 @@ void cBossHelicopter::StepShooting(float dt) {
     if ((m_WaitTimer <= 0 && m_Direction.z == 0 && m_Direction.x > 0 && position.x >= m_TargetPosition.x) ||
         (m_Direction.x < 0 && position.x <= m_TargetPosition.x)) {
         m_Direction.x = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
         m_Attacking = false;
         m_Phase = eHelicopterPhase::ROCKETS;
         m_WaitTimer = Vector2Extension::RandomValue(m_RocketsWaitDuration);
@@ -146,7 +146,7 @@ void cBossHelicopter::StepShooting(float dt) {
         }
     }
     HoldDepth(dt);
-    Flight::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
 }
 
 void cBossHelicopter::HoldDepth(float dt) {
@@ -157,7 +157,7 @@ void cBossHelicopter::HoldDepth(float dt) {
 
 void cBossHelicopter::StepRockets(float dt) {
     engine::Vec3 position = GetTransform().Position();
-    Flight::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
     if (m_WaitTimer > 0) m_WaitTimer -= dt;
     if (m_WaitTimer > 0) return;
     FireVolley();
@@ -192,7 +192,7 @@ void cBossHelicopter::StartMachineGun() {
 void cBossHelicopter::StepMachineGun(float dt) {
     m_Direction.x = GetTransform().Position().x <= 0 ? 1.0f : -1.0f;
     HoldDepth(dt);
-    Flight::Face(GetTransform(), m_Rotation, kLeft, kMachineGunTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, kLeft, kMachineGunTurnRate, dt);
 }
 
 void cBossHelicopter::EndMachineGun() {

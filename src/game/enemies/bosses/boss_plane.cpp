@@ -79,7 +79,7 @@ void cBossPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target)
 void cBossPlane::StartPass(const engine::Vec3& start, const engine::Vec3& target) {
     m_Speed = m_SpeedCurve.Evaluate(enemies::DifficultyLevel());
     m_TargetPosition = {target.x, target.y, std::min(target.z, start.z - kTargetLead) - kOverrun};
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - start));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - start));
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -102,7 +102,7 @@ void cBossPlane::OnStep() {
         m_Attacking = true;
     }
 
-    engine::Vec3 toTarget = Flight::UnitOrZero(m_TargetPosition - position);
+    engine::Vec3 toTarget = enemies::NormalisedOrZero(m_TargetPosition - position);
     if (m_Veering)
         Flight::EaseToward(m_Direction, kVeerHeading, kVeerTurn * dt);
     else
@@ -119,7 +119,7 @@ void cBossPlane::OnStep() {
     }
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
 }
 
 void cBossPlane::OnFrame() {

@@ -14,7 +14,6 @@
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
 #include "game/core/random/vector_extensions.h"
-#include "game/enemies/air/flight.h"
 #include "game/enemies/bosses/boss_revive.h"
 #include "game/enemies/bosses/enemy_gunner.h"
 #include "game/enemies/enemy_context.h"
@@ -95,7 +94,7 @@ void cBossTank::Spawn(const engine::Vec3& position, const engine::Vec3& target) 
     }
     m_Speed = m_SpeedCurve.Evaluate(0);
     m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -132,7 +131,7 @@ void cBossTank::OnStep() {
     }
     if (body) body->SetVelocity(m_Velocity);
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, dt);
     engine::Vec3 position = GetTransform().Position();
     bool gone = m_Convoy ? position.x <= m_TargetPosition.x : position.z < enemies::PlayerPosition().z - kDespawnBehind;
     if (gone) Despawn();
@@ -160,7 +159,7 @@ bool cBossTank::TurnTurret(const engine::Vec3& point, float dt) {
     engine::Transform& transform = turret->GetTransform();
     engine::Vec3 flat = engine::math::Flattened(point - transform.Position());
     engine::Quat wanted = engine::math::LookRotation(flat);
-    transform.SetRotation(Flight::TurnToward(transform.Rotation(), wanted, m_TurretTurnSpeed, dt));
+    transform.SetRotation(engine::math::RotateTowards(transform.Rotation(), wanted, m_TurretTurnSpeed * dt));
     // A signed dot: a turret the long way round is not aligned.
     return glm::dot(transform.Rotation(), wanted) > kAligned;
 }

@@ -127,10 +127,7 @@ bool cEnemyTank::TurnTurret(const engine::Vec3& aim, float dt) {
     engine::Vec3 toAim = engine::math::Flattened(aim) - engine::math::Flattened(turret.Position());
     engine::Quat wanted = engine::math::LookRotation(toAim);
     engine::Quat current = turret.Rotation();
-    if (std::abs(glm::dot(current, wanted)) > kAligned)
-        current = wanted;
-    else
-        current = engine::math::RotateTowards(current, wanted, m_TurretTurnSpeed * dt);
+    current = engine::math::RotateTowards(current, wanted, m_TurretTurnSpeed * dt);
     turret.SetRotation(current);
     return glm::dot(current, wanted) > kAligned;
 }

@@ -81,12 +81,7 @@ void cGroundVehicle::SetDirectionToward(const engine::Vec3& from, const engine::
 
 void cGroundVehicle::TurnTowardHeading(float step) {
     if (glm::dot(m_Direction, m_Direction) < 1e-10f) return;
-    engine::Quat wanted = engine::math::LookRotation(m_Direction);
-    if (std::abs(glm::dot(m_Rotation, wanted)) > 0.999999f)
-        m_Rotation = wanted;
-    else
-        m_Rotation = engine::math::RotateTowards(m_Rotation, wanted, kTurnRate * step);
-    GetTransform().SetRotation(m_Rotation);
+    enemies::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, step);
 }
 
 bool cGroundVehicle::PastDespawnLine() const {
