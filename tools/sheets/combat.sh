@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draws docs/pictures/combat_effects.jpg: the launchers, special bullets,
-# crew and drone, the tower boss coming apart, a pickup shot down and a
-# barricade broken by gunfire, each played into by the bot from a mission as
-# a player reaches it. Every run
+# crew and drone, the tower boss coming apart, a pickup shot down and
+# barricades broken by gunfire, in a base and on a road, each played into
+# by the bot from a mission as a player reaches it. Every run
 # takes a frame each half second and keeps the ones named below; the second
 # row adds close-ups of the middle of the view, where a phone's screen shows
 # the ice, fire and fast bullets at work, and a tower deck set alight by fire
@@ -57,13 +57,15 @@ clock=2027-01-08T22:13:00Z run fire ab_android_special_bullets 3 "$(bullets FIRE
 clock=2027-01-08T22:13:00Z run fast ab_android_special_bullets 6 "$(bullets FAST 50 3)"
 # Under the destruction rules a base's barricades and barrels break apart.
 run debris ab_slowmo_and_destruction 48 "mission 18; fight 2"
+# And so does the cover on an ordinary stage's road, in the second mission.
+run street ab_slowmo_and_destruction 14 "mission 1; fight 2"
 clock=2027-01-08T22:13:00Z run burning ab_android_special_bullets 25 "$(bullets FIRE)"
 
 cells=(
     "grenades-38:grenade launcher: a throw" "grenades-39:the grenades in flight"
     "bombing-07:bombing run: the flare" "bombing-19:the bomber passes, its bombs fall"
     "grenades-34:a pickup under fire" "grenades-36:the pickup collected"
-    "debris-24:a barricade breaks apart"
+    "debris-24:a barricade breaks apart" "street-13:cover on the road breaks"
     "electric-13:electric bullets" "explosive-05:explosive bullets"
     "explosive-06:a tower deck blows up" "electric-22:the decks come apart"
     "rifleman-12:rifleman, the drone top right" "antiair-05:anti-air gunner's rocket"
@@ -71,7 +73,7 @@ cells=(
 )
 args=()
 for cell in "${cells[@]}"; do args+=(-label "${cell#*:}" "$shots/${cell%%:*}.png"); done
-sheet_row "$shots/sheet.png" '#0E1626' 7x 300x650+3+3 "${args[@]}" -fill white -pointsize 20
+sheet_row "$shots/sheet.png" '#0E1626' 8x 300x650+3+3 "${args[@]}" -fill white -pointsize 20
 # Close-ups: the middle of the view, cropped from the phone-sized frames.
 closeups=(
     "ice-03:ice bullets and frost" "fire-03:fire bullets: a soldier burns" "fast-06:fast bullets"

@@ -11,7 +11,9 @@ a new dressing; a new layout serves every zone.
     tools/stages/make_stage_scenes.py --check   fail when a written scene is stale
 
 It also writes the level manager's list of stages, so that every scene it
-makes can be drawn and none that is gone stays listed.
+makes can be drawn and none that is gone stays listed, and the obstacle
+sets of every zone (content/templates/obstacles/sets/, with each zone's own
+cover in obstacles/zones/).
 """
 
 import json
@@ -186,15 +188,197 @@ def sky_group(weight=1):
         "Sky_Far": spawn((0, 0, 420), ["PLANE"], (0, 0, -420), target_size=(0, 0.5, 0), area=(20, 0))}}
 
 
-# Obstacle sets across the lane: plain ones stand, the destructible ones
-# go down to the player's fire.
-OBSTACLE_SETS = ["obstacles/sets/blocks_left", "obstacles/sets/blocks_right", "obstacles/sets/wall_centre"]
-OBSTACLE_SETS_DESTRUCTIBLE = ["obstacles/sets/barricades", "obstacles/sets/barrels"]
-ON_FOOT_STAGE = {"m_ObstacleSets": OBSTACLE_SETS, "m_ObstacleSets_DestructibleAB": OBSTACLE_SETS_DESTRUCTIBLE}
-
 for _layout in LAYOUTS.values():
     _layout["groups"] = _layout["groups"] + [road_group(), sky_group()]
     _layout["specials"] = SPECIALS
+
+
+# Obstacle sets: cover on both sides of the lane, a few steps ahead of where
+# the enemies stop, that they run round, hack down or (under the destruction
+# rules) that the player's fire wears down. A set never stands on the run
+# from one stage to the next (|x| < RUN_HALF_WIDTH), on a spawn area or a
+# target area, nor on a dressing prop; stage_obstacles() refuses a layout
+# where one would. Every piece stands on the ground (y = 0).
+OBSTACLES = ROOT / "content" / "templates" / "obstacles"
+RUN_HALF_WIDTH = 3.0
+
+# Footprints of the obstacle pieces: collider centre and size in the
+# piece's own frame (the templates' colliders are these).
+GENERIC_PIECES = {
+    "block": ("obstacles/concrete_block", (0, 1.0, 0), (3.04, 2.0, 2.04)),
+    "barricade": ("obstacles/barricade", (0, 1.3, -0.19), (5.02, 2.6, 0.62)),
+    "barrels": ("obstacles/barrels", (0, 0.8, 0.5), (2.26, 1.6, 2.06)),
+}
+
+# Each zone's own cover, which bullets never break: (prop, impact, collider centre, size),
+# measured from the prop's model.
+ZONE_COVER = {
+    "Sand": ("sandbags", "IMPACT_GROUND_FX", (0, 0.37, 0), (4.4, 0.74, 0.6)),
+    "Snow": ("log_pile", "IMPACT_WOOD_FX", (0, 1.08, 0), (2.86, 2.15, 3.5)),
+    "Jungle": ("log", "IMPACT_WOOD_FX", (0, 0.9, -0.03), (6.0, 1.8, 1.05)),
+    "Urban": ("barrier", "IMPACT_ROCK_FX", (0.4, 0.55, 1.54), (1.82, 1.1, 5.89)),
+    "Airport": ("barrier", "IMPACT_ROCK_FX", (0, 0.52, 0), (6.1, 1.05, 0.9)),
+    "Beach": ("hedgehog", "IMPACT_METAL_FX", (0, 1.0, 0), (2.38, 1.96, 2.6)),
+    "Battlefield": ("sandbags", "IMPACT_GROUND_FX", (0, 0.37, -0.2), (4.38, 0.74, 1.04)),
+}
+# A zone cover that is long along its own z is turned across the lane.
+ZONE_COVER_TURN = {"Urban": 90}
+
+# The sets, in the holder's frame (+z ahead): piece, x, z, yaw. "cover" is
+# the zone's own. Plain sets stand under the fire (only soldiers hack the
+# barricades down, and vehicles ram anything); the destructible ones break
+# into their pieces under the player's fire.
+PLAIN_SETS = {
+    "flanks": [("cover", -5.8, 2, 10), ("block", 5.2, 3, -18), ("cover", 5.8, 10, -8)],
+    "stagger": [("block", -5.0, 1.5, 14), ("cover", 5.8, 5, -6), ("barricade", -5.9, 11, 0)],
+    "posts": [("block", -4.9, 2, -16), ("block", 4.9, 2, 16), ("barrels", -5.2, 10, 25), ("cover", 5.8, 11, -4)],
+}
+DESTRUCTIBLE_SETS = {
+    "barricades": [("barricade", -5.9, 1, 0), ("barrels", 5.0, 3, 20), ("barricade", 5.9, 11, 0),
+                   ("barrels", -5.0, 10, -15)],
+    "barrels": [("barrels", -5.0, 0, 0), ("barricade", 5.9, 5, 0), ("barrels", -5.2, 10, 35), ("cover", 5.8, 12, 6)],
+}
+
+# Where each kind of stage on foot holds its set (the holder's z) when not
+# the stage's default of 34: a sniper's set stands far out, where its
+# enemies come. Level types missing here get none: fliers pass over the
+# ground, a car chase rolls its road past, a convoy's road is the fight, and
+# a boss tank, wider than the run, would stick between the two sides.
+OBSTACLE_HOLDERS = {"NORMAL": None, "SNIPER": 96}
+DEFAULT_HOLDER_Z = 34
+
+
+def zone_cover_template(zone):
+    return f"obstacles/zones/{zone.lower()}_{ZONE_COVER[zone][0]}"
+
+
+def piece_footprint(zone, piece):
+    if piece == "cover":
+        _, _, centre, size = ZONE_COVER[zone]
+        return zone_cover_template(zone), centre, size, ZONE_COVER_TURN.get(zone, 0)
+    template, centre, size = GENERIC_PIECES[piece]
+    return template, centre, size, 0
+
+
+def set_template(zone, name):
+    return f"obstacles/sets/{zone.lower()}_{name}"
+
+
+def set_pieces(zone, pieces):
+    """(child name, template, x, z, yaw, centre, size) of every piece of a set."""
+    made, counts = [], {}
+    for piece, x, z, yaw in pieces:
+        template, centre, size, turn = piece_footprint(zone, piece)
+        if piece == "cover":
+            # The zone's cover hugs the run, whatever its width: x gives the side.
+            x0, _, x1, _ = footprint_box(0, 0, yaw + turn, centre, size)
+            x = round(RUN_HALF_WIDTH + 0.3 - x0 if x > 0 else -(RUN_HALF_WIDTH + 0.3) - x1, 2)
+        counts[piece] = counts.get(piece, 0) + 1
+        made.append((f"{piece.capitalize()}_{counts[piece]}", template, x, z, yaw + turn, centre, size))
+    return made
+
+
+def set_text(zone, name, pieces):
+    children = {child: {"extends": template, "position": [x, 0, z], "rotation": [0, yaw, 0]}
+                for child, template, x, z, yaw, _, _ in set_pieces(zone, pieces)}
+    return json.dumps({"name": f"{zone}{name.capitalize()}", "children": children}, indent=1) + "\n"
+
+
+def zone_cover_text(zone):
+    prop, impact, centre, size = ZONE_COVER[zone]
+    top = centre[1] + size[1] / 2
+    cover = {
+        "name": f"Obstacle{zone}{''.join(w.capitalize() for w in prop.split('_'))}",
+        "extends": f"zones/{zone.lower()}/{prop}",
+        "layer": 15,
+        "BoxCollider": {"m_Size": list(size), "m_Center": list(centre)},
+        "cDecal": {"m_DecalType": impact, "m_SFX": "IMPACT_CONCRETE_FX" if "ROCK" in impact else impact},
+        # Plain cover: bullets never wear it down; a soldier held up by it
+        # hacks it down in a few blows, and a vehicle rams it away whole.
+        "cObstacle": {"m_HP": "./HP", "m_StartHP": 6, "m_TakeDamageFromBullets": False, "m_IsIndestructible": False,
+                      "m_Decal": ".", "m_Renderers": ["."], "m_DisableOnDestroy": ["."]},
+        "children": {"HP": {"extends": "combat/hp_bar", "position": [0, round(top + 0.8, 2), 0],
+                            "scale": [0.4, 0.4, 0.4], "cHP": {"m_HideHPBar": False}}},
+    }
+    return json.dumps(cover, indent=1) + "\n"
+
+
+def obstacle_files():
+    """Every obstacle template the maker owns: path -> text."""
+    files = {}
+    for zone in DRESSINGS:
+        files[OBSTACLES / "zones" / f"{zone.lower()}_{ZONE_COVER[zone][0]}.json"] = zone_cover_text(zone)
+        for name, pieces in {**PLAIN_SETS, **DESTRUCTIBLE_SETS}.items():
+            files[OBSTACLES / "sets" / f"{zone.lower()}_{name}.json"] = set_text(zone, name, pieces)
+    return files
+
+
+def footprint_box(x, z, yaw, centre, size):
+    """World-aligned (x0, z0, x1, z1) of a piece's collider turned by yaw about its origin."""
+    a = math.radians(yaw)
+    c, s = math.cos(a), math.sin(a)
+    cx, cz = x + centre[0] * c + centre[2] * s, z - centre[0] * s + centre[2] * c
+    hx = abs(c) * size[0] / 2 + abs(s) * size[2] / 2
+    hz = abs(s) * size[0] / 2 + abs(c) * size[2] / 2
+    return cx - hx, cz - hz, cx + hx, cz + hz
+
+
+FLYING_BOSSES = ["BOSS_HELICOPTER", "BOSS_PLANE"]
+SLOT_RADIUS = {"small": 1.2, "medium": 3.0, "large": 6.0, "landmark": 8.0}
+
+
+def overlaps(box, other):
+    return box[0] < other[2] and other[0] < box[2] and box[1] < other[3] and other[1] < box[3]
+
+
+def keep_clear(layout):
+    """Boxes (x0, z0, x1, z1) a set must stay out of: the spawn and target
+    areas and the dressing props of a layout."""
+    boxes = []
+    for group in layout["groups"]:
+        for name, point in group["points"].items():
+            px, _, pz = point["position"]
+            ax, az = point["cEnemySpawnPoint"]["m_SpawnArea"]
+            boxes.append((f"spawn {name}", (px - ax / 2 - 1, pz - az / 2 - 1, px + ax / 2 + 1, pz + az / 2 + 1)))
+            target = point["cEnemySpawnPoint"].get("m_TargetArea")
+            # Fliers stop in the air: only where soldiers and vehicles stop counts.
+            kinds = set(point["cEnemySpawnPoint"].get("m_EnemiesTypes", []))
+            fliers = bool(kinds) and kinds <= set(AIR + FLYING_BOSSES)
+            if target and not fliers:
+                tx, tz = px + target["center"][0], pz + target["center"][2]
+                sx, sz = target["size"][0], target["size"][2]
+                boxes.append((f"target of {name}", (tx - sx / 2, tz - sz / 2, tx + sx / 2, tz + sz / 2)))
+    for role, x, z, _ in layout["slots"]:
+        r = SLOT_RADIUS[role]
+        boxes.append((f"{role} prop at ({x}, {z})", (x - r, z - r, x + r, z + r)))
+    return boxes
+
+
+# Sets found in the way while the scenes are made; main() writes and
+# passes nothing while there is one.
+FAULTS = []
+
+
+def stage_obstacles(zone, level_type, layout_name, layout):
+    """The cStage fields and holder position that place a zone's sets in a
+    layout, or None for a level type without sets. Records in FAULTS every
+    piece that would stand in the way."""
+    if level_type not in OBSTACLE_HOLDERS:
+        return None
+    holder_z = OBSTACLE_HOLDERS[level_type] or DEFAULT_HOLDER_Z
+    clear = keep_clear(layout)
+    for name, pieces in {**PLAIN_SETS, **DESTRUCTIBLE_SETS}.items():
+        for child, _, x, z, yaw, centre, size in set_pieces(zone, pieces):
+            box = footprint_box(x, z + holder_z, yaw, centre, size)
+            where = f"{zone} {level_type} {layout_name}: set {name}, {child}"
+            if box[0] < RUN_HALF_WIDTH and box[2] > -RUN_HALF_WIDTH:
+                FAULTS.append(f"{where} stands on the run between stages")
+            for what, other in clear:
+                if overlaps(box, other):
+                    FAULTS.append(f"{where} stands on the {what}")
+    fields = {"m_ObstacleSets": [set_template(zone, n) for n in PLAIN_SETS],
+              "m_ObstacleSets_DestructibleAB": [set_template(zone, n) for n in DESTRUCTIBLE_SETS]}
+    return fields, holder_z
 
 
 def yaw_towards(dx, dz):
@@ -591,6 +775,7 @@ def dress(layout, dressing):
 
 def stage_scene(zone, type_name, layout_name, layout, dressing):
     name = f"Stage_{zone}_{type_name}_{layout_name}"
+    level_type = TYPES[type_name][0]
     points, groups = {}, []
     for g in layout["groups"]:
         refs = []
@@ -602,6 +787,12 @@ def stage_scene(zone, type_name, layout_name, layout, dressing):
              "m_SupportedSpecialWaves": layout.get("specials", ["PARATROOPER"])}
     stage.update(layout.get("stage", {}))
     children = {"SpawnPoints": {"children": points}, "Dressing": {"children": dress(layout, dressing)}}
+    obstacles = stage_obstacles(zone, level_type, layout_name, layout)
+    if obstacles:
+        fields, holder_z = obstacles
+        stage.update(fields)
+        if holder_z != DEFAULT_HOLDER_Z:
+            children["Obstacles"] = {"position": [0, 0, holder_z]}
     for child, make in layout.get("extra", {}).items():
         children[child] = make(dressing) if callable(make) else make
     root = {"name": name, "extends": "stages/stage_base", "cStage": stage}
@@ -637,27 +828,25 @@ def stage_list_text():
     return json.dumps(manager, indent=2) + "\n"
 
 
-def write_stage_list():
-    LEVEL_MANAGER.write_text(stage_list_text())
-
-
 def main(argv):
     check = "--check" in argv
-    stale = []
+    files = obstacle_files()
     for zone, dressing in DRESSINGS.items():
         for type_name, _, layout_name, layout in every_layout():
             name, scene = stage_scene(zone, type_name, layout_name, layout, dressing)
-            text = json.dumps(scene, indent=1) + "\n"
-            path = SCENES / f"{name}.json"
-            if check:
-                if not path.exists() or path.read_text() != text:
-                    stale.append(path.name)
-            else:
-                path.write_text(text)
-    if not check:
-        write_stage_list()
-    elif LEVEL_MANAGER.read_text() != stage_list_text():
-        stale.append(LEVEL_MANAGER.name)
+            files[SCENES / f"{name}.json"] = json.dumps(scene, indent=1) + "\n"
+    if FAULTS:
+        print("obstacle sets in the way:", *FAULTS, sep="\n  ")
+        return 1
+    files[LEVEL_MANAGER] = stage_list_text()
+    stale = []
+    for path, text in files.items():
+        if check:
+            if not path.exists() or path.read_text() != text:
+                stale.append(path.name)
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
     if stale:
         print("stage scenes out of date (run tools/stages/make_stage_scenes.py):", ", ".join(stale))
         return 1
