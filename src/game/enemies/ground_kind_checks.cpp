@@ -111,6 +111,7 @@ public:
             HitPoints("m_AlternateProgression_HP", tank->m_AlternateProgression_HP);
             if (tank->m_TargetDamageCooldownDuration < 0.1f)
                 Fail("m_TargetDamageCooldownDuration must be 0.1 s or more");
+            RidesClear(root, tank->m_SpawnHeight);
         }
         if (const auto* truck = dynamic_cast<const cEnemyTroopTruck*>(&enemy)) {
             HitPoints("m_SplitPaths_HardPathHP", truck->m_SplitPaths_HardPathHP);
@@ -124,6 +125,23 @@ public:
     }
 
 private:
+    // A tank holds its spawn height and cannot climb: a hull that touches the
+    // ground catches on the first patch of grass or kerb a little proud of
+    // it and stands there for good, so a convoy never finishes passing.
+    void RidesClear(const engine::Object& root, float spawnHeight) {
+        constexpr float kClearance = 0.1f;
+        float lowest = 0;
+        if (const auto* capsule = root.GetComponent<engine::CapsuleCollider>())
+            lowest = capsule->Center().y - capsule->Radius();
+        else if (const auto* box = root.GetComponent<engine::BoxCollider>())
+            lowest = box->Center().y - box->Size().y / 2;
+        else
+            return;
+        if (spawnHeight + lowest < kClearance - 1e-3f)
+            Fail(fmt::format("its collider reaches {:.2f} above the ground; it must clear it by {} (m_SpawnHeight)",
+                             spawnHeight + lowest, kClearance));
+    }
+
     void Fail(const std::string& what) { m_Report.Fail(fmt::format("{}: {}", m_Name, what)); }
     // 0 makes an enemy immortal; the bars and tallies assume four digits.
     void HitPoints(const char* field, int hp) {
