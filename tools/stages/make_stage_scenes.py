@@ -354,13 +354,15 @@ def keep_clear(layout):
     return boxes
 
 
+# Sets found in the way while the scenes are made; main() writes and
+# passes nothing while there is one.
 FAULTS = []
 
 
 def stage_obstacles(zone, level_type, layout_name, layout):
     """The cStage fields and holder position that place a zone's sets in a
-    layout, or None for a level type without sets. Fails on a set that
-    would stand in the way."""
+    layout, or None for a level type without sets. Records in FAULTS every
+    piece that would stand in the way."""
     if level_type not in OBSTACLE_HOLDERS:
         return None
     holder_z = OBSTACLE_HOLDERS[level_type] or DEFAULT_HOLDER_Z
@@ -826,37 +828,25 @@ def stage_list_text():
     return json.dumps(manager, indent=2) + "\n"
 
 
-def write_stage_list():
-    LEVEL_MANAGER.write_text(stage_list_text())
-
-
 def main(argv):
     check = "--check" in argv
+    files = obstacle_files()
+    for zone, dressing in DRESSINGS.items():
+        for type_name, _, layout_name, layout in every_layout():
+            name, scene = stage_scene(zone, type_name, layout_name, layout, dressing)
+            files[SCENES / f"{name}.json"] = json.dumps(scene, indent=1) + "\n"
+    if FAULTS:
+        print("obstacle sets in the way:", *FAULTS, sep="\n  ")
+        return 1
+    files[LEVEL_MANAGER] = stage_list_text()
     stale = []
-    for path, text in obstacle_files().items():
+    for path, text in files.items():
         if check:
             if not path.exists() or path.read_text() != text:
                 stale.append(path.name)
         else:
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
-    for zone, dressing in DRESSINGS.items():
-        for type_name, _, layout_name, layout in every_layout():
-            name, scene = stage_scene(zone, type_name, layout_name, layout, dressing)
-            text = json.dumps(scene, indent=1) + "\n"
-            path = SCENES / f"{name}.json"
-            if check:
-                if not path.exists() or path.read_text() != text:
-                    stale.append(path.name)
-            else:
-                path.write_text(text)
-    if not check:
-        write_stage_list()
-    elif LEVEL_MANAGER.read_text() != stage_list_text():
-        stale.append(LEVEL_MANAGER.name)
-    if FAULTS:
-        print("obstacle sets in the way:", *FAULTS, sep="\n  ")
-        return 1
     if stale:
         print("stage scenes out of date (run tools/stages/make_stage_scenes.py):", ", ".join(stale))
         return 1

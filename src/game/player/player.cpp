@@ -223,8 +223,13 @@ void cPlayer::Arrive() {
     m_Moving = false;
     if (engine::Animator* animator = m_Animator.Get()) animator->SetBool(m_AnimID_Running, false);
     SetCrosshair(true);
-    if (engine::Transform* target = stage ? stage->m_PlayerTarget.Get() : nullptr)
+    // The run may come in at an angle (the far side of a fork): the player
+    // stands facing down the stage, or its body turns a corner of its hit box
+    // away from the soldiers straight ahead and their shots pass it by.
+    if (engine::Transform* target = stage ? stage->m_PlayerTarget.Get() : nullptr) {
         GetTransform().SetPosition(target->Position());
+        GetTransform().SetRotation(target->Rotation());
+    }
     HaltBody();
     if (engine::PathAgent* agent = m_PathAgent.Get()) agent->SetEnabled(false);
     RecalculatePlayerStats();

@@ -130,6 +130,19 @@ TEST_F(PlayerTest, ARunEndsOnTheTargetAfterSixSecondsAtTheLatest) {
     EXPECT_NEAR(m_Player->GetTransform().Position().z, 8, 1e-4f);
 }
 
+TEST_F(PlayerTest, ARunThatComesInAtAnAngleEndsFacingDownTheStage) {
+    SetGameState(cGameManager::eState::GAMEPLAY);
+    // From the far side of a fork: the run turned the player 40 degrees.
+    m_Player->GetTransform().SetPosition({-20, 0, -20});
+    m_Player->GetTransform().SetRotation(engine::math::LookRotation(engine::Vec3(0.64f, 0, 0.77f)));
+    m_Player->SetStage(m_Stage);
+    Frames(int(6.1f / kFrame));
+    ASSERT_FALSE(m_Player->m_Moving);
+    const engine::Vec3 forward = m_Player->GetTransform().Forward();
+    EXPECT_NEAR(forward.x, 0, 1e-4f);
+    EXPECT_NEAR(forward.z, 1, 1e-4f);
+}
+
 TEST_F(PlayerTest, AimHoldsAtTheLimitAndTheNextPressStartsFromTheAnchor) {
     Play();
     m_Player->m_AimingLimitsX = {-45, 45};
