@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws docs/pictures/combat_effects.jpg: the launchers, special bullets,
-# crew and drone, the tower boss coming apart, a pickup shot down and
+# crew and drone, the tower boss coming apart, a pickup shot down, a health
+# pack drifting down under its canopy and
 # barricades broken by gunfire, in a base and on a road, each played into
 # by the bot from a mission as a player reaches it. Every run
 # takes a frame each half second and keeps the ones named below; the second
@@ -43,14 +44,14 @@ bullets() {  # mission $2 (the tower boss) with a special bullet taken from the 
         "wait 3; press $1; wait 4; fight ${3:-4}"
 }
 
-run grenades - 40 "$(launcher 0.5); fight 16"
-run bombing - 49 "$(launcher 0.85); fight 30"
+run grenades - 72 "$(launcher 0.5); fight 16"
+run bombing - 40 "$(launcher 0.85); fight 30"
 run electric ab_android_special_bullets 30 "$(bullets ELECTRIC)"
 run explosive ab_android_special_bullets 7 "$(bullets EXPLOSIVE)"
 run rifleman drone_video 12 "mission 46; wait 2; press Option01; wait 2; press Drone; until page META_ARMORY_SCREEN;
     wait 1; videos ok; press Video; wait 3; press CloseAd; wait 2; press MAP; until page META_MAP_SCREEN; wait 1;
     press Play; fight 2"
-run antiair - 5 "$(crew 0.5); fight 2"
+run antiair - 3 "$(crew 0.5); fight 2"
 run demolition - 16 "$(crew 0.85); fight 2"
 clock=2027-01-09T21:00:00Z run ice ab_android_special_bullets 3 "$(bullets ICE 50 3)"
 clock=2027-01-08T22:13:00Z run fire ab_android_special_bullets 3 "$(bullets FIRE 50 3)"
@@ -60,16 +61,18 @@ run debris ab_slowmo_and_destruction 48 "mission 18; fight 2"
 # And so does the cover on an ordinary stage's road, in the second mission.
 run street ab_slowmo_and_destruction 14 "mission 1; fight 2"
 clock=2027-01-08T22:13:00Z run burning ab_android_special_bullets 25 "$(bullets FIRE)"
+# Under the late-game difficulty a kill drops a health pack once the player is hurt.
+run health ab_late_game_difficulty 67 "mission 6; wait 2; allies off; idle 20"
 
 cells=(
-    "grenades-38:grenade launcher: a throw" "grenades-39:the grenades in flight"
-    "bombing-07:bombing run: the flare" "bombing-19:the bomber passes, its bombs fall"
-    "grenades-34:a pickup under fire" "grenades-36:the pickup collected"
+    "grenades-71:grenade launcher: a throw" "grenades-72:the grenades in flight"
+    "bombing-24:bombing run: the flare" "bombing-40:the bomber passes, its bombs fall"
+    "bombing-30:a pickup under fire" "bombing-32:the pickup collected"
     "debris-24:a barricade breaks apart" "street-13:cover on the road breaks"
     "electric-13:electric bullets" "explosive-05:explosive bullets"
-    "explosive-06:a tower deck blows up" "electric-22:the decks come apart"
-    "rifleman-12:rifleman, the drone top right" "antiair-05:anti-air gunner's rocket"
-    "demolition-16:demolition man's grenade"
+    "explosive-03:a tower deck blows up" "electric-26:the decks come apart"
+    "rifleman-12:rifleman, the drone top right" "antiair-03:anti-air gunner's rocket"
+    "demolition-16:demolition man's grenade" "health-67:a health pack drifts down"
 )
 args=()
 for cell in "${cells[@]}"; do args+=(-label "${cell#*:}" "$shots/${cell%%:*}.png"); done

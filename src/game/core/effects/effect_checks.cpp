@@ -1,7 +1,8 @@
 // Rules on the authored effects: a ground or wall collider that bullets hit
 // needs a decal (else every hit logs and leaves nothing), grass needs what
 // it burns with, a gun tint must rise (the default curve fades out as the
-// player fires), and a transform animation needs a length.
+// player fires), a pooled effect's holder emits nothing of its own, and a
+// transform animation needs a length.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,9 +13,11 @@
 #include "engine/content/checks.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/core/effects/auto_destruct_particle_system.h"
 #include "game/core/effects/burned_grass.h"
 #include "game/core/effects/decal.h"
 #include "game/core/effects/gun_tint_controller.h"
@@ -61,11 +64,30 @@ void CheckGunTint(const std::string& where, const engine::Object& object, engine
         report.Fail(fmt::format("{}: {}: the gun tint's blendCurve must rise from 0 to 1", where, object.Name()));
 }
 
+// A pooled effect made of child systems needs a system on its root only so
+// that it knows when the effect is over. Left at the engine's defaults that
+// holder sprays ten white squares a second for five seconds at every impact.
+void CheckPooledHolder(const std::string& where, const engine::Object& object, engine::content::CheckReport& report) {
+    const auto* holder = object.GetComponent<engine::ParticleSystem>();
+    if (!holder || !object.GetComponent<cAutoDestructParticleSystem>()) return;
+    std::vector<engine::ParticleSystem*> systems;
+    object.GetComponentsInChildren(systems, true);
+    if (systems.size() < 2) return;
+    const engine::ParticleSystem defaults;
+    if (holder->Rate() == defaults.Rate() && holder->StartSize() == defaults.StartSize() &&
+        holder->Duration() == defaults.Duration())
+        report.Fail(
+            fmt::format("{}: {}: the ParticleSystem that holds the pooled effect emits at the engine's defaults; "
+                        "give it m_Rate 0 and a short m_Duration",
+                        where, object.Name()));
+}
+
 [[maybe_unused]] const bool kEffects = engine::content::AddCheck("effects", [](engine::content::CheckReport& report) {
     engine::content::ForEachAuthoredObject([&](const std::string& where, const engine::Object& object) {
         CheckDecals(where, object, report);
         CheckGrass(where, object, report);
         CheckGunTint(where, object, report);
+        CheckPooledHolder(where, object, report);
     });
 });
 

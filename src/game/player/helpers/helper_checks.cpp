@@ -12,11 +12,13 @@
 #include "engine/base/curve.h"
 #include "engine/content/checks.h"
 #include "engine/content/templates.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "game/player/combat/weapon.h"
 #include "game/player/helpers/crew_member.h"
 #include "game/player/helpers/drone_helper.h"
 #include "game/player/helpers/helpers_manager.h"
+#include "game/player/pickups/parachute.h"
 #include "game/player/pickups/pickup.h"
 #include "game/player/structures/structure.h"
 
@@ -56,6 +58,19 @@ void CheckPickup(const std::string& where, const cPickup& p, CheckReport& report
     // A fire-rate pickup places itself every frame: a canopy could never carry it.
     if (p.m_PickupType == Enums::eObjectType::PICKUP_FIRERATE && p.m_Parachute.RawId())
         report.Fail(fmt::format("{}: a PICKUP_FIRERATE cannot hang from a parachute", where));
+    // Under an open canopy a pickup sinks at about g / drag. Dropped from too
+    // high it leaves at the end of its life still above the view, never seen.
+    if (const cParachute* chute = p.m_Parachute.Get()) {
+        constexpr float kTimeToCollect = 2;  // s on the ground, at least
+        const float sinking = chute->m_Drag > 0 ? -engine::PhysicsWorld::kDefaultGravity.y / chute->m_Drag : 0;
+        if (sinking <= 0)
+            report.Fail(fmt::format("{}: the parachute's m_Drag must be above 0", where));
+        else if (p.m_ParachuteHeightOffset / sinking + kTimeToCollect > p.m_AliveDuration)
+            report.Fail(fmt::format(
+                "{}: from m_ParachuteHeightOffset {} at {:.1f} a second it lands {:.1f} s into its "
+                "m_AliveDuration of {} s, too late to be collected",
+                where, p.m_ParachuteHeightOffset, sinking, p.m_ParachuteHeightOffset / sinking, p.m_AliveDuration));
+    }
 }
 
 void CheckCrewMember(const std::string& where, const cHelper& helper, CheckReport& report) {

@@ -11,8 +11,8 @@
 namespace {
 
 // The authored faults that would break play without a word.
-TEST(EffectChecks, FindDecallessSurfacesFlatDecalsFallingTintsAndTimelessAnimations) {
-    const std::string root = engine::content::Root();
+TEST(EffectChecks, FindDecallessSurfacesFlatDecalsFallingTintsSprayingHoldersAndTimelessAnimations) {
+    const std::string root = std::string(engine::content::Root());  // SetRoot changes it
     engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/core_effects");
     engine::ForgetAssets();
     std::vector<std::string> findings;
@@ -32,6 +32,8 @@ TEST(EffectChecks, FindDecallessSurfacesFlatDecalsFallingTintsAndTimelessAnimati
         "effects: templates/guns: Falling: the gun tint's blendCurve must rise from 0 to 1",
         "effects: templates/guns: Grass: cBurnedGrass needs its renderer, burned texture and fire effect",
         "effects: templates/guns: Rising: the gun tint needs its renderer and its frost and electric effects",
+        std::string("effects: templates/pooled_impacts: Spraying: the ParticleSystem that holds the pooled effect ") +
+            "emits at the engine's defaults; give it m_Rate 0 and a short m_Duration",
         "transform animations: data/pop: a transform animation needs a length above 0",
     };
     std::sort(findings.begin(), findings.end());
