@@ -23,7 +23,7 @@
 #include "engine/scene/world.h"
 #include "game/core/core.h"
 #include "game/enemies/enemy.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/flow/level/level.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/waves/wave_manager.h"

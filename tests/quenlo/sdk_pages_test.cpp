@@ -19,6 +19,7 @@
 #include "quenlo/ads.h"
 #include "quenlo/debug_page.h"
 #include "quenlo/quenlo.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ namespace {
 class SdkPagesTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/../../content");
         engine::Preferences::Shared().DeleteAll();
         engine::Preferences::Shared().Open(m_Temp.File("preferences.json"));
         quenlo::Quenlo::Initialise({m_Temp.Path(), "", true});
@@ -40,7 +39,6 @@ protected:
         quenlo::ClearDebuggers();
         quenlo::Quenlo::Shutdown();
         engine::Preferences::Shared().DeleteAll();
-        engine::content::SetRoot(m_Root);
     }
     void Frames(int count, float unscaled = 0.1f) {
         for (int i = 0; i < count; ++i) {
@@ -51,7 +49,7 @@ protected:
     engine::EventSystem& Events() { return engine::CanvasSystem::Of(m_World).Events(); }
     bool Covered() { return Events().IsPointerOverInterface({270, 600}); }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{ScopedContentRoot::kGameContent};
     engine::World m_World;
     engine::testing::TempFolder m_Temp;
 };

@@ -14,7 +14,6 @@ namespace {
 struct State {
     std::mutex mutex;
     std::atomic<uint64_t> errors{0};
-    std::atomic<uint64_t> warnings{0};
     Level consoleLevel = Level::Info;
     std::FILE* file = nullptr;
     std::string filePath;
@@ -91,7 +90,6 @@ void TrimFile(State& state) {
 void Write(Level level, std::string_view message) {
     State& state = GetState();
     if (level == Level::Error) state.errors++;
-    if (level == Level::Warning) state.warnings++;
 
     std::vector<Listener> listeners;
     {
@@ -137,7 +135,6 @@ void SetConsoleLevel(Level level) {
 }
 
 uint64_t ErrorCount() { return GetState().errors.load(); }
-uint64_t WarningCount() { return GetState().warnings.load(); }
 
 int AddListener(Listener listener) {
     State& state = GetState();

@@ -43,7 +43,6 @@ void CloseFile();
 void SetConsoleLevel(Level level);
 
 uint64_t ErrorCount();
-uint64_t WarningCount();
 
 // Listeners see every line (the debug log buffer, test captures). The id
 // removes it again. Listeners may be called from any thread that logs.

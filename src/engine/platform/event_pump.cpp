@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-std::function<void(const SDL_Event&)>& Observer() {
-    static std::function<void(const SDL_Event&)> observer;
-    return observer;
-}
-
 // Window points to pixels, with y up from the bottom.
 Vec2 ToPixels(Uint32 windowId, float x, float y, bool normalised) {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
@@ -159,12 +154,7 @@ void PumpEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     static FingerIds fingers;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        Handle(event, fingers);
-        if (Observer()) Observer()(event);
-    }
+    while (SDL_PollEvent(&event)) Handle(event, fingers);
 }
-
-void SetEventObserver(std::function<void(const SDL_Event&)> observer) { Observer() = std::move(observer); }
 
 }  // namespace engine

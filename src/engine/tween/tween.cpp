@@ -28,11 +28,6 @@ float Tween::Duration(bool withLoops) const {
     return withLoops ? TweenSystem::FullDuration(*node) : node->duration;
 }
 
-float Tween::Elapsed() const {
-    const TweenSystem::Node* node = Find(*this);
-    return node ? node->elapsed : 0;
-}
-
 Tween& Tween::SetEase(Ease ease) {
     if (auto* node = Find(*this)) node->ease = ease;
     return *this;

@@ -29,7 +29,6 @@ public:
     // Seconds of one loop, or with every loop and the delay; a sequence's
     // grows while it is being built. Infinite loops count once.
     float Duration(bool withLoops = true) const;
-    float Elapsed() const;
 
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);

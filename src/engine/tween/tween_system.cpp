@@ -136,15 +136,6 @@ int TweenSystem::KillTweensOf(ObjectId target, bool complete) {
     return killed;
 }
 
-int TweenSystem::RunningCount() const {
-    int count = 0;
-    for (uint32_t slot : m_Running) {
-        const Node& node = m_Nodes[slot];
-        if (node.alive && node.parent == kNone) ++count;
-    }
-    return count;
-}
-
 TweenSystem::Node* TweenSystem::Live(const Child& child) {
     Node& node = m_Nodes[child.slot];
     return node.alive && node.generation == child.generation ? &node : nullptr;

@@ -69,7 +69,6 @@ public:
     void Shift(const Tween& sequence, float seconds);
     void Kill(uint32_t slot, bool complete);
     int KillTweensOf(ObjectId target, bool complete);
-    int RunningCount() const;
 
 private:
     void Update();

@@ -110,6 +110,4 @@ int KillTweensOf(const Object& target, bool complete) {
     return TweenSystem::Current().KillTweensOf(target.Id(), complete);
 }
 
-int ActiveCount() { return TweenSystem::Current().RunningCount(); }
-
 }  // namespace engine::tween

@@ -41,8 +41,6 @@ Sequence NewSequence();
 
 // Every tween bound to the object; returns how many.
 int KillTweensOf(const Object& target, bool complete = false);
-// Running on their own, sequences counted once.
-int ActiveCount();
 
 }  // namespace tween
 }  // namespace engine

@@ -8,18 +8,20 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/core/core.h"
+#include "game/core/random/vector_extensions.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
 #include "game/flow/game/game_manager.h"
 #include "game/flow/level/level.h"
 #include "game/flow/stages/stage.h"
 #include "game/flow/waves/wave_manager.h"
+#include "game/player/combat/explosion_trigger.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/player.h"
 #include "game/player/weapons/player_weapon.h"
 #include "game/ui/hud/gameplay_screen.h"
 
-namespace Enemies {
+namespace enemies {
 namespace {
 cStage* CurrentStage() {
     cLevel* level = Core::Level.Get();
@@ -35,6 +37,8 @@ bool TestActive(cABManager::eABs test) {
 bool SlowmoAndDestruction() { return TestActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION); }
 
 bool HarderDifficulty() { return TestActive(cABManager::eABs::HARDER_DIFFICULTY); }
+
+bool AlternativeProgression() { return TestActive(cABManager::eABs::ALTERNATIVE_PROGRESSION); }
 
 bool InGameplay() {
     cGameManager* game = Core::GameManager.Get();
@@ -66,14 +70,56 @@ bool HardStage() {
     return stage && stage->HardStage();
 }
 
+bool OnHardPathStage() { return TestActive(cABManager::eABs::SPLIT_PATHS) && HardStage(); }
+
+cPlayer* Player() { return Core::Player.Get(); }
+
 engine::Transform* PlayerTransform() {
-    cPlayer* player = Core::Player.Get();
+    cPlayer* player = Player();
     return player ? &player->GetTransform() : nullptr;
 }
 
 engine::Vec3 PlayerPosition() {
     engine::Transform* player = PlayerTransform();
     return player ? player->Position() : engine::Vec3(0);
+}
+
+cPlayerWeapon* StageWeapon() {
+    cStage* stage = CurrentStage();
+    return stage ? stage->m_PlayerWeapon.Get() : nullptr;
+}
+
+float TimerStep(float dt, bool frozen) {
+    if (!frozen) return dt;
+    const cSettings* settings = Core::Settings.Get();
+    return dt * (settings ? settings->m_IceSlowdown : 0.5f);
+}
+
+engine::Vec3 NormalisedOrZero(const engine::Vec3& v) {
+    float length = glm::length(v);
+    return length <= 1e-5f ? engine::Vec3(0) : v / length;
+}
+
+void Face(engine::Transform& transform, engine::Quat& rotation, const engine::Vec3& facing, float degreesPerSecond,
+          float dt) {
+    rotation = engine::math::RotateTowards(rotation, engine::math::LookRotation(facing), degreesPerSecond * dt);
+    transform.SetRotation(rotation);
+}
+
+engine::Vec3 AimedOff(const engine::Vec3& aim, const engine::Vec2& xRange, const engine::Vec2& yRange) {
+    float side = float(Core::RandomSign());
+    return aim + engine::Vec3(side * Vector2Extension::RandomValue(xRange), Vector2Extension::RandomValue(yRange), 0);
+}
+
+engine::Vec3 SoldierMiss(const engine::Vec3& aim) { return AimedOff(aim, {2.5f, 4}, {-1, 2}); }
+
+cExplosionTrigger* SpawnBlast(const engine::Vec3& position, float size, int damage) {
+    engine::Object* blast = combat::PopObject(Enums::eObjectType::EXPLOSION_TRIGGER);
+    auto* trigger = blast ? blast->GetComponent<cExplosionTrigger>() : nullptr;
+    if (!trigger) return nullptr;
+    blast->GetTransform().SetPosition(position);
+    trigger->Spawn(size, damage, false);
+    return trigger;
 }
 
 void PlayerHitFeedback(bool playerInflicted) {
@@ -92,8 +138,7 @@ void MaybeShowScrap(const engine::Vec3& position, bool drawChance) {
 
 void MaybeShowPlus1() {
     if (!SlowmoAndDestruction()) return;
-    cStage* stage = CurrentStage();
-    if (cPlayerWeapon* weapon = stage ? stage->m_PlayerWeapon.Get() : nullptr) weapon->ShowPlus1();
+    if (cPlayerWeapon* weapon = StageWeapon()) weapon->ShowPlus1();
 }
 
 void ShowMachineShock(engine::MeshRenderer* mainRenderer, const engine::Transform& at) {
@@ -138,4 +183,4 @@ void SetBossBar(float fraction) {
     if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetProgressBar(fraction);
 }
 
-}  // namespace Enemies
+}  // namespace enemies

@@ -37,10 +37,6 @@ bool DroneUnlocked() {
     return saves && saves->PurchaseSaveData().WasUpgradePurchased(Enums::eUpgradeType::DRONE, 0);
 }
 
-void PlaySound(cAudioManager::Sound sound) {
-    if (auto* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
-
 void PlayMapMusic() {
     if (auto* audio = Core::AudioManager.Get()) audio->PlayMusic(cAudioManager::Music::MAP, true, 0.5f);
 }

@@ -38,7 +38,6 @@ bool IsDioramaCohort();
 RemoteData::DroneRemoteConfig DroneConfig();
 bool DroneUnlocked();
 
-void PlaySound(cAudioManager::Sound sound);
 void PlayMapMusic();
 void PlaySuccessHaptic();
 

@@ -39,10 +39,6 @@ const cSettings& Settings() {
     return settings ? *settings : defaults;
 }
 
-void PlaySound(cAudioManager::Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
-
 void SetGameState(cGameManager::eState state) {
     if (cGameManager* game = Core::GameManager.Get()) game->SetState(state);
 }
@@ -76,7 +72,7 @@ void cPlayer::FireStep(bool aiming) {
                 if (m_AmmoLimit == 0) {
                     // A dry shot: the click, and after enough of them the shrug.
                     if (m_OutOfAmmoClicks < Settings().m_OutOfAmmoShots) {
-                        PlaySound(cAudioManager::Sound::GUN_OUT_OF_AMMO);
+                        sfx::Play(cAudioManager::Sound::GUN_OUT_OF_AMMO);
                     } else {
                         if (engine::Animator* animator = m_Animator.Get()) {
                             animator->SetBool(m_AnimID_Shrug, true);
@@ -175,7 +171,7 @@ void cPlayer::PickupCollected(Enums::eObjectType type, int pickupValue) {
 void cPlayer::Hit(int damage, engine::Transform* source) {
     if (!InGameplay()) return;
     HudHitOverlay(source);
-    PlaySound(cAudioManager::Sound::PLAYER_GRUNT);
+    sfx::Play(cAudioManager::Sound::PLAYER_GRUNT);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     m_RegenActive = false;
     m_RegenDelayTimer = Settings().m_HealthRegenDelay;
@@ -205,7 +201,7 @@ void cPlayer::Death() {
     if (cPlayerWeapon* weapon = StageWeapon()) weapon->SetPowerupEffect(false);
     if (engine::Animator* animator = m_Animator.Get()) animator->SetTrigger(m_AnimID_Death);
     SetGameState(cGameManager::eState::DEAD);
-    PlaySound(cAudioManager::Sound::PLAYER_DEATH);
+    sfx::Play(cAudioManager::Sound::PLAYER_DEATH);
 }
 
 void cPlayer::Revive() {

@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "support/content_root.h"
 
 namespace engine {
 namespace {
@@ -58,16 +59,8 @@ ENGINE_REGISTER_COMPONENT(cAnimationProbe)
 
 class AnimatorTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_Root = content::Root();
-        content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/animation");
-        Time::SetScale(1);
-    }
-    void TearDown() override {
-        Time::SetScale(1);
-        content::SetRoot(m_Root);
-        ForgetAssets();
-    }
+    void SetUp() override { Time::SetScale(1); }
+    void TearDown() override { Time::SetScale(1); }
 
     Animator& MakeSoldier(const char* name = "Soldier") {
         Object& soldier = CreateObject(name);
@@ -85,7 +78,7 @@ protected:
     static std::string State(Animator& animator) { return std::string(animator.CurrentState().name); }
     static cAnimationProbe& Probe(Animator& animator) { return *animator.GetObject().GetComponent<cAnimationProbe>(); }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"animation"};
     World m_World;
     std::shared_ptr<ModelAsset> m_Figure = MakeFigure();
 };

@@ -10,6 +10,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/render/camera.h"
+#include "support/content_root.h"
 
 namespace engine {
 namespace {
@@ -140,11 +141,12 @@ TEST_F(CameraTest, CamerasAndBlendsMoveWhileTimeIsStopped) {
 }
 
 TEST_F(CameraTest, BlendTableFindsThePairThenTheWildcardsThenTheDefault) {
-    std::string root = content::Root();
-    content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/camera");
     std::string error;
-    auto blends = std::static_pointer_cast<CameraBlends>(LoadDataAsset("camera_blends", &error));
-    content::SetRoot(root);
+    std::shared_ptr<CameraBlends> blends;
+    {
+        ScopedContentRoot content("camera");
+        blends = std::static_pointer_cast<CameraBlends>(LoadDataAsset("camera_blends", &error));
+    }
     ASSERT_TRUE(blends) << error;
     struct Case {
         const char* from;

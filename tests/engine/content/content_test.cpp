@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "support/content_root.h"
 
 namespace engine {
 namespace {
@@ -65,15 +66,7 @@ ENGINE_REGISTER_COMPONENT(cAimer)
 
 class ContentTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_Root = content::Root();
-        content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/content");
-    }
-    void TearDown() override {
-        content::SetRoot(m_Root);
-        ForgetAssets();
-    }
-    std::string m_Root;
+    ScopedContentRoot m_Content{"content"};
     World m_World;
 };
 

@@ -36,6 +36,7 @@
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/hp.h"
 #include "game/player/player.h"
+#include "support/content_root.h"
 
 class EnemyWorld : public testing::Test {
 protected:
@@ -45,8 +46,6 @@ protected:
         Core::ClearSlots();
         engine::Time::SetScale(1);
         engine::random::Seed(11);
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/../../content");
         m_Settings = &engine::CreateObject("Settings").AddComponent<cSettings>();
         engine::CreateObject("Hub").AddComponent<cTimeManager>().SetEnabled(true);
         Core::GameStats = &engine::CreateObject("Stats").AddComponent<cGameStats>();
@@ -81,7 +80,6 @@ protected:
     void TearDown() override {
         Core::ClearSlots();
         engine::Time::SetScale(1);
-        engine::content::SetRoot(m_Root);
     }
 
     // A wave that never spawns on its own and stays open, so that extra
@@ -140,7 +138,7 @@ protected:
 
     int PlayerHP() const { return m_Player->m_HP->GetHP(); }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{ScopedContentRoot::kGameContent};
     engine::World m_World;
     cSettings* m_Settings = nullptr;
     cGameManager* m_Game = nullptr;

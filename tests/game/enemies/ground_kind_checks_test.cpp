@@ -8,6 +8,7 @@
 #include "engine/content/checks.h"
 #include "engine/content/templates.h"
 #include "engine/scene/world.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -15,18 +16,14 @@ namespace {
 // among them a hull that the player's shots pass through.
 // The findings of one rule on the enemy fixtures.
 std::vector<std::string> Findings(const std::string& rule) {
-    const std::string root = engine::content::Root();
-    engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_enemies");
-    engine::ForgetAssets();
-    engine::ForgetTemplateFiles();  // its pools have the game's own name
     std::vector<std::string> findings;
     {
+        ScopedContentRoot content("game_enemies");
+        engine::ForgetTemplateFiles();  // its pools have the game's own name
         engine::World world;
         for (std::string& finding : engine::content::CheckAll().findings)
             if (finding.rfind(rule + ":", 0) == 0) findings.push_back(std::move(finding));
     }
-    engine::content::SetRoot(root);
-    engine::ForgetAssets();
     engine::ForgetTemplateFiles();
     std::sort(findings.begin(), findings.end());
     return findings;

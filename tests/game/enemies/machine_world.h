@@ -32,14 +32,13 @@
 #include "game/flow/waves/wave_data.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/hp.h"
+#include "support/content_root.h"
 
 class MachineWorld : public testing::Test {
 protected:
     void SetUp() override {
         Core::ClearSlots();
         engine::Time::SetScale(1);
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_enemies");
         m_Settings = &engine::CreateObject("Settings").AddComponent<cSettings>();
         m_Hub = &engine::CreateObject("Hub").AddComponent<cTimeManager>();
         m_Hub->SetEnabled(true);
@@ -56,7 +55,6 @@ protected:
     void TearDown() override {
         Core::ClearSlots();
         engine::Time::SetScale(1);
-        engine::content::SetRoot(m_Root);
     }
 
     void MakeObjectPool() {
@@ -145,7 +143,7 @@ protected:
         for (float t = 0; t < seconds - 1e-6f; t += dt) m_World.Frame(dt);
     }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_enemies"};
     engine::World m_World;
     cSettings* m_Settings = nullptr;
     cTimeManager* m_Hub = nullptr;

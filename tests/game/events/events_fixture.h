@@ -30,18 +30,10 @@ protected:
         MetaFixture::TearDown();
     }
 
-    // A page root with its inactive page object, on which the caller puts
-    // the page's script; no animator, so shows and hides end at once.
+    // A page on the UI: its inactive page object, on which the caller puts
+    // the page's script.
     engine::Object& AddPage(cPage::ePage id) {
-        engine::Object& root = engine::CreateObject("Root", &m_UI->GetTransform());
-        root.AddComponent<engine::RectTransform>();
-        cPage& page = root.AddComponent<cPage>();
-        page.m_Page = id;
-        page.m_SinglePageOnly = false;
-        engine::Object& object = engine::CreateObject("Page", &root.GetTransform());
-        object.SetActive(false);
-        object.AddComponent<engine::RectTransform>();
-        return object;
+        return MetaFixture::AddPage(*m_UI, id).GetTransform().Find("Page")->GetObject();
     }
 
     // An object with a rectangle under parent, for the pages' parts.

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/base/file.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/object.h"
 #include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/game_fixture.h"
 #include "game/core/settings/settings.h"
 #include "game/meta/meta.h"
+#include "game/ui/pages/ui_manager.h"
 #include "quenlo/quenlo.h"
 
 class MetaFixture : public GameFixture {
@@ -31,6 +33,20 @@ protected:
         auto& ab = engine::CreateObject("AB").AddComponent<cABManager>();
         ab.InitialiseData(headshotEvent);
         return ab;
+    }
+
+    // A page root under ui with cPage and an inactive page object named
+    // "Page", no animator, so shows and hides end at once.
+    static cPage& AddPage(engine::Object& ui, cPage::ePage id) {
+        engine::Object& root = engine::CreateObject("Root", &ui.GetTransform());
+        root.AddComponent<engine::RectTransform>();
+        cPage& page = root.AddComponent<cPage>();
+        page.m_Page = id;
+        page.m_SinglePageOnly = false;
+        engine::Object& object = engine::CreateObject("Page", &root.GetTransform());
+        object.SetActive(false);
+        object.AddComponent<engine::RectTransform>();
+        return page;
     }
 
     static std::shared_ptr<cMetaABMeta> Set(const std::string& name, cABManager::eABs cohort) {

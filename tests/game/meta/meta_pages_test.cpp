@@ -10,21 +10,7 @@
 #include "game/meta/meta_fixture.h"
 #include "game/ui/pages/ui_manager.h"
 
-class MetaPagesTest : public MetaFixture {
-protected:
-    // A page root with cPage and an inactive page object, no animator.
-    cPage& AddPage(engine::Object& ui, cPage::ePage id) {
-        engine::Object& root = engine::CreateObject("Root", &ui.GetTransform());
-        root.AddComponent<engine::RectTransform>();
-        cPage& page = root.AddComponent<cPage>();
-        page.m_Page = id;
-        page.m_SinglePageOnly = false;
-        engine::Object& object = engine::CreateObject("Page", &root.GetTransform());
-        object.SetActive(false);
-        object.AddComponent<engine::RectTransform>();
-        return page;
-    }
-};
+using MetaPagesTest = MetaFixture;
 
 TEST_F(MetaPagesTest, WithLeagueAndExperienceOnTheMapButtonOpensTheLeague) {
     StartAB(R"({"ABConfig": {"leagueSystem": true, "xpPromotionSystem": true}})");

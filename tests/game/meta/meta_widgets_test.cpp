@@ -27,6 +27,7 @@
 #include "game/meta/upgrades/incremental_upgrade_card.h"
 #include "game/ui/map/map_geometry.h"
 #include "game/ui/pages/ui_manager.h"
+#include "support/content_root.h"
 
 using Enums::eUpgradeType;
 
@@ -139,8 +140,7 @@ TEST_F(MetaWidgetsTest, OnlyAHigherCrateLevelShowsThePromotion) {
 }
 
 TEST_F(MetaWidgetsTest, ADoubledTreeRewardPaysTwiceAndSoundsForCashAsForGold) {
-    const std::string root = engine::content::Root();
-    engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
+    ScopedContentRoot content("game_core");
     cMeta& meta = StartMeta();
     meta.m_ExpSystem.m_ExpLevelsCount = 5;
     StartUI();
@@ -177,8 +177,6 @@ TEST_F(MetaWidgetsTest, ADoubledTreeRewardPaysTwiceAndSoundsForCashAsForGold) {
         EXPECT_EQ(audio.TimesPlayed(cAudioManager::Sound::EXP_REWARD_COLLECT) - sounds, 1) << c.level;
         EXPECT_EQ(tree.RewardClaimedStatus(c.level), 2);
     }
-    engine::content::SetRoot(root);
-    engine::ForgetAssets();
 }
 
 TEST_F(MetaWidgetsTest, TheClaimBurstShowsOverTheClaimedRow) {

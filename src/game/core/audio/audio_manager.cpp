@@ -284,3 +284,15 @@ void cAudioManager::MuteMusic(bool mute) {
 void cAudioManager::MuteInGame(bool mute) {
     if (m_HasMainAudioMixer) SetMixerParameter(PARAMETER_INGAME_SFX_VOLUME, mute);
 }
+
+namespace sfx {
+
+void Play(cAudioManager::Sound sound) {
+    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
+}
+
+void PlayAt(cAudioManager::Sound sound, const engine::Vec3& position) {
+    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound3D(sound, position);
+}
+
+}  // namespace sfx

@@ -169,3 +169,11 @@ private:
     bool m_IsSfxMuted = false, m_IsMusicMuted = false;
     int m_LastChannelCut = 0;
 };
+
+// Fire-and-forget sound effects for code that holds no handle on the audio
+// service: each plays through the game's audio manager when there is one
+// (tests and tools run without), and does nothing otherwise.
+namespace sfx {
+void Play(cAudioManager::Sound sound);
+void PlayAt(cAudioManager::Sound sound, const engine::Vec3& position);
+}  // namespace sfx

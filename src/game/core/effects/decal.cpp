@@ -38,8 +38,7 @@ void cDecal::Play(Enums::eObjectType decalType, const engine::Vec3& position, co
             decal->SetActive(true);
         }
     }
-    if (m_SFX != cAudioManager::Sound::NOT_SET)
-        if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(m_SFX);
+    if (m_SFX != cAudioManager::Sound::NOT_SET) sfx::Play(m_SFX);
     if (bulletType == Enums::eObjectType::PLAYER_BULLET_FIRE)
         if (cBurnedGrass* grass = m_FireEffect.Get()) grass->Burn();
 }

@@ -86,18 +86,18 @@ void cEnemyHelicopter::Describe(engine::Fields<cEnemyHelicopter>& fields) {
 void cEnemyHelicopter::OnCreate() {
     cEnemy::OnCreate();
     if (!m_Camo) return;
-    if (!Enemies::TestActive(eABs::BOSS_LEVELS) && !Enemies::TestActive(eABs::BOSS_LEVELS_REVIVE)) return;
+    if (!enemies::TestActive(eABs::BOSS_LEVELS) && !enemies::TestActive(eABs::BOSS_LEVELS_REVIVE)) return;
     for (const auto& ref : m_CamoRenderers)
         if (engine::MeshRenderer* renderer = ref.Get())
             renderer->SetMaterials(std::vector<std::shared_ptr<engine::Material>>(
                 std::max<size_t>(renderer->MaterialCount(), 1), m_Camo.Shared()));
 }
 
-bool cEnemyHelicopter::HoverLevel() const { return Enemies::HoverLevel(); }
+bool cEnemyHelicopter::HoverLevel() const { return enemies::HoverLevel(); }
 
 void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
     cEnemy::Spawn(position, target);
-    if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(Enemies::HoverLevel());
+    if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(enemies::HoverLevel());
     m_Phase = eHelicopterPhase::INTRO;
     GetTransform().SetPosition(position);
     if (engine::Rigidbody* body = m_Rigidbody.Get()) {
@@ -105,25 +105,25 @@ void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& t
         body->SetUseGravity(false);
         body->SetFreezeRotation(true);
     }
-    m_Speed = m_SpeedCurve.Evaluate(Enemies::DifficultyLevel());
+    m_Speed = m_SpeedCurve.Evaluate(enemies::DifficultyLevel());
     m_WaitTimer = 0;
     m_Velocity = engine::Vec3(0);
-    float stageX = Enemies::StageX();
+    float stageX = enemies::StageX();
     m_ArenaBounds = {stageX - m_ShootingArenaHalfWidth, stageX + m_ShootingArenaHalfWidth};
     m_TargetPosition = target;
 
     // The hover levels read the harder twins whether or not that test is on.
     m_CurrentBehaviour.reset();
-    eLevelType level = Enemies::LevelType();
+    eLevelType level = enemies::LevelType();
     if (level == eLevelType::AIR_FIGHT || level == eLevelType::BASE_ASSAULT) {
         bool air = level == eLevelType::AIR_FIGHT;
         m_CurrentBehaviour = std::make_unique<cHoveringFireFromFront>(
-            &GetTransform(), Enemies::PlayerTransform(), air ? m_AirFightDisanceFromTarget : kBaseAssaultDistance,
+            &GetTransform(), enemies::PlayerTransform(), air ? m_AirFightDisanceFromTarget : kBaseAssaultDistance,
             Vector2Extension::RandomValue(m_HarderDifficulty_GunFireRate), m_HarderDifficulty_RocketAttackAccuracy,
             air ? cHoveringFireFromFront::kNoFloor : kBaseAssaultFloor);
     }
 
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(target - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(target - position));
     m_FaceForward = false;
     m_Rotation = engine::math::LookRotation(m_Direction);
     GetTransform().SetRotation(m_Rotation);
@@ -132,7 +132,7 @@ void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& t
     MakeWhole(m_DisableOnDeath, m_EnableOnDeath, m_DeathExplosionPoses, m_DeathExplosionObjects);
     m_Attacking = false;
 
-    if (Enemies::HarderDifficulty()) {
+    if (enemies::HarderDifficulty()) {
         m_ShootingAttackSpeed = m_HarderDifficulty_ShootingAttackSpeed;
         m_ShootingWaitDuration = m_HarderDifficulty_ShootingWaitDuration;
         m_ShootingWaitLimitCurve = m_HarderDifficulty_ShootingWaitLimitCurve;
@@ -145,10 +145,10 @@ void cEnemyHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& t
     m_SoundEngine.Start2D(Sound::HELICOPTER_ENGINE_LOOP);
 
     cHP* hp = m_HP.Get();
-    if (Enemies::TestActive(eABs::SPLIT_PATHS) && Enemies::HardStage()) {
+    if (enemies::TestActive(eABs::SPLIT_PATHS) && enemies::HardStage()) {
         if (hp) hp->SetMaxHP(m_SplitPaths_HardPathHP);
         m_AppliedRocketAttackAccuracy = m_SplitPaths_HardPathRocketsAccuracy;
-    } else if (Enemies::TestActive(eABs::ALTERNATIVE_PROGRESSION)) {
+    } else if (enemies::TestActive(eABs::ALTERNATIVE_PROGRESSION)) {
         if (hp) hp->SetMaxHP(m_AlternateProgression_HP);
     }
 }
@@ -168,10 +168,10 @@ void cEnemyHelicopter::StepIntro(float dt) {
         m_Phase = eHelicopterPhase::SHOOTING;
         m_TargetPosition.x = engine::random::Value() > 0.5f ? m_ArenaBounds.x : m_ArenaBounds.y;
         m_TargetPosition.z = position.z;
-        m_Direction = Flight::UnitOrZero(m_TargetPosition - position);
+        m_Direction = enemies::NormalisedOrZero(m_TargetPosition - position);
     }
     m_Velocity = Flight::IntroVelocity(m_Direction, m_Speed, m_Rigidbody.Get());
-    Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
 }
 
 void cEnemyHelicopter::StepShooting(float dt) {
@@ -179,7 +179,7 @@ void cEnemyHelicopter::StepShooting(float dt) {
     if ((m_Direction.z == 0 && m_Direction.x > 0 && position.x >= m_TargetPosition.x) ||
         (m_Direction.x < 0 && position.x <= m_TargetPosition.x)) {
         m_Direction.x = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
         m_WaitTimer = GetRocketsWaitDuration();
         m_Attacking = false;
         m_Phase = eHelicopterPhase::ROCKETS;
@@ -191,7 +191,7 @@ void cEnemyHelicopter::StepShooting(float dt) {
     m_Velocity.y = body ? body->Velocity().y : 0;
     m_Velocity.z =
         Flight::HoldDepth(body, position.z, m_TargetPosition.z, m_ShootingAttackSpeed, kDepthAcceleration, dt);
-    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
 }
 
 void cEnemyHelicopter::StepRockets(float dt) {
@@ -199,7 +199,7 @@ void cEnemyHelicopter::StepRockets(float dt) {
     m_WaitTimer -= dt;
     if (m_WaitTimer > 0) return;
     Flight::FireVolley(m_Rockets, m_AppliedRocketAttackAccuracy, m_RocketsDamage, true);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
     m_WaitTimer = GetShootingWaitDuration();
     m_TargetPosition.y = m_TargetPosition.y == m_ShootingHeight.x ? m_ShootingHeight.y : m_ShootingHeight.x;
     m_Velocity.z = kVolleyPush;
@@ -219,7 +219,7 @@ void cEnemyHelicopter::ApplyMotion(float dt) {
         if (engine::Transform* holder = m_MeshHolder.Get())
             Flight::Tilt(*holder, m_Velocity, m_Speed, m_ShootingAttackSpeed, dt);
     }
-    if (GetTransform().Position().z < Enemies::PlayerPosition().z - kDespawnBehind)
+    if (GetTransform().Position().z < enemies::PlayerPosition().z - kDespawnBehind)
         engine::log::Error("Despawn distance ({})", GetObject().Name());
 }
 
@@ -256,22 +256,22 @@ engine::Routine cEnemyHelicopter::FireRocketsRoutine(engine::Vec3 _AimPos, int _
 
 float cEnemyHelicopter::GetShootingWaitDuration() const {
     return engine::random::Range(m_ShootingWaitDuration.x,
-                                 m_ShootingWaitLimitCurve.Evaluate(Enemies::DifficultyLevel()));
+                                 m_ShootingWaitLimitCurve.Evaluate(enemies::DifficultyLevel()));
 }
 
 float cEnemyHelicopter::GetRocketsWaitDuration() const { return GetShootingWaitDuration(); }
 
 void cEnemyHelicopter::Hit(int damage, bool, bool playerInflicted) {
     if (m_Dead) {
-        if (Enemies::SlowmoAndDestruction()) StartDeathFlash();
+        if (enemies::SlowmoAndDestruction()) StartDeathFlash();
         return;
     }
-    Enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    enemies::PlayerHitFeedback(playerInflicted);
+    sfx::Play(Sound::DRONE_HIT);
     if (m_Phase == eHelicopterPhase::INTRO) damage = int(std::trunc(float(damage) * m_HelicopterIntroDamageDampening));
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (m_Dead) {
-        if (Enemies::SlowmoAndDestruction()) StartDeathFlash();
+        if (enemies::SlowmoAndDestruction()) StartDeathFlash();
     } else {
         StartHitPulse();
     }
@@ -284,17 +284,17 @@ void cEnemyHelicopter::Death() {
     if (IsAlive() || m_Despawned || !m_Dead) return;
 
     // Over an air fight it falls without tumbling.
-    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, Enemies::LevelType() == eLevelType::AIR_FIGHT ? 0 : kWreckSpin);
+    enemies::Tumble(m_Rigidbody.Get(), kWreckPush, enemies::LevelType() == eLevelType::AIR_FIGHT ? 0 : kWreckSpin);
     SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::HELICOPTER_EXPLOSION, position, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_TANK);
-    Enemies::MaybeShowScrap(position + kScrapOffset, false);
-    Enemies::MaybeShowPlus1();
+    sfx::Play(Sound::EXPLOSION_TANK);
+    enemies::MaybeShowScrap(position + kScrapOffset, false);
+    enemies::MaybeShowPlus1();
 }
 
-void cEnemyHelicopter::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
+void cEnemyHelicopter::ShowElectricShockFX() { enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cEnemyHelicopter::GetDecal() { return m_Decal.Get(); }

@@ -50,9 +50,9 @@ void cEnemyPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target
     GetTransform().SetPosition(position);
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetKinematic(false);
-    m_Speed = m_SpeedCurve.Evaluate(Enemies::DifficultyLevel());
+    m_Speed = m_SpeedCurve.Evaluate(enemies::DifficultyLevel());
     m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -65,7 +65,7 @@ void cEnemyPlane::OnStep() {
     if (m_Dead) return;
     float dt = engine::Time::Delta();
     engine::Vec3 position = GetTransform().Position();
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     float swoopHeight = float(m_SwoopHeight);
     if (Flight::SwoopStarts(position, m_TargetPosition, swoopHeight, float(m_SwoopDistance))) {
         m_TargetPosition.y = swoopHeight;
@@ -73,7 +73,7 @@ void cEnemyPlane::OnStep() {
         m_Attacking = true;
     }
 
-    Flight::EaseToward(m_Direction, Flight::UnitOrZero(m_TargetPosition - position), dt);
+    Flight::EaseToward(m_Direction, enemies::NormalisedOrZero(m_TargetPosition - position), dt);
     float speed = m_TargetPosition.y == swoopHeight ? m_SwoopSpeed : m_Speed;
     m_Velocity.x = m_Direction.x * speed;
     m_Velocity.z = speed * m_Direction.z;
@@ -81,7 +81,7 @@ void cEnemyPlane::OnStep() {
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
 
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
     if (position.z < player.z - kDespawnBehind) Despawn();
 }
 
@@ -105,12 +105,12 @@ float cEnemyPlane::DamageFactor() const {
 
 void cEnemyPlane::Hit(int damage, bool, bool playerInflicted) {
     if (m_Dead) return;
-    Enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    enemies::PlayerHitFeedback(playerInflicted);
+    sfx::Play(Sound::DRONE_HIT);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(int(std::trunc(float(damage) * DamageFactor())));
     if (!m_Dead)
         StartHitPulse();
-    else if (Enemies::SlowmoAndDestruction())
+    else if (enemies::SlowmoAndDestruction())
         StartDeathFlash();
 }
 
@@ -124,7 +124,7 @@ void cEnemyPlane::Death() {
     if (engine::Transform* holder = m_MeshHolder.Get()) holder->GetObject().SetActive(false);
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, position, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_PLANE);
-    Enemies::MaybeShowScrap(position + kScrapOffset);
-    Enemies::MaybeShowPlus1();
+    sfx::Play(Sound::EXPLOSION_PLANE);
+    enemies::MaybeShowScrap(position + kScrapOffset);
+    enemies::MaybeShowPlus1();
 }

@@ -79,11 +79,11 @@ void cEnemyShooterDrone::Describe(engine::Fields<cEnemyShooterDrone>& fields) {
     fields.Add("m_AirFightDisanceFromTarget", &cEnemyShooterDrone::m_AirFightDisanceFromTarget);
 }
 
-bool cEnemyShooterDrone::HoverLevel() const { return Enemies::HoverLevel(); }
+bool cEnemyShooterDrone::HoverLevel() const { return enemies::HoverLevel(); }
 
 void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3& target) {
     cEnemy::Spawn(position, target);
-    if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(Enemies::HoverLevel());
+    if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(enemies::HoverLevel());
     GetTransform().SetPosition(position);
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
     if (engine::Rigidbody* body = m_Rigidbody.Get()) {
@@ -91,8 +91,8 @@ void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3&
         body->SetUseGravity(false);
         body->SetFreezeRotation(true);
     }
-    bool harder = Enemies::HarderDifficulty();
-    float difficulty = Enemies::DifficultyLevel();
+    bool harder = enemies::HarderDifficulty();
+    float difficulty = enemies::DifficultyLevel();
     if (harder) {
         m_Speed = m_HarderDifficulty_SpeedCurve.Evaluate(difficulty);
         m_ShooterAttackSpeed = m_HarderDifficulty_ShooterAttackSpeed;
@@ -101,14 +101,14 @@ void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3&
     }
     m_WaitTimer = 0;
     m_Velocity = engine::Vec3(0);
-    float stageX = Enemies::StageX();
+    float stageX = enemies::StageX();
     m_ArenaBounds = {stageX - m_ShooterArenaHalfWidth, stageX + m_ShooterArenaHalfWidth};
 
     m_CurrentBehaviour.reset();
-    eLevelType level = Enemies::LevelType();
+    eLevelType level = enemies::LevelType();
     if (level == eLevelType::BASE_ASSAULT) {
         m_CurrentBehaviour = std::make_unique<cHoveringFireFromFront>(
-            &GetTransform(), Enemies::PlayerTransform(), kBaseAssaultDistance, engine::random::Range(3.0f, 10.0f),
+            &GetTransform(), enemies::PlayerTransform(), kBaseAssaultDistance, engine::random::Range(3.0f, 10.0f),
             kHoverAccuracy, kBaseAssaultFloor);
     } else if (level == eLevelType::AIR_FIGHT) {
         if (cHP* hp = m_HP.Get()) {
@@ -116,7 +116,7 @@ void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3&
             hp->SetHP(kAirFightHP);  // refreshes the bar
         }
         m_CurrentBehaviour = std::make_unique<cHoveringFireFromFront>(
-            &GetTransform(), Enemies::PlayerTransform(), m_AirFightDisanceFromTarget,
+            &GetTransform(), enemies::PlayerTransform(), m_AirFightDisanceFromTarget,
             engine::random::Range(5.0f, 10.0f), kHoverAccuracy, cHoveringFireFromFront::kNoFloor);
     }
 
@@ -124,7 +124,7 @@ void cEnemyShooterDrone::Spawn(const engine::Vec3& position, const engine::Vec3&
     bool leftHalf = Flight::Progress(m_ArenaBounds.x, m_ArenaBounds.y, position.x) <= 0.5f;
     m_TargetPosition.x = leftHalf ? m_ArenaBounds.x : m_ArenaBounds.y;
     m_TargetPosition.y = target.y + Vector2Extension::RandomValue(m_ShooterDroneHeightOffset);
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_FaceForward = false;
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -168,14 +168,14 @@ void cEnemyShooterDrone::StepStrafe(float dt) {
     if ((m_Direction.z > 0 && position.z >= m_TargetPosition.z) ||
         (m_Direction.z < 0 && position.z <= m_TargetPosition.z)) {
         m_Direction.z = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
     }
     // The leftward test does not wait for the depth: a drone coming in
     // leftward stops at the left bound wherever it is.
     if ((m_Direction.z == 0 && m_Direction.x > 0 && position.x >= m_TargetPosition.x) ||
         (m_Direction.x < 0 && position.x <= m_TargetPosition.x)) {
         m_Direction.x = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
         if (m_FaceForward) {
             m_WaitTimer = GetShooterWaitDuration();
         } else {
@@ -198,10 +198,10 @@ void cEnemyShooterDrone::StepStrafe(float dt) {
     if (body) body->SetVelocity(m_Velocity);
 
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
     if (engine::Transform* holder = m_MeshHolder.Get())
         Flight::Tilt(*holder, m_Velocity, m_Speed, m_ShooterAttackSpeed, dt);
-    if (position.z < Enemies::PlayerPosition().z - kDespawnBehind) Despawn();
+    if (position.z < enemies::PlayerPosition().z - kDespawnBehind) Despawn();
 }
 
 void cEnemyShooterDrone::OnFrame() {
@@ -224,21 +224,21 @@ void cEnemyShooterDrone::Fire(const engine::Vec3& _AimPos, float _BulletSpeedMul
 
 float cEnemyShooterDrone::GetShooterInitialWaitDuration() const {
     return engine::random::Range(m_ShooterInitialWaitDuration.x,
-                                 m_ShooterInitialWaitLimitCurve.Evaluate(Enemies::DifficultyLevel()));
+                                 m_ShooterInitialWaitLimitCurve.Evaluate(enemies::DifficultyLevel()));
 }
 
 float cEnemyShooterDrone::GetShooterWaitDuration() const {
-    return engine::random::Range(m_ShooterWaitDuration.x, m_ShooterWaitLimitCurve.Evaluate(Enemies::DifficultyLevel()));
+    return engine::random::Range(m_ShooterWaitDuration.x, m_ShooterWaitLimitCurve.Evaluate(enemies::DifficultyLevel()));
 }
 
 void cEnemyShooterDrone::Hit(int damage, bool, bool playerInflicted) {
     if (!m_Dead) {
-        Enemies::PlayerHitFeedback(playerInflicted);
-        combat::PlaySound2D(Sound::DRONE_HIT);
+        enemies::PlayerHitFeedback(playerInflicted);
+        sfx::Play(Sound::DRONE_HIT);
         if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     }
     if (m_Dead) {
-        if (Enemies::SlowmoAndDestruction()) StartDeathFlash();
+        if (enemies::SlowmoAndDestruction()) StartDeathFlash();
         return;
     }
     StartHitPulse();
@@ -250,14 +250,14 @@ void cEnemyShooterDrone::Death() {
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(true);
-    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
+    enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
     if (cMoveSystem* steering = m_MoveSystem.Get()) steering->SetEnabled(false);
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::DRONE_EXPLOSION, position, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_DRONE);
-    Enemies::MaybeShowScrap(position + kScrapOffset);
-    Enemies::MaybeShowPlus1();
+    sfx::Play(Sound::EXPLOSION_DRONE);
+    enemies::MaybeShowScrap(position + kScrapOffset);
+    enemies::MaybeShowPlus1();
 }
 
 void cEnemyShooterDrone::SetFrozen(bool freeze) {
@@ -266,6 +266,6 @@ void cEnemyShooterDrone::SetFrozen(bool freeze) {
     SetBaseColor(freeze && settings ? settings->m_IceColor : engine::Color(1, 1, 1, 1));
 }
 
-void cEnemyShooterDrone::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
+void cEnemyShooterDrone::ShowElectricShockFX() { enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cEnemyShooterDrone::GetDecal() { return m_Decal.Get(); }

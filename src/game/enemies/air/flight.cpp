@@ -13,25 +13,12 @@
 
 namespace Flight {
 namespace {
-constexpr float kMaxLean = 10;    // degrees each way
-constexpr float kLeanEasing = 2;  // share of the way per second
-constexpr float kSameRotation = 0.999999f;
+constexpr float kMaxLean = 10;      // degrees each way
+constexpr float kLeanEasing = 2;    // share of the way per second
 constexpr float kDropCeiling = 10;  // above the swoop height nothing is dropped
 constexpr float kDropLead = 0.25f;  // seconds of swoop flight ahead of the nose
 const engine::Vec3 kBack{0, 0, -1};
 }  // namespace
-
-engine::Vec3 UnitOrZero(const engine::Vec3& v) {
-    float length = engine::math::Magnitude(v);
-    return length <= kTinyLength ? engine::Vec3(0) : v / length;
-}
-
-engine::Quat TurnToward(const engine::Quat& rotation, const engine::Quat& target, float degreesPerSecond, float dt) {
-    if (std::abs(glm::dot(rotation, target)) > kSameRotation) return target;
-    float angle = engine::math::Angle(rotation, target);
-    if (angle <= 0) return target;
-    return engine::math::Slerp(rotation, target, std::min(1.0f, degreesPerSecond * dt / angle));
-}
 
 void Tilt(engine::Transform& meshHolder, const engine::Vec3& velocity, float forwardSpeed, float sideSpeed, float dt) {
     float pitch = -kMaxLean + 2 * kMaxLean * Progress(forwardSpeed, -forwardSpeed, velocity.z);
@@ -45,19 +32,13 @@ float Progress(float from, float to, float value) {
     return engine::math::Clamp01((value - from) / (to - from));
 }
 
-void Face(engine::Transform& transform, engine::Quat& rotation, const engine::Vec3& facing, float degreesPerSecond,
-          float dt) {
-    rotation = TurnToward(rotation, engine::math::LookRotation(facing), degreesPerSecond, dt);
-    transform.SetRotation(rotation);
-}
-
 bool ArrivedOverTarget(const engine::Transform& transform, engine::Vec3& direction, engine::Vec3& target,
                        bool& faceForward, float climb) {
     engine::Vec3 position = transform.Position();
     if ((direction.z > 0 && position.z >= target.z) || (direction.z < 0 && position.z <= target.z)) {
         target.y += climb;
         direction.z = 0;
-        direction = UnitOrZero(direction);
+        direction = enemies::NormalisedOrZero(direction);
         faceForward = true;
     }
     return direction.x == 0 && direction.z == 0 && glm::dot(kBack, transform.Forward()) > 0.99f;
@@ -90,17 +71,17 @@ bool WaitThenTurnRun(float& wait, float dt, float x, const engine::Vec2& bounds,
 
 float FireGun(cWeapon* gun, const engine::Vec3& aim, int damage, const engine::Vec2& rate, float speedFactor) {
     if (gun) gun->Fire(aim, damage, speedFactor);
-    combat::PlaySound2D(cAudioManager::Sound::DRONE_FIRE);
+    sfx::Play(cAudioManager::Sound::DRONE_FIRE);
     return 1 / engine::random::Range(rate.x, rate.y);
 }
 
 engine::Vec3 AcrossPlayer(float x) {
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     return {x, player.y, player.z};
 }
 
 void FireVolley(const std::vector<engine::Ref<cWeapon>>& launchers, float accuracy, int damage, bool signFirst) {
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     for (const auto& ref : launchers) {
         cWeapon* launcher = ref.Get();
         if (!launcher) continue;
@@ -121,7 +102,7 @@ void FireVolley(const std::vector<engine::Ref<cWeapon>>& launchers, float accura
 }
 
 bool SwoopStarts(const engine::Vec3& position, const engine::Vec3& target, float swoopHeight, float distance) {
-    engine::Vec3 player = Enemies::PlayerPosition();
+    engine::Vec3 player = enemies::PlayerPosition();
     return target.y != swoopHeight &&
            engine::math::Distance(engine::math::Flattened(player), engine::math::Flattened(position)) <= distance;
 }
@@ -129,7 +110,7 @@ bool SwoopStarts(const engine::Vec3& position, const engine::Vec3& target, float
 void EaseToward(engine::Vec3& direction, const engine::Vec3& toward, float step) {
     for (int axis = 0; axis < 3; ++axis)
         direction[axis] = engine::math::MoveTowards(direction[axis], toward[axis], step);
-    direction = UnitOrZero(direction);
+    direction = enemies::NormalisedOrZero(direction);
 }
 
 float SwoopClimb(const engine::Curve& curve, float spawnHeight, float swoopHeight, float y, float targetY) {

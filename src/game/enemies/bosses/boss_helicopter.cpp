@@ -83,7 +83,7 @@ void cBossHelicopter::Spawn(const engine::Vec3& position, const engine::Vec3& ta
     m_Velocity = engine::Vec3(0);
     m_WaitTimer = 0;
     m_TargetPosition = target;
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(target - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(target - position));
     m_FaceForward = false;
     m_Rotation = engine::math::LookRotation(m_Direction);
     GetTransform().SetRotation(m_Rotation);
@@ -117,7 +117,7 @@ void cBossHelicopter::OnStep() {
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
     if (engine::Transform* holder = m_MeshHolder.Get())
         Flight::Tilt(*holder, m_Velocity, m_Speed, m_ShootingAttackSpeed, dt);
-    if (position.z < Enemies::PlayerPosition().z - kDespawnBehind) Despawn();
+    if (position.z < enemies::PlayerPosition().z - kDespawnBehind) Despawn();
 }
 
 void cBossHelicopter::StepIntro(float dt) {
@@ -126,7 +126,7 @@ void cBossHelicopter::StepIntro(float dt) {
         m_WaitTimer = Vector2Extension::RandomValue(m_RocketsWaitDuration);
     }
     m_Velocity = Flight::IntroVelocity(m_Direction, m_Speed, m_Rigidbody.Get());
-    Flight::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, m_FaceForward ? kBack : m_Direction, kTurnRate, dt);
 }
 
 void cBossHelicopter::StepShooting(float dt) {
@@ -134,7 +134,7 @@ void cBossHelicopter::StepShooting(float dt) {
     if ((m_WaitTimer <= 0 && m_Direction.z == 0 && m_Direction.x > 0 && position.x >= m_TargetPosition.x) ||
         (m_Direction.x < 0 && position.x <= m_TargetPosition.x)) {
         m_Direction.x = 0;
-        m_Direction = Flight::UnitOrZero(m_Direction);
+        m_Direction = enemies::NormalisedOrZero(m_Direction);
         m_Attacking = false;
         m_Phase = eHelicopterPhase::ROCKETS;
         m_WaitTimer = Vector2Extension::RandomValue(m_RocketsWaitDuration);
@@ -146,7 +146,7 @@ void cBossHelicopter::StepShooting(float dt) {
         }
     }
     HoldDepth(dt);
-    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
 }
 
 void cBossHelicopter::HoldDepth(float dt) {
@@ -157,7 +157,7 @@ void cBossHelicopter::HoldDepth(float dt) {
 
 void cBossHelicopter::StepRockets(float dt) {
     engine::Vec3 position = GetTransform().Position();
-    Flight::Face(GetTransform(), m_Rotation, Enemies::PlayerPosition() - position, kTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, enemies::PlayerPosition() - position, kTurnRate, dt);
     if (m_WaitTimer > 0) m_WaitTimer -= dt;
     if (m_WaitTimer > 0) return;
     FireVolley();
@@ -177,7 +177,7 @@ void cBossHelicopter::StepRockets(float dt) {
 
 void cBossHelicopter::FireVolley() {
     Flight::FireVolley(m_Rockets, m_RocketAttackAccuracy, m_RocketsDamage, false);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
     m_RocketsCounter += 1;
 }
 
@@ -192,7 +192,7 @@ void cBossHelicopter::StartMachineGun() {
 void cBossHelicopter::StepMachineGun(float dt) {
     m_Direction.x = GetTransform().Position().x <= 0 ? 1.0f : -1.0f;
     HoldDepth(dt);
-    Flight::Face(GetTransform(), m_Rotation, kLeft, kMachineGunTurnRate, dt);
+    enemies::Face(GetTransform(), m_Rotation, kLeft, kMachineGunTurnRate, dt);
 }
 
 void cBossHelicopter::EndMachineGun() {
@@ -245,12 +245,12 @@ void cBossHelicopter::OnDeactivate() { m_SoundEngine.Stop(); }
 
 void cBossHelicopter::Hit(int damage, bool, bool playerInflicted) {
     if (!BossRevive::TakesHits(*this)) return;
-    Enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    enemies::PlayerHitFeedback(playerInflicted);
+    sfx::Play(Sound::DRONE_HIT);
     if (m_Phase == eHelicopterPhase::INTRO) damage = int(std::trunc(float(damage) * m_HelicopterIntroDamageDampening));
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!IsAlive()) return;
-    Enemies::RefreshBossBar();
+    enemies::RefreshBossBar();
     StartHitPulse();
 }
 
@@ -260,14 +260,14 @@ void cBossHelicopter::Death() {
     m_SoundEngine.Stop();
     if (IsAlive() || m_Despawned || !m_Dead) return;
 
-    Enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
+    enemies::Tumble(m_Rigidbody.Get(), kWreckPush, kWreckSpin);
     SwitchDeathObjects(m_DisableOnDeath, m_EnableOnDeath, false);
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
     combat::ShowEffect(eObjectType::HELICOPTER_EXPLOSION, GetTransform().Position(), kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_TANK);
+    sfx::Play(Sound::EXPLOSION_TANK);
 }
 
-void cBossHelicopter::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
+void cBossHelicopter::ShowElectricShockFX() { enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cBossHelicopter::GetDecal() { return m_Decal.Get(); }

@@ -77,9 +77,9 @@ void cBossPlane::Spawn(const engine::Vec3& position, const engine::Vec3& target)
 }
 
 void cBossPlane::StartPass(const engine::Vec3& start, const engine::Vec3& target) {
-    m_Speed = m_SpeedCurve.Evaluate(Enemies::DifficultyLevel());
+    m_Speed = m_SpeedCurve.Evaluate(enemies::DifficultyLevel());
     m_TargetPosition = {target.x, target.y, std::min(target.z, start.z - kTargetLead) - kOverrun};
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - start));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - start));
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -102,7 +102,7 @@ void cBossPlane::OnStep() {
         m_Attacking = true;
     }
 
-    engine::Vec3 toTarget = Flight::UnitOrZero(m_TargetPosition - position);
+    engine::Vec3 toTarget = enemies::NormalisedOrZero(m_TargetPosition - position);
     if (m_Veering)
         Flight::EaseToward(m_Direction, kVeerHeading, kVeerTurn * dt);
     else
@@ -119,7 +119,7 @@ void cBossPlane::OnStep() {
     }
     if (engine::Rigidbody* body = m_Rigidbody.Get()) body->SetVelocity(m_Velocity);
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_Velocity, kTurnRate, dt);
 }
 
 void cBossPlane::OnFrame() {
@@ -147,7 +147,7 @@ void cBossPlane::Hit(int damage, bool, bool) {
         m_EnginesDestroyedCount = destroyed;
         m_Veering = true;
     }
-    Enemies::RefreshBossBar();
+    enemies::RefreshBossBar();
     if (!m_Engines.empty() && destroyed >= int(m_Engines.size()))
         if (cHP* hp = m_HP.Get()) hp->DecreaseHP(m_StartHP);
 }
@@ -172,7 +172,7 @@ void cBossPlane::Death() {
     m_DeathExplosionPoses.Fling(m_DeathExplosionObjects, kWreckPush, kWreckSpin);
     PutOnDeathMaterial();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, GetTransform().Position(), kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_PLANE);
+    sfx::Play(Sound::EXPLOSION_PLANE);
 }
 
 int cBossPlane::CountDestroyedEngines() const {
@@ -220,5 +220,5 @@ void cBossPlane::SetReviveState(const std::vector<int>& reviveState) {
             m_EnginesDestroyedCount += 1;
         }
     }
-    Enemies::SetBossBar(GetEngineHPPercentage());
+    enemies::SetBossBar(GetEngineHPPercentage());
 }

@@ -20,7 +20,7 @@ void RestoreHitPoints(cHP* hp, const std::vector<int>& state) {
     }
     if (!hp) return;
     hp->SetHP(state[0]);
-    Enemies::SetBossBar(hp->GetHPPercentage());
+    enemies::SetBossBar(hp->GetHPPercentage());
 }
 
 void ApplyStored(cEnemy& boss) {

@@ -14,7 +14,6 @@
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
 #include "game/core/random/vector_extensions.h"
-#include "game/enemies/air/flight.h"
 #include "game/enemies/bosses/boss_revive.h"
 #include "game/enemies/bosses/enemy_gunner.h"
 #include "game/enemies/enemy_context.h"
@@ -95,7 +94,7 @@ void cBossTank::Spawn(const engine::Vec3& position, const engine::Vec3& target) 
     }
     m_Speed = m_SpeedCurve.Evaluate(0);
     m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
-    m_Direction = Flight::UnitOrZero(engine::math::Flattened(m_TargetPosition - position));
+    m_Direction = enemies::NormalisedOrZero(engine::math::Flattened(m_TargetPosition - position));
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(kBack);
     GetTransform().SetRotation(m_Rotation);
@@ -132,9 +131,9 @@ void cBossTank::OnStep() {
     }
     if (body) body->SetVelocity(m_Velocity);
     if (engine::math::SqrMagnitude(m_Direction) >= 1e-10f)
-        Flight::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, dt);
+        enemies::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, dt);
     engine::Vec3 position = GetTransform().Position();
-    bool gone = m_Convoy ? position.x <= m_TargetPosition.x : position.z < Enemies::PlayerPosition().z - kDespawnBehind;
+    bool gone = m_Convoy ? position.x <= m_TargetPosition.x : position.z < enemies::PlayerPosition().z - kDespawnBehind;
     if (gone) Despawn();
 }
 
@@ -142,7 +141,7 @@ void cBossTank::OnFrame() {
     cEnemy::OnFrame();
     float dt = engine::Time::Delta();
     StepHitPulse(dt);
-    if (m_Dead || !Enemies::InGameplay()) return;
+    if (m_Dead || !enemies::InGameplay()) return;
     if (m_AttackingTarget) {
         FrameAttackTarget(dt);
     } else {
@@ -160,7 +159,7 @@ bool cBossTank::TurnTurret(const engine::Vec3& point, float dt) {
     engine::Transform& transform = turret->GetTransform();
     engine::Vec3 flat = engine::math::Flattened(point - transform.Position());
     engine::Quat wanted = engine::math::LookRotation(flat);
-    transform.SetRotation(Flight::TurnToward(transform.Rotation(), wanted, m_TurretTurnSpeed, dt));
+    transform.SetRotation(engine::math::RotateTowards(transform.Rotation(), wanted, m_TurretTurnSpeed * dt));
     // A signed dot: a turret the long way round is not aligned.
     return glm::dot(transform.Rotation(), wanted) > kAligned;
 }
@@ -174,7 +173,7 @@ void cBossTank::FrameAttackTarget(float dt) {
     if (m_TargetDamageCooldownTimer > 0 || !aligned) return;
     m_TargetDamageCooldownTimer = m_TargetDamageCooldownDuration;
     if (cWeapon* turret = m_TurretWeapon.Get()) turret->Fire(point + kUp1, m_DamageToTarget, 1);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
 }
 
 void cBossTank::ChooseAimPoint() {
@@ -182,7 +181,7 @@ void cBossTank::ChooseAimPoint() {
         m_TurretAimPosition = target->Position();
         return;
     }
-    engine::Vec3 p = Enemies::PlayerPosition();
+    engine::Vec3 p = enemies::PlayerPosition();
     if (engine::random::Value() >= m_TurretAttackAccuracy) {
         float side = Vector2Extension::RandomValue(m_TankAimPositionX) * float(Core::RandomSign());
         float up = Vector2Extension::RandomValue(m_TankAimPositionY);
@@ -214,7 +213,7 @@ void cBossTank::FrameRockets(float dt) {
     // A shell waits for the turret however long the timer has run out.
     if (m_AttackTimer > 0 || !aligned) return;
     if (cWeapon* turret = m_TurretWeapon.Get()) turret->Fire(m_TurretAimPosition, m_RocketDamage, 1);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
     m_TurretAttacksRemaining -= 1;
     if (m_TurretAttacksRemaining > 0) {
         m_AttackTimer = 1 / Vector2Extension::RandomValue(m_TurretFireRate);
@@ -267,7 +266,7 @@ void cBossTank::OnTriggerEnter(engine::Collider& other) {
     m_AttackingTarget = trigger->GetTarget();
     m_Direction = engine::Vec3(0);
     m_Velocity = engine::Vec3(0);
-    m_TurretAimPosition = Enemies::PlayerPosition();
+    m_TurretAimPosition = enemies::PlayerPosition();
     m_AttackTimer = 1 / m_TurretFireRate.y;
 }
 
@@ -275,11 +274,11 @@ void cBossTank::OnDeactivate() { m_SoundEngine.Stop(); }
 
 void cBossTank::Hit(int damage, bool, bool playerInflicted) {
     if (!BossRevive::TakesHits(*this)) return;
-    Enemies::PlayerHitFeedback(playerInflicted);
-    combat::PlaySound2D(Sound::DRONE_HIT);
+    enemies::PlayerHitFeedback(playerInflicted);
+    sfx::Play(Sound::DRONE_HIT);
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!IsAlive()) return;
-    Enemies::RefreshBossBar();
+    enemies::RefreshBossBar();
     StartHitPulse();
 }
 
@@ -306,7 +305,7 @@ void cBossTank::Death() {
     PutOnDeathMaterial();
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, position + kUp1, kExplosionScale);
-    combat::PlaySound2D(Sound::EXPLOSION_TANK);
+    sfx::Play(Sound::EXPLOSION_TANK);
     if (engine::Object* blast = combat::PopObject(eObjectType::EXPLOSION_TRIGGER)) {
         blast->GetTransform().SetPosition(engine::math::Flattened(position));
         blast->SetActive(true);
@@ -315,6 +314,6 @@ void cBossTank::Death() {
     }
 }
 
-void cBossTank::ShowElectricShockFX() { Enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
+void cBossTank::ShowElectricShockFX() { enemies::ShowMachineShock(m_MainRenderer.Get(), GetTransform()); }
 
 cDecal* cBossTank::GetDecal() { return m_Decal.Get(); }

@@ -38,7 +38,7 @@ void cBossWatchTower::OnCreate() {
 }
 
 void cBossWatchTower::OnFrame() {
-    if (Enemies::InGameplay()) Step(engine::Time::Delta());
+    if (enemies::InGameplay()) Step(engine::Time::Delta());
 }
 
 void cBossWatchTower::Step(float dt) {

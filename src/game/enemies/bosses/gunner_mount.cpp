@@ -53,11 +53,11 @@ void cGunnerMount::Clear(engine::Object* marker) {
 
 void cGunnerMount::PointAtPlayer(cWeapon& gun) {
     engine::Transform& barrel = gun.GetTransform();
-    engine::Vec3 aim = Enemies::PlayerPosition() + kGunSwing - barrel.Position();
+    engine::Vec3 aim = enemies::PlayerPosition() + kGunSwing - barrel.Position();
     barrel.SetRotation(engine::math::LookRotation(aim));
 }
 
 void cGunnerMount::FireAtPlayer(cWeapon& gun, float aimArea, int damage) {
-    engine::Vec3 aim = Enemies::PlayerPosition() + kChest + engine::random::InsideUnitSphere() * aimArea;
+    engine::Vec3 aim = enemies::PlayerPosition() + kChest + engine::random::InsideUnitSphere() * aimArea;
     gun.Fire(aim, damage, 1);
 }

@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "game/core/core.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/explosion_trigger.h"
 #include "game/player/combat/hp.h"
@@ -131,7 +131,7 @@ void cEnemyFast::SpawnExplosion() {
     if (fireball != eObjectType::NOT_SET)
         if (engine::Object* effect = combat::ShowEffect(fireball, position, 1))
             effect->GetTransform().SetLocalEulerAngles({-90, 0, 0});
-    combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_BOMBER);
+    sfx::Play(cAudioManager::Sound::EXPLOSION_BOMBER);
 
     engine::Transform* target = m_AttackingTarget.Get();
     cExplosionTrigger* blast =

@@ -8,7 +8,7 @@
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
 #include "game/enemies/bosses/boss_watch_tower.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/enemies/outline_effect.h"
 #include "game/flow/level/level.h"
 #include "game/player/combat/attack_target_trigger.h"
@@ -120,11 +120,11 @@ void cEnemyRocketLauncher::Shoot() {
     engine::Vec3 aim = enemies::PlayerPosition();
     if (Vector2Extension::RandomValue({0, 1}) > m_AppliedAttackAccuracy) aim = enemies::SoldierMiss(aim);
     weapon->Fire(aim, m_Damage, 1);
-    combat::PlaySound2D(cAudioManager::Sound::TANK_FIRE);
+    sfx::Play(cAudioManager::Sound::TANK_FIRE);
     m_AttackTimer = 1 / Vector2Extension::RandomValue(m_FireRate);
 }
 
-void cEnemyRocketLauncher::OnRangedAttack() { combat::PlaySound2D(cAudioManager::Sound::TANK_FIRE); }
+void cEnemyRocketLauncher::OnRangedAttack() { sfx::Play(cAudioManager::Sound::TANK_FIRE); }
 
 void cEnemyRocketLauncher::OnCollisionEnter(const engine::Collision& collision) {
     if (collision.collider && collision.collider->GetObject().Layer() == kGroundLayer) m_OnGround = true;

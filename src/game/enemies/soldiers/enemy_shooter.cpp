@@ -10,7 +10,7 @@
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
 #include "game/core/settings/settings.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/enemies/outline_effect.h"
 #include "game/enemies/vehicles/enemy_troop_truck.h"
 #include "game/flow/waves/wave_manager.h"
@@ -168,15 +168,7 @@ void cEnemyShooter::Unregister() {
 void cEnemyShooter::Death() {
     cEnemy::Death();
     Unregister();
-    if (IsAlive() || m_Despawned) return;
-    if (auto* collider = m_Collider.Get()) collider->SetEnabled(false);
-    if (auto* body = m_Rigidbody.Get()) body->SetKinematic(true);
-    if (engine::Animator* animator = Animator()) {
-        animator->SetFloat("DeathType", float(engine::random::Range(0, 3)) * 0.5f);
-        animator->SetBool("Dead", true);
-    }
-    ShowDeathEffects();
-    EnableOutline(false);
+    if (FallDead()) EnableOutline(false);
 }
 
 void cEnemyShooter::LeaveTruck() {

@@ -10,12 +10,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/common/curve_field.h"
-#include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/random/vector_extensions.h"
-#include "game/core/save/save_data_manager.h"
 #include "game/core/settings/settings.h"
-#include "game/flow/game/game_manager.h"
+#include "game/enemies/enemy_context.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/combat/weapon.h"
@@ -32,15 +30,6 @@ constexpr float kTurnRate = 120;     // degrees per second
 constexpr float kTargetLead = 0.1f;  // the target lies at least this far toward the player
 constexpr float kDespawnBehindPlayer = 5;
 
-engine::Vec3 NormalisedOrZero(const engine::Vec3& v) {
-    float length = glm::length(v);
-    return length <= 1e-5f ? engine::Vec3(0) : v / length;
-}
-
-bool HarderDifficulty() {
-    cABManager* ab = Core::ABManager.Get();
-    return ab && ab->IsABActive(cABManager::eABs::HARDER_DIFFICULTY);
-}
 }  // namespace
 
 void cFootSoldier::Describe(engine::Fields<cFootSoldier>& fields) {
@@ -73,12 +62,11 @@ void cFootSoldier::Spawn(const engine::Vec3& position, const engine::Vec3& targe
     if (convoy) {
         m_Speed = m_ConvoySpeed;
     } else {
-        const engine::Curve& curve = HarderDifficulty() ? m_HarderDifficulty_SpeedCurve : m_SpeedCurve;
-        auto* saves = Core::SaveDataManager.Get();
-        m_Speed = curve.Evaluate(float(saves ? saves->SaveData().GetDifficultyLevel() : 0));
+        const engine::Curve& curve = enemies::HarderDifficulty() ? m_HarderDifficulty_SpeedCurve : m_SpeedCurve;
+        m_Speed = curve.Evaluate(enemies::DifficultyLevel());
     }
     m_TargetPosition = {target.x, target.y, std::min(target.z, position.z - kTargetLead)};
-    m_Direction = NormalisedOrZero(Vector3Extension::Flattened(m_TargetPosition - position));
+    m_Direction = enemies::NormalisedOrZero(Vector3Extension::Flattened(m_TargetPosition - position));
     m_Velocity = engine::Vec3(0);
     m_Rotation = engine::math::LookRotation(convoy ? engine::Vec3(-1, 0, 0) : engine::Vec3(0, 0, -1));
     GetTransform().SetRotation(m_Rotation);
@@ -87,7 +75,7 @@ void cFootSoldier::Spawn(const engine::Vec3& position, const engine::Vec3& targe
     m_AttackingTarget.Reset();
     m_CollidingObstacle.Reset();
     m_MeleeAttackTarget = false;
-    if (HarderDifficulty()) ApplyHarderDifficulty();
+    if (enemies::HarderDifficulty()) ApplyHarderDifficulty();
     if (Animator()) ResetAnimator();
 }
 
@@ -126,17 +114,12 @@ void cFootSoldier::EasePastTarget(float step) {
     if (!past) return;
     float ease = kEaseRate * step;
     m_Direction.x = std::abs(m_Direction.x) <= ease ? 0.0f : m_Direction.x - std::copysign(ease, m_Direction.x);
-    m_Direction = NormalisedOrZero(m_Direction);
+    m_Direction = enemies::NormalisedOrZero(m_Direction);
 }
 
 void cFootSoldier::TurnTowardHeading(float step) {
     if (glm::dot(m_Direction, m_Direction) < 1e-10f) return;
-    engine::Quat wanted = engine::math::LookRotation(m_Direction);
-    if (std::abs(glm::dot(m_Rotation, wanted)) > 0.999999f)
-        m_Rotation = wanted;
-    else
-        m_Rotation = engine::math::RotateTowards(m_Rotation, wanted, kTurnRate * step);
-    GetTransform().SetRotation(m_Rotation);
+    enemies::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, step);
 }
 
 bool cFootSoldier::PastDespawnLine() const {
@@ -171,8 +154,7 @@ void cFootSoldier::AttackObstacle(float dt) {
 void cFootSoldier::AttackTarget(float dt) {
     engine::Transform* target = m_AttackingTarget.Get();
     if (!target) return;
-    cGameManager* game = Core::GameManager.Get();
-    if (!game || game->GetState() != cGameManager::eState::GAMEPLAY) return;
+    if (!enemies::InGameplay()) return;
     m_TargetDamageCooldownTimer -= dt;
     if (m_TargetDamageCooldownTimer > 0) return;
     m_TargetDamageCooldownTimer = m_TargetDamageCooldownDuration;
@@ -189,7 +171,7 @@ bool cFootSoldier::HasCollidingObstacle() const { return m_CollidingObstacle.Get
 void cFootSoldier::MeleeAttack() {
     if (m_AttackingTarget) {
         if (cPlayer* player = Core::Player.Get()) player->Hit(m_DamageToTarget, this);
-        combat::PlaySound2D(cAudioManager::Sound::ENEMY_ATTACK);
+        sfx::Play(cAudioManager::Sound::ENEMY_ATTACK);
     } else if (cObstacle* obstacle = m_CollidingObstacle.Get()) {
         obstacle->Hit(m_DamageToObstacle, false, false);
     }
@@ -217,7 +199,11 @@ void cFootSoldier::OnCollisionEnter(const engine::Collision& collision) {
 
 void cFootSoldier::Death() {
     cEnemy::Death();
-    if (IsAlive() || m_Despawned) return;
+    FallDead();
+}
+
+bool cFootSoldier::FallDead() {
+    if (IsAlive() || m_Despawned) return false;
     if (auto* collider = m_Collider.Get()) collider->SetEnabled(false);
     if (auto* body = m_Rigidbody.Get()) body->SetKinematic(true);
     if (engine::Animator* animator = Animator()) {
@@ -225,4 +211,5 @@ void cFootSoldier::Death() {
         animator->SetBool("Dead", true);
     }
     ShowDeathEffects();
+    return true;
 }

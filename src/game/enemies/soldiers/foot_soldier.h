@@ -58,6 +58,10 @@ protected:
     // After a shot of the weapon at an attack target.
     virtual void OnRangedAttack() {}
 
+    // The body falls dead: no collider, no physics, a drawn death animation
+    // and the death effects. False, doing nothing, while it lives or once it
+    // has despawned.
+    bool FallDead();
     void EasePastTarget(float step);
     void TurnTowardHeading(float step);
     bool PastDespawnLine() const;

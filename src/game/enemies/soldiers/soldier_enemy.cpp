@@ -3,18 +3,15 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/content/templates.h"
 #include "engine/platform/haptics.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
-#include "game/core/ab/ab_manager.h"
 #include "game/core/core.h"
 #include "game/core/settings/settings.h"
 #include "game/enemies/enemy_context.h"
 #include "game/flow/level/level.h"
 #include "game/flow/slowmotion/slow_motion_manager.h"
-#include "game/flow/stages/stage.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/weapons/player_weapon.h"
@@ -30,19 +27,8 @@ constexpr float kHitRecoilSeconds = 0.5f;
 constexpr float kDefaultHeadshotMultiplier = 3;
 constexpr float kDeathBurstScale = 2;
 
-bool SlowmoAndDestruction() {
-    cABManager* ab = Core::ABManager.Get();
-    return ab && ab->IsABActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION);
-}
-
-cPlayerWeapon* StageWeapon() {
-    cLevel* level = Core::Level.Get();
-    cStage* stage = level ? level->m_CurrentStage.Get() : nullptr;
-    return stage ? stage->m_PlayerWeapon.Get() : nullptr;
-}
-
 float HeadshotMultiplier() {
-    cPlayerWeapon* weapon = StageWeapon();
+    cPlayerWeapon* weapon = enemies::StageWeapon();
     return weapon ? weapon->m_HeadshotMultiplier : kDefaultHeadshotMultiplier;
 }
 }  // namespace
@@ -59,7 +45,7 @@ void cSoldierEnemy::Hit(int damage, bool headshot, bool playerInflicted) {
         if (engine::Animator* animator = Animator()) animator->SetTrigger("TakeDamage");
         StartHitPulse();
         m_HitRecoilTimer = kHitRecoilSeconds;
-    } else if (SlowmoAndDestruction()) {
+    } else if (enemies::SlowmoAndDestruction()) {
         StartDeathFlash();
     }
 }
@@ -70,14 +56,14 @@ void cSoldierEnemy::TakeHit(int damage, bool headshot, bool playerInflicted) {
     if (headshot) {
         if (playerInflicted) {
             if (cLevel* level = Core::Level.Get()) level->RegisterHeadshot();
-            engine::haptics::Play(SlowmoAndDestruction() ? Pattern::Success : Pattern::HeavyImpact);
+            engine::haptics::Play(enemies::SlowmoAndDestruction() ? Pattern::Success : Pattern::HeavyImpact);
         }
-        combat::PlaySound2D(cAudioManager::Sound::HEADSHOT);
+        sfx::Play(cAudioManager::Sound::HEADSHOT);
         damage = int(std::trunc(float(damage) * HeadshotMultiplier()));
     } else {
-        combat::PlaySound2D(HitSound());
+        sfx::Play(HitSound());
         if (playerInflicted)
-            engine::haptics::Play(SlowmoAndDestruction() ? Pattern::HeavyImpact : Pattern::MediumImpact);
+            engine::haptics::Play(enemies::SlowmoAndDestruction() ? Pattern::HeavyImpact : Pattern::MediumImpact);
     }
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
 }
@@ -95,23 +81,20 @@ void cSoldierEnemy::ShowElectricShockFX() {
         engine::log::Error("SKINNED MESH NOT ASSIGNED! ({})", GetObject().Name());
         return;
     }
-    Enemies::ShowShockOn(*m_SkinnedMesh.Get(), GetTransform().Position());
+    enemies::ShowShockOn(*m_SkinnedMesh.Get(), GetTransform().Position());
 }
 
 void cSoldierEnemy::ShowDeathEffects() {
     PutOnDeathMaterial();
-    const cSettings* settings = Core::Settings.Get();
     const cSlowMotionManager* slowMotion = Core::SlowMotionManager.Get();
     bool killShotRunning = slowMotion && slowMotion->IsSlowMotionActive();
     bool scrapAllowed = !killShotRunning || ScrapIconDuringKillShot();
-    if (scrapAllowed && settings && settings->IsDioramaUnlocked() &&
-        engine::random::Value() < settings->GetDioramaData().m_ScrapIconChance)
-        combat::ShowEffect(eObjectType::SCRAP_FX, GetTransform().Position());
-    if (SlowmoAndDestruction()) {
+    if (scrapAllowed) enemies::MaybeShowScrap(GetTransform().Position());
+    if (enemies::SlowmoAndDestruction()) {
         if (!killShotRunning)
             combat::ShowEffect(eObjectType::ENEMY_DEATH_FX, GetTransform().Position(), kDeathBurstScale);
-        if (DeathBurstSound()) combat::PlaySound2D(cAudioManager::Sound::ENEMY_DEATH);
-        if (cPlayerWeapon* weapon = StageWeapon()) weapon->ShowPlus1();
+        if (DeathBurstSound()) sfx::Play(cAudioManager::Sound::ENEMY_DEATH);
+        enemies::MaybeShowPlus1();
     }
     m_IceTimer = 0;
 }

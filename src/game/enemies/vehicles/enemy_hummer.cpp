@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/core/core.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 
 ENGINE_REGISTER_COMPONENT(cEnemyHummer)
 

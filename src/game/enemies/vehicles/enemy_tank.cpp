@@ -12,7 +12,7 @@
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
 #include "game/core/random/vector_extensions.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/attack_target_trigger.h"
 #include "game/player/combat/hp.h"
@@ -127,10 +127,7 @@ bool cEnemyTank::TurnTurret(const engine::Vec3& aim, float dt) {
     engine::Vec3 toAim = engine::math::Flattened(aim) - engine::math::Flattened(turret.Position());
     engine::Quat wanted = engine::math::LookRotation(toAim);
     engine::Quat current = turret.Rotation();
-    if (std::abs(glm::dot(current, wanted)) > kAligned)
-        current = wanted;
-    else
-        current = engine::math::RotateTowards(current, wanted, m_TurretTurnSpeed * dt);
+    current = engine::math::RotateTowards(current, wanted, m_TurretTurnSpeed * dt);
     turret.SetRotation(current);
     return glm::dot(current, wanted) > kAligned;
 }
@@ -142,7 +139,7 @@ void cEnemyTank::ShellTarget(float dt) {
     if (m_TargetDamageCooldownTimer > 0 || !aligned) return;
     m_TargetDamageCooldownTimer = m_TargetDamageCooldownDuration;
     m_Weapon->Fire(aim + engine::Vec3(0, 1, 0), m_DamageToTarget, 1);
-    combat::PlaySound2D(cAudioManager::Sound::TANK_FIRE);
+    sfx::Play(cAudioManager::Sound::TANK_FIRE);
 }
 
 void cEnemyTank::ShellPlayer(float dt) {
@@ -153,7 +150,7 @@ void cEnemyTank::ShellPlayer(float dt) {
         m_Weapon->Fire(m_TankAimPosition, m_Damage, 1);
         bool miss = engine::random::Value() >= m_AppliedAttackAccuracy;
         m_TankAimPosition = miss ? MissedAim() : enemies::PlayerPosition();
-        combat::PlaySound2D(cAudioManager::Sound::TANK_FIRE);
+        sfx::Play(cAudioManager::Sound::TANK_FIRE);
     }
     m_AttackTimer = 1 / Vector2Extension::RandomValue(m_AppliedFireRate);
 }

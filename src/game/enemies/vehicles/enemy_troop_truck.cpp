@@ -9,7 +9,7 @@
 #include "engine/scene/time.h"
 #include "game/core/core.h"
 #include "game/core/effects/decal.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/enemies/soldiers/enemy_shooter.h"
 #include "game/flow/waves/wave_manager.h"
 #include "game/player/combat/hp.h"

@@ -7,22 +7,18 @@
 #include "engine/content/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/haptics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/common/curve_field.h"
 #include "game/core/core.h"
-#include "game/core/settings/settings.h"
-#include "game/enemies/enemy_rules.h"
+#include "game/enemies/enemy_context.h"
 #include "game/player/combat/hp.h"
 #include "game/player/combat/pooled_objects.h"
 #include "game/player/structures/obstacle.h"
-#include "game/player/weapons/player_weapon.h"
-#include "game/ui/hud/gameplay_screen.h"
 
 ENGINE_REGISTER_COMPONENT(cGroundVehicle)
 
-using engine::haptics::Pattern;
 using Enums::eObjectType;
 
 namespace {
@@ -85,12 +81,7 @@ void cGroundVehicle::SetDirectionToward(const engine::Vec3& from, const engine::
 
 void cGroundVehicle::TurnTowardHeading(float step) {
     if (glm::dot(m_Direction, m_Direction) < 1e-10f) return;
-    engine::Quat wanted = engine::math::LookRotation(m_Direction);
-    if (std::abs(glm::dot(m_Rotation, wanted)) > 0.999999f)
-        m_Rotation = wanted;
-    else
-        m_Rotation = engine::math::RotateTowards(m_Rotation, wanted, kTurnRate * step);
-    GetTransform().SetRotation(m_Rotation);
+    enemies::Face(GetTransform(), m_Rotation, m_Direction, kTurnRate, step);
 }
 
 bool cGroundVehicle::PastDespawnLine() const {
@@ -120,11 +111,8 @@ void cGroundVehicle::OnFrame() {
 void cGroundVehicle::Hit(int damage, bool, bool playerInflicted) {
     if (m_InPool) return;  // a late blast or chain hop finds it back in its pool
     if (!m_Dead) {
-        if (playerInflicted)
-            if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->TargetHit();
-        combat::PlaySound2D(cAudioManager::Sound::DRONE_HIT);
-        if (playerInflicted)
-            engine::haptics::Play(enemies::SlowmoAndDestruction() ? Pattern::HeavyImpact : Pattern::MediumImpact);
+        enemies::PlayerHitFeedback(playerInflicted);
+        sfx::Play(cAudioManager::Sound::DRONE_HIT);
     }
     if (cHP* hp = m_HP.Get()) hp->DecreaseHP(damage);
     if (!m_Dead) StartHitPulse();
@@ -167,10 +155,8 @@ void cGroundVehicle::Wreck(const engine::Vec3& scrapOffset) {
 
     engine::Vec3 position = GetTransform().Position();
     combat::ShowEffect(eObjectType::TANK_EXPLOSION, position + engine::Vec3(0, 1, 0), kFireballScale);
-    combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_TANK);
+    sfx::Play(cAudioManager::Sound::EXPLOSION_TANK);
     enemies::SpawnBlast(engine::math::Flattened(position), m_ExplosionSize, m_ExplosionDamage);
-    const cSettings* settings = Core::Settings.Get();
-    if (settings && settings->IsDioramaUnlocked()) combat::ShowEffect(eObjectType::SCRAP_FX, position + scrapOffset);
-    if (enemies::SlowmoAndDestruction())
-        if (cPlayerWeapon* weapon = enemies::StageWeapon()) weapon->ShowPlus1();
+    enemies::MaybeShowScrap(position + scrapOffset, false);
+    enemies::MaybeShowPlus1();
 }

@@ -46,10 +46,6 @@ bool SlowMotionUsed() {
     const cSettings* settings = Core::Settings.Get();
     return settings && settings->m_SlowMotionUsed;
 }
-
-void PlaySound(Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
 }  // namespace
 
 void cSlowMotionManager::Describe(engine::Fields<cSlowMotionManager>& fields) {
@@ -225,10 +221,10 @@ void cSlowMotionManager::StepFreeze(float dt) {
 void cSlowMotionManager::PlayHitSound() {
     const cEnemy* enemy = m_SlowMotionEnemy.Get();
     if (enemy) {
-        PlaySound(enemy->IsVehicleUnit() ? Sound::DRONE_HIT : Sound::ENEMY_HIT);
+        sfx::Play(enemy->IsVehicleUnit() ? Sound::DRONE_HIT : Sound::ENEMY_HIT);
         return;
     }
-    PlaySound(Sound::IMPACT_WOOD_FX);
+    sfx::Play(Sound::IMPACT_WOOD_FX);
 }
 
 void cSlowMotionManager::PlayDestructionSound() {
@@ -239,27 +235,27 @@ void cSlowMotionManager::PlayDestructionSound() {
         const cDecal* decal = structure->GetDecal();
         const Sound impact = decal ? decal->m_SFX : Sound::NOT_SET;
         if (impact == Sound::IMPACT_METAL_FX)
-            PlaySound(Sound::EXPLOSION_TANK);
+            sfx::Play(Sound::EXPLOSION_TANK);
         else if (impact == Sound::IMPACT_WOOD_FX)
-            PlaySound(Sound::TOWER_FALL);
+            sfx::Play(Sound::TOWER_FALL);
         else
-            PlaySound(Sound::EXPLOSION_DRONE);
+            sfx::Play(Sound::EXPLOSION_DRONE);
         return;
     }
     if (!enemy->IsVehicleUnit()) {
-        PlaySound(Sound::ENEMY_DEATH);
+        sfx::Play(Sound::ENEMY_DEATH);
         return;
     }
     switch (enemy->m_EnemyType) {
         case Enums::eEnemyType::TANK:
         case Enums::eEnemyType::HUMMER:
-            PlaySound(Sound::EXPLOSION_TANK);
+            sfx::Play(Sound::EXPLOSION_TANK);
             break;
         case Enums::eEnemyType::PLANE:
-            PlaySound(Sound::EXPLOSION_PLANE);
+            sfx::Play(Sound::EXPLOSION_PLANE);
             break;
         case Enums::eEnemyType::SHOOTER_DRONE:
-            PlaySound(Sound::EXPLOSION_DRONE);
+            sfx::Play(Sound::EXPLOSION_DRONE);
             break;
         default:
             break;

@@ -48,7 +48,7 @@ void cArmoryScreen::ScaleContents(engine::Transform* contents) {
 }
 
 void cArmoryScreen::OpenFreeCrate(P armoryPage) {
-    meta_pages::PlaySound(cAudioManager::Sound::BUTTON_PRESS);
+    sfx::Play(cAudioManager::Sound::BUTTON_PRESS);
     auto* ads = Core::AdsManager.Get();
     if (!ads) return;
     ads->ShowRewardedVideo(cAdsManager::eRewardedAd::FREE_CRATE, [armoryPage](bool success) {

@@ -207,14 +207,14 @@ void cCardInfoScreen::RestartEffect() { meta_pages::RestartEffect(m_UpgradeFX); 
 void cCardInfoScreen::ExitButtonPressed() {
     if (!meta_pages::CanPressButton()) return;
     meta_pages::Show(m_UpgradeFX, false);
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     meta_pages::HidePage(P::CARD_INFO_SCREEN);
 }
 
 void cCardInfoScreen::EquipButtonPressed() {
     auto* saves = Core::SaveDataManager.Get();
     if (!meta_pages::CanPressButton() || !saves) return;
-    meta_pages::PlaySound(Sound::SECONDARY_EQUIPPED);
+    sfx::Play(Sound::SECONDARY_EQUIPPED);
     saves->SetEquippedUpgradeId(ItemType(), ItemId());
     saves->TriggerDelayedAutoSave();
     OnRefresh();
@@ -233,7 +233,7 @@ void cCardInfoScreen::CashPurchaseButtonPressed() {
         armory::Cards(ItemType(), ItemId()) < record->GetUpgradeCardsRequired(level))
         return;
     RestartEffect();
-    meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+    sfx::Play(Sound::BUTTON_UPGRADE);
     saves->SpendCurrency(Enums::eCurrency::CASH, price);
     armory::Upgrade(ItemType(), ItemId(), *record, level);
     meta_pages::RefreshPage(P::CARD_INFO_SCREEN);
@@ -252,15 +252,15 @@ void cCardInfoScreen::RVUnlockButtonPressed() {
     const int id = ItemId();
     const int level = armory::Level(type, id);
     const auto placement = armory::VideoForUpgrade(type, id);
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     engine::Ref<cCardInfoScreen> self = this;
     if (DroneBeforeUnlock() && m_State == eState::RV_UNLOCK) {
-        meta_pages::PlaySound(Sound::BUTTON_PRESS);
+        sfx::Play(Sound::BUTTON_PRESS);
         ads->ShowRewardedVideo(placement, [self, placement, id](bool success) {
             if (auto* manager = Core::AdsManager.Get()) manager->RewardedVideoFinished(placement);
             if (!success) return;
             armory::UnlockDrone(id);
-            meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+            sfx::Play(Sound::BUTTON_UPGRADE);
             meta_pages::PlaySuccessHaptic();
             meta_pages::RefreshPage(P::CARD_INFO_SCREEN);
             meta_pages::RefreshPage(P::META_ARMORY_SCREEN);
@@ -279,7 +279,7 @@ void cCardInfoScreen::RVUnlockButtonPressed() {
         auto* saves = Core::SaveDataManager.Get();
         if (!success || !data || !saves) return;
         if (auto* page = self.Get()) page->RestartEffect();
-        meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+        sfx::Play(Sound::BUTTON_UPGRADE);
         armory::Upgrade(type, id, *data, level);
         saves->SaveGame();
         meta_pages::RefreshPage(P::CARD_INFO_SCREEN);
@@ -290,13 +290,13 @@ void cCardInfoScreen::RVUnlockButtonPressed() {
 
 void cCardInfoScreen::HardCurrencyPurchaseButtonPressed() {
     if (!meta_pages::CanPressButton()) return;
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     auto* saves = Core::SaveDataManager.Get();
     if (ItemType() != eUpgradeType::DRONE || m_State != eState::HARD_CURRENCY_UNLOCK || !saves) return;
     const int price = meta_pages::DroneConfig().hardCurrencyUnlockPrice;
     if (saves->GetCurrency(Enums::eCurrency::GOLD) < price) {
         cMetaMenuScreen::m_ShortcutButtonCurrency = Enums::eCurrency::GOLD;
-        meta_pages::PlaySound(Sound::BUTTON_PRESS);
+        sfx::Play(Sound::BUTTON_PRESS);
         cCrateCard::m_SourcePage = P::META_SHOP_SCREEN;
         meta_pages::ShowPage(P::META_SHOP_SCREEN);
         for (P page : {P::CARD_INFO_SCREEN, P::META_ARMORY_SCREEN, P::MULTIPLE_HELPERS_ARMORY_SCREEN})
@@ -306,7 +306,7 @@ void cCardInfoScreen::HardCurrencyPurchaseButtonPressed() {
     }
     saves->SpendCurrency(Enums::eCurrency::GOLD, price);
     armory::UnlockDrone(ItemId());
-    meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+    sfx::Play(Sound::BUTTON_UPGRADE);
     meta_pages::PlaySuccessHaptic();
     meta_pages::RefreshPage(P::CARD_INFO_SCREEN);
     meta_pages::RefreshPage(P::META_ARMORY_SCREEN);

@@ -184,7 +184,7 @@ void cUpgradeCard::InfoButtonPressed() {
         m_CardPressedType = m_UpgradeType;
         m_CardPressedId = m_ItemId;
     }
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     meta_pages::ShowPage(P::CARD_INFO_SCREEN, true);
 }
 
@@ -210,15 +210,15 @@ void cUpgradeCard::Upgrade(cMetaUpgrade& record) {
     const bool ready = level < meta->GetUpgradeMaxLevel(m_UpgradeType) && price >= 0 &&
                        armory::Cards(m_UpgradeType, m_ItemId) >= record.GetUpgradeCardsRequired(level);
     if (!ready) {
-        meta_pages::PlaySound(Sound::BUTTON_LOCKED);
+        sfx::Play(Sound::BUTTON_LOCKED);
         return;
     }
     if (armory::Cash() < price) {
         if (m_State != eState::RV_UNLOCK || m_RewardedVideo == cAdsManager::eRewardedAd::NOT_SET) {
-            meta_pages::PlaySound(Sound::BUTTON_LOCKED);
+            sfx::Play(Sound::BUTTON_LOCKED);
             return;
         }
-        meta_pages::PlaySound(Sound::BUTTON_PRESS);
+        sfx::Play(Sound::BUTTON_PRESS);
         auto* ads = Core::AdsManager.Get();
         if (!ads) return;
         const eUpgradeType type = m_UpgradeType;
@@ -234,14 +234,14 @@ void cUpgradeCard::Upgrade(cMetaUpgrade& record) {
             save->SaveGame();
             meta_pages::RefreshPage(P::META_MENU_SCREEN);
             meta_pages::RefreshPage(P::META_ARMORY_SCREEN);
-            meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+            sfx::Play(Sound::BUTTON_UPGRADE);
             if (cUpgradeCard* card = self.Get()) meta_pages::RestartEffect(card->m_UpgradePurchaseFX);
             meta_pages::PlaySuccessHaptic();
             armory::SendUpgradeEvent(type, id, 0, true, armory::Level(type, id), false);
         });
         return;
     }
-    meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+    sfx::Play(Sound::BUTTON_UPGRADE);
     saves->SpendCurrency(Enums::eCurrency::CASH, price);
     armory::Upgrade(m_UpgradeType, m_ItemId, record, level);
     meta_pages::RefreshPage(P::META_ARMORY_SCREEN);
@@ -254,14 +254,14 @@ void cUpgradeCard::Upgrade(cMetaUpgrade& record) {
 }
 
 void cUpgradeCard::DroneUnlock() {
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     auto* saves = Core::SaveDataManager.Get();
     if (!saves) return;
     const RemoteData::DroneRemoteConfig config = meta_pages::DroneConfig();
     if (m_State == eState::HARD_CURRENCY_UNLOCK) {
         if (saves->GetCurrency(Enums::eCurrency::GOLD) < config.hardCurrencyUnlockPrice) {
             cMetaMenuScreen::m_ShortcutButtonCurrency = Enums::eCurrency::GOLD;
-            meta_pages::PlaySound(Sound::BUTTON_PRESS);
+            sfx::Play(Sound::BUTTON_PRESS);
             cCrateCard::m_SourcePage = P::META_SHOP_SCREEN;
             meta_pages::ShowPage(P::META_SHOP_SCREEN, true);
             meta_pages::HidePage(P::META_ARMORY_SCREEN);
@@ -286,7 +286,7 @@ void cUpgradeCard::DroneUnlock() {
 
 void cUpgradeCard::FinishDroneUnlock(bool byGold) {
     armory::UnlockDrone(m_ItemId);
-    meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+    sfx::Play(Sound::BUTTON_UPGRADE);
     meta_pages::RefreshPage(P::META_MENU_SCREEN);
     meta_pages::RefreshPage(P::META_ARMORY_SCREEN);
     meta_pages::RestartEffect(m_UpgradePurchaseFX);

@@ -136,7 +136,7 @@ void cUpgradeCardMap::RefreshVisuals() {
 void cUpgradeCardMap::InfoButtonPressed() {
     cMeta* meta = Core::Meta.Get();
     if (!meta_pages::CanPressButton() || !meta || !meta->IsShopUnlocked()) return;
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     if (m_UpgradeType != eUpgradeType::WEAPON) cArmoryScreen::m_ScrollPosition = 0;
     meta_pages::HidePage(P::META_MAP_SCREEN);
     meta_pages::ShowPage(P::META_ARMORY_SCREEN, true);
@@ -168,7 +168,7 @@ void cUpgradeCardMap::OnHardCurrencyUnlockClicked() {
     const int price = meta_pages::DroneConfig().hardCurrencyUnlockPrice;
     if (saves->GetCurrency(Enums::eCurrency::GOLD) < price) {
         cMetaMenuScreen::m_ShortcutButtonCurrency = Enums::eCurrency::GOLD;
-        meta_pages::PlaySound(Sound::BUTTON_PRESS);
+        sfx::Play(Sound::BUTTON_PRESS);
         cCrateCard::m_SourcePage = P::META_SHOP_SCREEN;
         meta_pages::ShowPage(P::META_SHOP_SCREEN);
         meta_pages::HidePage(P::META_MAP_SCREEN);
@@ -181,7 +181,7 @@ void cUpgradeCardMap::OnHardCurrencyUnlockClicked() {
 
 void cUpgradeCardMap::UnlockDrone(bool byGold) {
     armory::UnlockDrone(m_ItemId);
-    meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+    sfx::Play(Sound::BUTTON_UPGRADE);
     meta_pages::PlaySuccessHaptic();
     meta_pages::RefreshPage(P::META_MAP_SCREEN);
     armory::SendDroneUnlockEvent(m_ItemId, byGold, Enums::PlacementType::map);

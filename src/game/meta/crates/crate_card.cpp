@@ -47,10 +47,10 @@ void cCrateCard::OnButtonPressed() {
     const cMetaCrate* crate = meta ? meta->GetCrate(m_Type) : nullptr;
     if (!crate || !saves) return;
     if (saves->GetCurrency(crate->m_PriceCurrency) < crate->m_PriceAmount) {
-        meta_pages::PlaySound(cAudioManager::Sound::BUTTON_LOCKED);
+        sfx::Play(cAudioManager::Sound::BUTTON_LOCKED);
         return;
     }
-    meta_pages::PlaySound(cAudioManager::Sound::BUTTON_PRESS);
+    sfx::Play(cAudioManager::Sound::BUTTON_PRESS);
     saves->SpendCurrency(crate->m_PriceCurrency, crate->m_PriceAmount);
 
     meta_pages::sItemTransaction event;

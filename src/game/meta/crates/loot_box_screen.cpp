@@ -113,7 +113,7 @@ void cLootBoxScreen::SetUp() {
         saves->SaveGame();
     }
     if (auto* audio = Core::AudioManager.Get()) audio->PlayMusic(cAudioManager::Music::LOOTBOX_OPENING);
-    meta_pages::PlaySound(cAudioManager::Sound::CRATE_OPEN);
+    sfx::Play(cAudioManager::Sound::CRATE_OPEN);
 }
 
 void cLootBoxScreen::ChooseCrateModel() {
@@ -169,7 +169,7 @@ void cLootBoxScreen::DealEverything() {
     meta_pages::Show(m_ContinueText, true);
     m_CanSkip = true;
     m_LootReady = true;
-    meta_pages::PlaySound(cAudioManager::Sound::CRATE_DROP_CARD);
+    sfx::Play(cAudioManager::Sound::CRATE_DROP_CARD);
 }
 
 void cLootBoxScreen::OnFrame() {
@@ -178,7 +178,7 @@ void cLootBoxScreen::OnFrame() {
         m_Timer += engine::Time::Delta();
         if (m_Timer > kDealInterval) {
             DealCard();
-            meta_pages::PlaySound(cAudioManager::Sound::CRATE_DROP_CARD);
+            sfx::Play(cAudioManager::Sound::CRATE_DROP_CARD);
             if (m_RandomCard.HasFinished()) {
                 m_CanSkip = true;
                 meta_pages::Show(m_ContinueText, true);
@@ -256,7 +256,7 @@ void cLootBoxScreen::DoubleReward(bool scrap) {
     if (!meta_pages::CanPressButton()) return;
     auto* ads = Core::AdsManager.Get();
     if (!ads) return;
-    meta_pages::PlaySound(cAudioManager::Sound::BUTTON_PRESS);
+    sfx::Play(cAudioManager::Sound::BUTTON_PRESS);
     const auto placement =
         scrap ? cAdsManager::eRewardedAd::LOOTBOX_DOUBLE_SCRAP : cAdsManager::eRewardedAd::LOOTBOX_DOUBLE_DOLLAR;
     engine::Ref<cLootBoxScreen> self = this;

@@ -303,7 +303,7 @@ void cDioramaScreen::SendScrap() {
                                   true, true);
     else
         CurrencyReachedDiorama(chunk);  // no flight without the icon pool
-    meta_pages::PlaySound(Sound::SCRAP_SPEND);
+    sfx::Play(Sound::SCRAP_SPEND);
     m_CurrencyInTransition += chunk;
     if (m_CurrencyInTransition + m_DioramaItemCurrencyProgress == m_DioramaItemCurrencyCost) m_PauseInput = true;
     RefreshCurrencyLine(Scrap() - m_CurrencyInTransition);
@@ -320,7 +320,7 @@ void cDioramaScreen::CurrencyReachedDiorama(int scrapValue) {
     SavedProgressRef() += scrapValue;
     m_CurrencyInTransition -= scrapValue;
     UpdateDiorama(SavedProgress());
-    meta_pages::PlaySound(Sound::SCRAP_REACHED_TARGET);
+    sfx::Play(Sound::SCRAP_REACHED_TARGET);
     if (m_CurrencyInTransition > 0) return;
     if (m_DioramaItemCurrencyProgress >= m_DioramaItemCurrencyCost) {
         m_DioramaItemCurrencyProgress = 0;
@@ -332,7 +332,7 @@ void cDioramaScreen::CurrencyReachedDiorama(int scrapValue) {
         if (SavedProgressRef() >= m_DioramaCurrencyCost)
             CompleteLevel();
         else
-            meta_pages::PlaySound(Sound::DIORAMA_ITEM_COMPLETE);
+            sfx::Play(Sound::DIORAMA_ITEM_COMPLETE);
     }
     saves->SaveGame();
 }
@@ -345,7 +345,7 @@ void cDioramaScreen::CompleteLevel() {
     m_PauseInput = true;
     m_ResumeInputTimer = 0;
     m_RebuildDioramaTimer = 3;
-    meta_pages::PlaySound(Sound::DIORAMA_COMPLETE);
+    sfx::Play(Sound::DIORAMA_COMPLETE);
     meta_pages::Show(m_CurrencyHolder, false);
     meta_pages::Show(m_RVHolder, false);
     meta_pages::Show(m_BackButton, false);

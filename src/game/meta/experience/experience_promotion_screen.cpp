@@ -35,13 +35,13 @@ void cExperiencePromotionScreen::OnStartShowing() {
     meta_pages::SetText(m_RankName, rank && !rank->empty() ? meta_pages::RankName(*rank) : std::string());
     if (auto* icon = m_CurrentRankIcon.Get()) icon->SetOverrideSprite(exp.GetRankIcon(m_ClaimedExpLevel));
     if (auto* icon = m_PreviousRankIcon.Get()) icon->SetOverrideSprite(exp.GetRankIcon(m_ClaimedExpLevel - 1));
-    meta_pages::PlaySound(cAudioManager::Sound::EXP_PROMOTION);
+    sfx::Play(cAudioManager::Sound::EXP_PROMOTION);
 }
 
 void cExperiencePromotionScreen::OnFrame() { m_InputDelay -= engine::Time::Delta(); }
 
 void cExperiencePromotionScreen::ContinueButtonPressed() {
     if (!meta_pages::CanPressButton() || m_InputDelay > 0) return;
-    meta_pages::PlaySound(cAudioManager::Sound::BUTTON_PRESS);
+    sfx::Play(cAudioManager::Sound::BUTTON_PRESS);
     meta_pages::HidePage(cPage::ePage::EXPERIENCE_PROMOTION_SCREEN);
 }

@@ -99,7 +99,7 @@ void cExperienceTreeScreen::ResetScrollPosition() {
 void cExperienceTreeScreen::ExitButtonPressed() {
     if (!meta_pages::CanPressButton()) return;
     meta_pages::ShowPage(P::MAP_SCREEN);
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     meta_pages::HidePage(P::EXPERIENCE_SCREEN);
     if (meta_pages::IsDioramaCohort()) {
         if (auto* menu = Core::MetaMenuScreen.Get()) menu->ButtonPressed(cMetaMenuButton::eTitleButton::MAP);
@@ -228,7 +228,7 @@ void cExperienceTreeElement::Refresh() {
 
 void cExperienceTreeElement::ClaimButtonPressed() {
     if (!meta_pages::CanPressButton()) return;
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     const cSettingsExperienceSystem* exp = Exp();
     auto* saves = Core::SaveDataManager.Get();
     cExperienceTreeScreen* screen = m_ExpTreeScreen.Get();
@@ -251,13 +251,13 @@ void cExperienceTreeElement::ClaimButtonPressed() {
         meta_pages::ShowPage(P::LOOT_BOX_SCREEN);
     }
     screen->RewardClaimed(m_Level, false, m_ClaimFXSpawnPoint.Get());
-    meta_pages::PlaySound(Sound::EXP_REWARD_COLLECT);
+    sfx::Play(Sound::EXP_REWARD_COLLECT);
     Refresh();
 }
 
 void cExperienceTreeElement::DoubleRewardRVButtonPressed() {
     if (!meta_pages::CanPressButton()) return;
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     const cSettingsExperienceSystem* exp = Exp();
     auto* ads = Core::AdsManager.Get();
     if (!exp || !ads) return;
@@ -274,7 +274,7 @@ void cExperienceTreeElement::DoubleRewardRVButtonPressed() {
         meta_pages::PlaySuccessHaptic();
         const int amount = settings->GetExpRewardAmount(row->m_Level, type);
         const bool gold = type == eExperienceReward::GOLD;
-        meta_pages::PlaySound(Sound::EXP_REWARD_COLLECT);
+        sfx::Play(Sound::EXP_REWARD_COLLECT);
         const Enums::eCurrency currency = gold ? Enums::eCurrency::GOLD : Enums::eCurrency::CASH;
         saves->AddCurrency(currency, 2 * amount);
         meta_pages::SetText(row->m_RewardText, std::to_string(2 * amount));

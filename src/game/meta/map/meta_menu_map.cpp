@@ -55,9 +55,7 @@ void ShowOwner(const engine::Ref<T>& component, bool show) {
     if (T* c = component.Get()) c->GetObject().SetActive(show);
 }
 
-void PlayPress() {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(cAudioManager::Sound::BUTTON_PRESS);
-}
+void PlayPress() { sfx::Play(cAudioManager::Sound::BUTTON_PRESS); }
 
 }  // namespace
 

@@ -49,9 +49,7 @@ void ShowObject(const engine::Ref<engine::Object>& object, bool show) {
     if (engine::Object* o = object.Get()) o->SetActive(show);
 }
 
-void PlayPress() {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(cAudioManager::Sound::BUTTON_PRESS);
-}
+void PlayPress() { sfx::Play(cAudioManager::Sound::BUTTON_PRESS); }
 
 bool LeagueTestOn() {
     cABManager* ab = Core::ABManager.Get();

@@ -151,7 +151,7 @@ void cMetaMenuScreen::ShortcutPressed(Enums::eCurrency currency) {
     cUIManager* ui = Core::UIManager.Get();
     if (!ui || !ui->CanPressButton()) return;
     m_ShortcutButtonCurrency = currency;
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(cAudioManager::Sound::BUTTON_PRESS);
+    sfx::Play(cAudioManager::Sound::BUTTON_PRESS);
     cCrateCard::m_SourcePage = cPage::ePage::META_SHOP_SCREEN;
     ui->ShowPage(cPage::ePage::META_SHOP_SCREEN, false);
     using P = cPage::ePage;

@@ -46,7 +46,7 @@ void cPurchaseCard::OnButtonPressed() {
     const cInAppData* data = m_IAPData.Get();
     auto* ads = Core::AdsManager.Get();
     if (!data || !ads || data->m_ProductType != Enums::eProductType::CASH_PACK_RV) return;
-    meta_pages::PlaySound(cAudioManager::Sound::BUTTON_PRESS);
+    sfx::Play(cAudioManager::Sound::BUTTON_PRESS);
     const int amount = data->m_Amount;
     ads->ShowRewardedVideo(cAdsManager::eRewardedAd::SHOP_DOLLAR, [amount](bool success) {
         if (auto* manager = Core::AdsManager.Get())

@@ -106,13 +106,13 @@ void cIncrementalUpgradeCard::ProcessInterval() {
 }
 
 void cIncrementalUpgradeCard::CelebrateUpgrade() {
-    meta_pages::PlaySound(Sound::BUTTON_UPGRADE);
+    sfx::Play(Sound::BUTTON_UPGRADE);
     meta_pages::PlaySuccessHaptic();
     meta_pages::RestartEffect(m_UpgradeFX);
 }
 
 void cIncrementalUpgradeCard::ApplyUpgrade() {
-    meta_pages::PlaySound(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     auto* saves = Core::SaveDataManager.Get();
     cSettings* settings = Core::Settings.Get();
     if (!saves || !settings) return;

@@ -251,7 +251,7 @@ void cBullet::HitPlayer() {
         player->Hit(m_BulletDamage, shooter);
     else if (cStructure* structure = m_StructureSource.Get(); player && structure)
         player->Hit(m_BulletDamage, structure);
-    if (IsEnemyRocket()) combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
+    if (IsEnemyRocket()) sfx::Play(cAudioManager::Sound::EXPLOSION_ROCKET);
 }
 
 bool cBullet::HitEnemy(const engine::SceneHit& hit) {
@@ -352,7 +352,7 @@ void cBullet::HitSurface(const engine::SceneHit& hit) {
     // no blast, so a miss still hurts nobody.
     if (IsEnemyRocket()) {
         combat::ShowEffect(eObjectType::ROCKET_EXPLOSION, hit.point, kDefaultEffectScale);
-        combat::PlaySound3D(cAudioManager::Sound::EXPLOSION_ROCKET, hit.point);
+        sfx::PlayAt(cAudioManager::Sound::EXPLOSION_ROCKET, hit.point);
     }
 }
 
@@ -413,7 +413,7 @@ bool cBullet::IsEnemyRocket() const {
 }
 
 void cBullet::ShowBurst() {
-    combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
+    sfx::Play(cAudioManager::Sound::EXPLOSION_ROCKET);
     float scale = kDefaultEffectScale;
     const cSettings* settings = Core::Settings.Get();
     if (m_BulletType == eObjectType::ENEMY_BOMB || m_BulletType == eObjectType::BOMBING_RUN_BOMB)

@@ -81,6 +81,6 @@ void cGrenade::Explode() {
             trigger->Spawn(m_ExplosionSize, m_Damage, m_PlayerInflicted, m_Ally);
     }
     combat::ShowEffect(eObjectType::GRENADE_EXPLOSION, position, kEffectScale);
-    combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_BOMBER);
+    sfx::Play(cAudioManager::Sound::EXPLOSION_BOMBER);
     combat::PushObject(GetObject(), eObjectType::GRENADE);
 }

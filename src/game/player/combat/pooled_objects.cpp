@@ -27,12 +27,4 @@ void PushObject(engine::Object& object, Enums::eObjectType type) {
         object.SetActive(false);
 }
 
-void PlaySound2D(cAudioManager::Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
-
-void PlaySound3D(cAudioManager::Sound sound, const engine::Vec3& position) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound3D(sound, position);
-}
-
 }  // namespace combat

@@ -18,7 +18,5 @@ engine::Object* PopObject(Enums::eObjectType type);
 // Pops, places and activates an effect; a scale of 0 keeps the template's.
 engine::Object* ShowEffect(Enums::eObjectType type, const engine::Vec3& position, float scale = 0);
 void PushObject(engine::Object& object, Enums::eObjectType type);
-void PlaySound2D(cAudioManager::Sound sound);
-void PlaySound3D(cAudioManager::Sound sound, const engine::Vec3& position);
 
 }  // namespace combat

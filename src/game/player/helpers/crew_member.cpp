@@ -193,7 +193,7 @@ void cHelper::Attack() {
             break;
         default:
             if (animator) animator->SetTrigger("Shoot");
-            combat::PlaySound3D(cAudioManager::Sound::GUN_HELPER, GetTransform().Position());
+            sfx::PlayAt(cAudioManager::Sound::GUN_HELPER, GetTransform().Position());
             if (weapon)
                 weapon->Fire(target->GetTransform().Position(),
                              int(std::ceil(m_DamageMultiplier * float(settings ? settings->m_HelperRifleDamage : 15))),

@@ -75,7 +75,7 @@ IFiringTarget* cDroneHelper::GetFiringTarget() {
 
 void cDroneHelper::AttackFiringTarget() {
     readyToShot = false;
-    combat::PlaySound3D(cAudioManager::Sound::GUN_HELPER, GetTransform().Position());
+    sfx::PlayAt(cAudioManager::Sound::GUN_HELPER, GetTransform().Position());
     const engine::Transform* target = FiringTargetTransform();
     cWeapon* weapon = GetNextWeapon();
     if (!target || !weapon) return;

@@ -64,7 +64,7 @@ void cShooterSoldier::Describe(engine::Fields<cShooterSoldier>& fields) { fields
 void cShooterSoldier::AttackFiringTarget() {
     readyToShot = false;
     if (engine::Animator* animator = m_Animator.Get()) animator->SetTrigger("Shoot");
-    combat::PlaySound3D(cAudioManager::Sound::GUN_HELPER, GetTransform().Position());
+    sfx::PlayAt(cAudioManager::Sound::GUN_HELPER, GetTransform().Position());
     const engine::Transform* target = FiringTargetTransform();
     cWeapon* weapon = GetNextWeapon();
     if (!target || !weapon) return;

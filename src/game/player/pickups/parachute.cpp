@@ -63,5 +63,5 @@ void cParachute::Hit(bool playerInflicted) {
     if (engine::Object* collider = m_Collider.Get()) collider->SetActive(false);
     if (playerInflicted) engine::haptics::Play(engine::haptics::Pattern::MediumImpact);
     if (cEnemy* enemy = m_Enemy.Get()) enemy->SetFallAnimation();
-    combat::PlaySound2D(cAudioManager::Sound::PARACHUTE_HIT);
+    sfx::Play(cAudioManager::Sound::PARACHUTE_HIT);
 }

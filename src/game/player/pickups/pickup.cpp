@@ -183,7 +183,7 @@ void cPickup::Collect(bool autoCollect) {
         fx->SetActive(false);
         fx->SetActive(true);
     }
-    combat::PlaySound2D(cAudioManager::Sound::PICKUP_HIT);
+    sfx::Play(cAudioManager::Sound::PICKUP_HIT);
     if (m_HitsTaken < m_Hits) {
         engine::haptics::Play(engine::haptics::Pattern::MediumImpact);
         return;
@@ -196,15 +196,15 @@ void cPickup::Collect(bool autoCollect) {
     switch (m_PickupType) {
         case eObjectType::PICKUP_FIRERATE:
             combat::ShowEffect(eObjectType::FIRE_RATE_COLLECTION_FX, above);
-            combat::PlaySound2D(cAudioManager::Sound::PICKUP);
+            sfx::Play(cAudioManager::Sound::PICKUP);
             break;
         case eObjectType::PICKUP_FIRE_BULLET:
             combat::ShowEffect(eObjectType::FIRE_BULLETS_COLLECTION_FX, above);
-            combat::PlaySound2D(cAudioManager::Sound::PICKUP);
+            sfx::Play(cAudioManager::Sound::PICKUP);
             break;
         case eObjectType::PICKUP_HP:
             combat::ShowEffect(eObjectType::HP_PICKUP_COLLECTION_FX, above);
-            combat::PlaySound2D(cAudioManager::Sound::PICKUP);
+            sfx::Play(cAudioManager::Sound::PICKUP);
             break;
         case eObjectType::PICKUP_GRENADE_BOX:
             ReleaseGrenades(autoCollect);

@@ -54,7 +54,7 @@ void cPlayerSecondaryWeapon::Activate() {
     SetTrigger(m_AnimID_SecondaryActivate);
     m_SecondaryWeaponActive = true;
     if (engine::Transform* spawn = m_SecondaryWeaponSpawnPoint.Get()) spawn->SetLocalEulerAngles(engine::Vec3(0));
-    PlaySound(cAudioManager::Sound::SECONDARY_EQUIPPED);
+    sfx::Play(cAudioManager::Sound::SECONDARY_EQUIPPED);
 }
 
 void cPlayerSecondaryWeapon::SecondaryWeaponDeactivate() {
@@ -115,10 +115,6 @@ void cPlayerSecondaryWeapon::ResetCharge() {
         stats->ResetStat(cGameStats::eStat::SECONDARY_ATTACK_HITS);
         stats->ResetStat(cGameStats::eStat::SECONDARY_ATTACK_HEADSHOTS);
     }
-}
-
-void cPlayerSecondaryWeapon::PlaySound(cAudioManager::Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
 }
 
 void cPlayerSecondaryWeapon::Buzz() { engine::haptics::Play(engine::haptics::Pattern::Success); }

@@ -60,7 +60,6 @@ protected:
     void LookAt(const engine::Vec3& point);
     // Empties the charge: HUD, the gun's bar and the three counters.
     void ResetCharge();
-    static void PlaySound(cAudioManager::Sound sound);
     static void Buzz();
     // ceil(m_DamageMultiplier x damage).
     int ScaledDamage(float damage) const;

@@ -60,7 +60,7 @@ void cPlayerSecondaryWeapon_BombingRun::Fire() {
         const cPlayer* player = Core::Player.Get();
         flare->Throw(ClampLaunchSpeed(GetFlareForce(player ? player->GetRaycastHitPoint() : hit.point)));
     }
-    PlaySound(cAudioManager::Sound::FLARE_GUN);
+    sfx::Play(cAudioManager::Sound::FLARE_GUN);
 
     cBombingRun* plane = nullptr;
     if (engine::Object* object = combat::PopObject(Enums::eObjectType::BOMBING_RUN)) {

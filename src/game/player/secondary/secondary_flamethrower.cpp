@@ -54,6 +54,6 @@ void cPlayerSecondaryWeapon_Flamethrower::OnFrame() {
         stats->ResetStat(cGameStats::eStat::SECONDARY_ATTACK_HITS);
         stats->ResetStat(cGameStats::eStat::SECONDARY_ATTACK_HEADSHOTS);
     }
-    PlaySound(cAudioManager::Sound::ROCKET_LAUNCHED);
+    sfx::Play(cAudioManager::Sound::ROCKET_LAUNCHED);
     m_SecondaryWeaponActive = false;
 }

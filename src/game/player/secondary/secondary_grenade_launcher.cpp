@@ -99,7 +99,7 @@ void cPlayerSecondaryWeapon_GrenadeLauncher::ThrowNext() {
 
     if (cGrenade* grenade = object ? object->GetComponent<cGrenade>() : nullptr)
         grenade->Throw(ScaledDamage(float(m_GrenadeDamage)), velocity, float(m_GrenadeExplosionSize), true);
-    PlaySound(cAudioManager::Sound::GRENADE_LAUNCHER);
+    sfx::Play(cAudioManager::Sound::GRENADE_LAUNCHER);
     --m_BurstRemaining;
     m_BurstTimer = m_BurstTime;
 }

@@ -55,6 +55,6 @@ void cPlayerSecondaryWeapon_RocketLauncher::Fire() {
 
     Buzz();
     ResetCharge();
-    PlaySound(cAudioManager::Sound::ROCKET_LAUNCHED);
+    sfx::Play(cAudioManager::Sound::ROCKET_LAUNCHED);
     m_SecondaryWeaponActive = false;
 }

@@ -233,7 +233,7 @@ void cStructure::StepTurret(float dt) {
     if (m_AttackTimer > 0) return;
     const engine::Transform& turret = weapon->GetTransform();
     weapon->Fire(turret.Position() + turret.Rotation() * engine::math::kUp * kTurretAimDistance, m_Damage, 1);
-    combat::PlaySound2D(Sound::TANK_FIRE);
+    sfx::Play(Sound::TANK_FIRE);
     m_AttackTimer = 1 / Vector2Extension::RandomValue(m_FireRate);
 }
 
@@ -287,9 +287,9 @@ void cStructure::Destroy() {
         combat::ShowEffect(Enums::eObjectType::STRUCTURE_EXPLOSION_01, position, m_ExplosionFXSize);
         const cDecal* decal = m_Decal.Get();
         const Sound impact = decal ? decal->m_SFX : Sound::NOT_SET;
-        combat::PlaySound2D(impact == Sound::IMPACT_METAL_FX  ? Sound::EXPLOSION_TANK
-                            : impact == Sound::IMPACT_WOOD_FX ? Sound::TOWER_FALL
-                                                              : Sound::EXPLOSION_DRONE);
+        sfx::Play(impact == Sound::IMPACT_METAL_FX  ? Sound::EXPLOSION_TANK
+                  : impact == Sound::IMPACT_WOOD_FX ? Sound::TOWER_FALL
+                                                    : Sound::EXPLOSION_DRONE);
     }
     if (m_LevelFailOnDestroy)
         if (cGameManager* game = Core::GameManager.Get()) game->SetState(cGameManager::eState::DEAD);

@@ -59,7 +59,7 @@ void cEngine::Hit(int damage, bool playerInflicted) {
     if (m_Dead) return;
     if (playerInflicted)
         if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->TargetHit();
-    combat::PlaySound2D(cAudioManager::Sound::DRONE_HIT);
+    sfx::Play(cAudioManager::Sound::DRONE_HIT);
     if (playerInflicted)
         engine::haptics::Play(wave_context::IsABActive(cABManager::eABs::SLOWMO_AND_DESTRUCTION)
                                   ? engine::haptics::Pattern::HeavyImpact
@@ -84,5 +84,5 @@ void cEngine::Destroy(bool playFX) {
     if (engine::Object* marker = m_Target.Get()) marker->SetActive(false);
     if (!playFX) return;
     combat::ShowEffect(Enums::eObjectType::DRONE_EXPLOSION, GetTransform().Position(), kExplosionScale);
-    combat::PlaySound2D(cAudioManager::Sound::EXPLOSION_ROCKET);
+    sfx::Play(cAudioManager::Sound::EXPLOSION_ROCKET);
 }

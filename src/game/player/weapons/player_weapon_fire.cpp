@@ -24,6 +24,6 @@ void cPlayerWeapon::FireBullet(engine::Transform& spawn, Enums::eObjectType bull
 void cPlayerWeapon::ShotDone() {
     if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SquashCrosshair();
     const bool plainLevel = m_LevelType == Enums::eLevelType::NORMAL || m_LevelType == Enums::eLevelType::BOSS;
-    combat::PlaySound2D(plainLevel ? m_FireSFX : m_FireSFX_Sniper);
+    sfx::Play(plainLevel ? m_FireSFX : m_FireSFX_Sniper);
     WeaponFired();
 }

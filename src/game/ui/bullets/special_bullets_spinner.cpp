@@ -12,7 +12,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/core/core.h"
 #include "game/ui/animators/transform_auto_scale.h"
 #include "game/ui/bullets/special_bullets_screen.h"
 #include "game/ui/hud/hud_helpers.h"
@@ -24,10 +23,6 @@ using Sound = cAudioManager::Sound;
 
 namespace {
 constexpr float kSlotGap = 64;  // reference pixels between two icons on the reel
-
-void Play(Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
 
 std::string SpriteOf(eSpecialBullet bullet) {
     const cSpecialBulletsScreen* page = cSpecialBulletsScreen::Instance.Get();
@@ -122,13 +117,13 @@ void cSpecialBulletsSpinner::Roll(float step) {
         slot->SetAnchoredPosition(at);
         if (!wrapped) continue;
         AssignIcon(m_Icons[i].Get());
-        Play(Sound::AMMO_LOTTERY_CLICK);
+        sfx::Play(Sound::AMMO_LOTTERY_CLICK);
     }
 }
 
 void cSpecialBulletsSpinner::Stopped() {
     m_StopShown = true;
-    Play(Sound::AMMO_LOTTERY_SELECTION);
+    sfx::Play(Sound::AMMO_LOTTERY_SELECTION);
     hud::SetActive(m_Background, true);
     hud::SetActive(m_EquipText, true);
     hud::SetActive(m_TitleText, true);

@@ -46,10 +46,6 @@ void cReloadScreen::Describe(engine::Fields<cReloadScreen>& fields) {
 }
 
 namespace {
-void Play(Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
-
 void SetFill(const engine::Ref<engine::Image>& image, float fill) {
     if (engine::Image* i = image.Get()) i->SetFillAmount(fill);
 }
@@ -78,7 +74,7 @@ void cReloadScreen::OnStartShowing() {
     if (auto* marker = m_Marker.Get()) marker->SetAnchoredPosition({0, 0});
     if (cPlayer* player = Core::Player.Get()) player->RemoveAmmo();
     if (cGameplayScreen* hud = Core::GameplayScreen.Get()) hud->SetCrosshairActive(false, true);
-    Play(Sound::RELOAD_OPEN);
+    sfx::Play(Sound::RELOAD_OPEN);
     if (cAudioManager* audio = Core::AudioManager.Get()) m_SoundID = audio->PlaySound2D(Sound::RELOAD_LONG);
     engine::haptics::Play(Pattern::Warning);
     hud::SetActive(m_ReloadPressedFX, false);
@@ -128,7 +124,7 @@ void cReloadScreen::Decide(eReload reload) {
     if (reload == eReload::AUTOMATIC) {
         HidePage();
         if (player) player->Reload(false, false);
-        Play(Sound::RELOAD_AUTO);
+        sfx::Play(Sound::RELOAD_AUTO);
         engine::haptics::Play(Pattern::Selection);
         return;
     }
@@ -137,7 +133,7 @@ void cReloadScreen::Decide(eReload reload) {
     if (player) player->Reload(true, perfect);
     engine::haptics::Play(perfect ? Pattern::HeavyImpact : Pattern::MediumImpact);
     hud::SetActive(m_ReloadPressedFX, true);
-    Play(Sound::RELOAD_SUCCESS);
-    Play(Sound::RELOAD_SUCCESS_2);
+    sfx::Play(Sound::RELOAD_SUCCESS);
+    sfx::Play(Sound::RELOAD_SUCCESS_2);
     HidePage();
 }

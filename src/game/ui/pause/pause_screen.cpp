@@ -36,9 +36,7 @@ void cPauseScreen::Describe(engine::Fields<cPauseScreen>& fields) {
 }
 
 namespace {
-void PlayButtonPress() {
-    if (auto* audio = Core::AudioManager.Get()) audio->PlaySound2D(Sound::BUTTON_PRESS);
-}
+void PlayButtonPress() { sfx::Play(Sound::BUTTON_PRESS); }
 }  // namespace
 
 void cPauseScreen::OnAwake() {

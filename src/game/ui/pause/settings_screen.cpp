@@ -34,9 +34,7 @@ bool Transitioning() {
     return ui && ui->IsTransitioning();
 }
 
-void PlayButtonPress() {
-    if (auto* audio = Core::AudioManager.Get()) audio->PlaySound2D(Sound::BUTTON_PRESS);
-}
+void PlayButtonPress() { sfx::Play(Sound::BUTTON_PRESS); }
 }  // namespace
 
 void cSetttingsScreen::OnAwake() {

@@ -7,23 +7,20 @@
 #include "engine/content/assets.h"
 #include "engine/content/checks.h"
 #include "engine/scene/world.h"
+#include "support/content_root.h"
 
 namespace {
 
 // The authored faults that would break play without a word.
 TEST(EffectChecks, FindDecallessSurfacesFlatDecalsFallingTintsSprayingHoldersAndTimelessAnimations) {
-    const std::string root = std::string(engine::content::Root());  // SetRoot changes it
-    engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/core_effects");
-    engine::ForgetAssets();
     std::vector<std::string> findings;
     {
+        ScopedContentRoot content("core_effects");
         engine::World world;
         for (std::string& finding : engine::content::CheckAll().findings)
             if (finding.rfind("effects:", 0) == 0 || finding.rfind("transform animations:", 0) == 0)
                 findings.push_back(std::move(finding));
     }
-    engine::content::SetRoot(root);
-    engine::ForgetAssets();
 
     const std::vector<std::string> expected = {
         "effects: templates/bare_wall: BareWall: a collider on layer 28 needs a cDecal on it or above it",

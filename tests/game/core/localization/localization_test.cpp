@@ -2,29 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/platform/device.h"
+#include "support/content_root.h"
 
 namespace {
 
 class LocalizationTest : public testing::Test {
 protected:
-    void SetUp() override { m_Root = engine::content::Root(); }
     void TearDown() override {
         engine::device::OverrideLanguage(std::nullopt);
-        engine::content::SetRoot(m_Root);
-        engine::ForgetAssets();
+        m_Content.reset();
         Localization::Dispose();
     }
     // A fresh start with this table and this device language.
     void Start(const char* fixture, const char* deviceLanguage) {
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/" + fixture);
-        engine::ForgetAssets();
+        m_Content.reset();
+        m_Content.emplace(fixture);
         engine::device::OverrideLanguage(std::string(deviceLanguage));
         Localization::Dispose();
     }
-    std::string m_Root;
+    std::optional<ScopedContentRoot> m_Content;
 };
 
 TEST_F(LocalizationTest, TextsOfTheDeviceLanguage) {

@@ -10,22 +10,18 @@
 #include "engine/scene/world.h"
 #include "game/core/localization/localization.h"
 #include "game/core/save/save_data.h"
+#include "support/content_root.h"
 
 namespace {
 
 class TranslatorTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_core");
-        engine::ForgetAssets();
         engine::device::OverrideLanguage(std::string("en_GB"));
         Localization::Dispose();
     }
     void TearDown() override {
         engine::device::OverrideLanguage(std::nullopt);
-        engine::content::SetRoot(m_Root);
-        engine::ForgetAssets();
         Localization::Dispose();
     }
     engine::Text& Label(const char* key, const char* prefix, const char* format) {
@@ -37,7 +33,7 @@ protected:
         translator._formatString = format;
         return text;
     }
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_core"};
     engine::World m_World;
 };
 

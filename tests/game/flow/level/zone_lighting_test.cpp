@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/object.h"
 #include "game/flow/level/level_manager.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -26,12 +27,9 @@ void ExpectColor(const engine::Color& seen, const char* hex) {
 class ZoneLightingTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_flow");
         m_Sun = &engine::CreateObject("Sun").AddComponent<engine::Light>();
         m_Air = &engine::CreateObject("Sky").AddComponent<engine::Atmosphere>();
     }
-    void TearDown() override { engine::content::SetRoot(m_Root); }
 
     engine::Environment Seen() const {
         engine::Environment environment;
@@ -41,7 +39,7 @@ protected:
     }
 
     engine::World m_World;
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_flow"};
     engine::Light* m_Sun = nullptr;
     engine::Atmosphere* m_Air = nullptr;
 };

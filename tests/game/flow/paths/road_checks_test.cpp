@@ -6,6 +6,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/checks.h"
 #include "engine/scene/world.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -13,17 +14,13 @@ namespace {
 // the ground beyond it has nothing under it until the road rolls there; a
 // flier's point, high up, needs no ground.
 TEST(RoadChecks, FindGroundSpawnPointsBeyondTheFirstPiece) {
-    const std::string root = engine::content::Root();
-    engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/road_checks");
-    engine::ForgetAssets();
     std::vector<std::string> findings;
     {
+        ScopedContentRoot content("road_checks");
         engine::World world;
         for (std::string& finding : engine::content::CheckAll().findings)
             if (finding.rfind("paths, roads and bases:", 0) == 0) findings.push_back(std::move(finding));
     }
-    engine::content::SetRoot(root);
-    engine::ForgetAssets();
 
     const std::vector<std::string> expected = {
         "paths, roads and bases: templates/chase: Road: spawn point Far lies beyond the road's first piece "

@@ -18,21 +18,15 @@
 #include "game/flow/stages/stage_data.h"
 #include "game/flow/waves/enemy_spawn_point.h"
 #include "game/flow/waves/wave_data.h"
+#include "support/content_root.h"
 
 namespace {
 
 class StageScenesTest : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        Core::ClearSlots();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/../../content");
-    }
-    void TearDown() override {
-        Core::ClearSlots();
-        engine::content::SetRoot(m_Root);
-    }
-    std::string m_Root;
+    void SetUp() override { Core::ClearSlots(); }
+    void TearDown() override { Core::ClearSlots(); }
+    ScopedContentRoot m_Content{ScopedContentRoot::kGameContent};
     engine::World m_World;
 };
 

@@ -22,6 +22,7 @@
 #include "game/flow/waves/wave.h"
 #include "game/flow/waves/wave_data.h"
 #include "game/flow/waves/wave_manager.h"
+#include "support/content_root.h"
 
 using Enums::eEnemyType;
 
@@ -70,8 +71,6 @@ class WavesTest : public testing::Test {
 protected:
     void SetUp() override {
         Core::ClearSlots();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_flow");
         engine::Object& pools = engine::CreateObject("Pools");
         pools.SetActive(false);
         auto& pool = pools.AddComponent<cObjectPool>();
@@ -89,10 +88,7 @@ protected:
         m_Stage->m_StageData = std::make_shared<cStageData>();
         AddGroup({eEnemyType::BASIC}, 1);
     }
-    void TearDown() override {
-        Core::ClearSlots();
-        engine::content::SetRoot(m_Root);
-    }
+    void TearDown() override { Core::ClearSlots(); }
 
     cEnemySpawnPoint& AddGroup(std::vector<eEnemyType> kinds, int weighting) {
         auto& point = engine::CreateObject("Point", &m_Stage->GetTransform()).AddComponent<cEnemySpawnPoint>();
@@ -120,7 +116,7 @@ protected:
         return live;
     }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_flow"};
     engine::World m_World;
     cWaveManager* m_Waves = nullptr;
     cStage* m_Stage = nullptr;

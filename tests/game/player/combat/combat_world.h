@@ -25,14 +25,13 @@
 #include "game/enemies/soldiers/enemy_basic.h"
 #include "game/flow/game/game_manager.h"
 #include "game/player/combat/hp.h"
+#include "support/content_root.h"
 
 class CombatWorld : public testing::Test {
 protected:
     void SetUp() override {
         Core::ClearSlots();
         engine::Time::SetScale(1);
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_combat");
         m_Settings = &engine::CreateObject("Settings").AddComponent<cSettings>();
         m_Hub = &engine::CreateObject("Hub").AddComponent<cTimeManager>();
         m_Hub->SetEnabled(true);
@@ -43,7 +42,6 @@ protected:
     void TearDown() override {
         Core::ClearSlots();
         engine::Time::SetScale(1);
-        engine::content::SetRoot(m_Root);
     }
 
     void MakePool() {
@@ -94,7 +92,7 @@ protected:
         return wall;
     }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_combat"};
     engine::World m_World;
     cSettings* m_Settings = nullptr;
     cTimeManager* m_Hub = nullptr;

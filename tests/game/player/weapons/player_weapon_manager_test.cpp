@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/core/core.h"
 #include "game/player/weapons/player_weapon.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -14,18 +15,13 @@ class PlayerWeaponManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         Core::ClearSlots();
-        m_Root = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_player");
         m_Manager = &engine::CreateObject("Weapons").AddComponent<cPlayerWeaponManager>();
         m_Manager->m_PlayerWeapons = {engine::TemplateRef("gun_c"), engine::TemplateRef("gun_a"),
                                       engine::TemplateRef("gun_b")};
     }
-    void TearDown() override {
-        Core::ClearSlots();
-        engine::content::SetRoot(m_Root);
-    }
+    void TearDown() override { Core::ClearSlots(); }
 
-    std::string m_Root;
+    ScopedContentRoot m_Content{"game_player"};
     engine::World m_World;
     cPlayerWeaponManager* m_Manager = nullptr;
 };

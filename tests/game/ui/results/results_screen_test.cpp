@@ -15,6 +15,7 @@
 #include "game/ui/results/experience_shares.h"
 #include "quenlo/ads.h"
 #include "quenlo/quenlo.h"
+#include "support/content_root.h"
 
 namespace {
 
@@ -25,9 +26,6 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         quenlo::Quenlo::Shutdown();
-        m_ContentRoot = engine::content::Root();
-        engine::content::SetRoot(std::string(HOLDFIRE_TEST_FIXTURES) + "/game_ui");
-        engine::ForgetAssets();
         Localization::Dispose();
         engine::CanvasSystem::Of(m_World).SetScreenSize({1080, 1920});
         m_Save = &StartSaves();
@@ -54,8 +52,6 @@ protected:
     }
     void TearDown() override {
         quenlo::Quenlo::Shutdown();
-        engine::content::SetRoot(m_ContentRoot);
-        engine::ForgetAssets();
         Localization::Dispose();
         GameFixture::TearDown();
     }
@@ -69,7 +65,7 @@ protected:
     }
     bool OfferShown() const { return m_Results->m_RewardedAdsButton->GetObject().ActiveSelf(); }
 
-    std::string m_ContentRoot;
+    ScopedContentRoot m_Content{"game_ui"};
     SaveData::cSaveDataManager* m_Save = nullptr;
     cAdsManager* m_Ads = nullptr;
     cGameManager* m_Game = nullptr;

@@ -49,10 +49,6 @@ void cPlayerNameInput::Describe(engine::Fields<cPlayerNameInput>&) {}
 
 namespace {
 
-void Play(Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
-
 bool CanPress() {
     cUIManager* ui = Core::UIManager.Get();
     return ui && ui->CanPressButton();
@@ -93,7 +89,7 @@ void cLeagueCollectRewardScreen::ClaimButtonPressed() {
     if (IsPaid(m_Reward)) {
         if (auto* saves = Core::SaveDataManager.Get()) saves->AddCurrency(CurrencyOf(m_Reward), m_Amount);
         if (cLeagueScreen* league = Core::LeagueScreen.Get()) league->RewardClaimed(m_LeagueLevel, true);
-        Play(Sound::EXP_REWARD_COLLECT);
+        sfx::Play(Sound::EXP_REWARD_COLLECT);
     }
     if (cUIManager* ui = Core::UIManager.Get()) ui->HidePage(ePage::LEAGUE_REWARD_SCREEN);
 }
@@ -118,7 +114,7 @@ void cLeagueCollectRewardScreen::OnVideoFinished(bool success) {
     auto* saves = Core::SaveDataManager.Get();
     const Enums::eCurrency currency = CurrencyOf(m_Reward);
     if (saves) saves->AddCurrency(currency, 2 * m_Amount);
-    Play(Sound::EXP_REWARD_COLLECT);
+    sfx::Play(Sound::EXP_REWARD_COLLECT);
     if (cLeagueScreen* league = Core::LeagueScreen.Get()) league->RewardClaimed(m_LeagueLevel, true);
     if (cUIManager* ui = Core::UIManager.Get()) {
         ui->RefreshPage(ePage::LEAGUE_SCREEN);
@@ -187,8 +183,8 @@ void cFlagSelectionScreen::FlagButtonPressed(int flagId, engine::Transform& flag
 
 void cFlagSelectionScreen::BackButtonPressed() {
     if (!CanPress()) return;
-    Play(Sound::BUTTON_PRESS);
-    Play(Sound::MENU_CLOSE);
+    sfx::Play(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::MENU_CLOSE);
     if (cUIManager* ui = Core::UIManager.Get()) {
         ui->HidePage(ePage::FLAG_SELECTION);
         ui->RefreshPage(ePage::LEAGUE_SCREEN);

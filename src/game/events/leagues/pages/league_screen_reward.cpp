@@ -49,7 +49,7 @@ void cLeagueScreenReward::ClaimButtonPressed() {
     cMeta* meta = Core::Meta.Get();
     auto* saves = Core::SaveDataManager.Get();
     if (!ui || !ui->CanPressButton() || !meta || !saves) return;
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(cAudioManager::Sound::BUTTON_PRESS);
+    sfx::Play(cAudioManager::Sound::BUTTON_PRESS);
     const int league = saves->SaveData().m_LeagueIndex;
     const auto kind = meta->m_LeagueSystem.GetExpRewardType(league, m_LeagueLevel);
     cLeagueCollectRewardScreen::m_Reward = kind;

@@ -29,10 +29,6 @@ using Enums::eExperienceReward;
 
 namespace {
 
-void Play(Sound sound) {
-    if (cAudioManager* audio = Core::AudioManager.Get()) audio->PlaySound2D(sound);
-}
-
 bool CanPress() {
     cUIManager* ui = Core::UIManager.Get();
     return ui && ui->CanPressButton();
@@ -162,7 +158,7 @@ void cLeagueScreen::PromoteButtonPressed() {
     cSettingsLeagueSystem& rules = meta->m_LeagueSystem;
     const bool last = rules.IsMaxLevel();
     if (last && !CanClaimReward(4)) return;  // the last league's crate was given already
-    Play(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     const int league = saves->SaveData().m_LeagueIndex;
     for (size_t i = 0; i < m_Rewards.size(); ++i) {
         const int level = int(i);
@@ -182,19 +178,19 @@ void cLeagueScreen::PromoteButtonPressed() {
     if (cLootBoxScreen* loot = Core::LootBoxScreen.Get()) loot->SetCratesToOpen(crates);
     cCrateCard::SetSelectedCrate(Enums::eCrate::LEAGUE_CRATE, ePage::META_MAP_SCREEN);
     ui->ShowPage(ePage::LOOT_BOX_SCREEN, true);
-    Play(Sound::EXP_REWARD_COLLECT);
+    sfx::Play(Sound::EXP_REWARD_COLLECT);
 }
 
 void cLeagueScreen::FlagButtonPressed() {
     if (!CanPress()) return;
-    Play(Sound::BUTTON_PRESS);
-    Play(Sound::MENU_OPEN);
+    sfx::Play(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::MENU_OPEN);
     if (cUIManager* ui = Core::UIManager.Get()) ui->ShowPage(ePage::FLAG_SELECTION, true);
 }
 
 void cLeagueScreen::ExitButtonPressed() {
     if (!CanPress()) return;
-    Play(Sound::BUTTON_PRESS);
+    sfx::Play(Sound::BUTTON_PRESS);
     if (cUIManager* ui = Core::UIManager.Get()) {
         ui->HidePage(ePage::LEAGUE_SCREEN);
         ui->RefreshPage(ePage::META_MAP_SCREEN);
