@@ -7,7 +7,11 @@ on y = 0 with their Icon node spinning about y. The parachute's Canopy hangs
 from its origin (what it carries hangs at Harness, below it).
 """
 
-from kit import Model, along, bake, make_clip, box, capsule, cone, cylinder, export, merge, sphere
+import math
+
+import numpy as np
+
+from kit import Model, along, bake, make_clip, box, capsule, cone, cylinder, export, lathe, merge, sphere
 from kit import palette as P
 
 
@@ -91,11 +95,28 @@ def pickup_ammo():
     return _pickup("PickupAmmo", P.GOLD_DARK, rounds)
 
 
+def _canopy(radius, height, thickness, gores, segments):
+    """A parachute's canopy: a thin shell, hollow from below, its gores in
+    turn of the given colours, so that it reads as cloth from the ground."""
+    rings = 4
+    outer = [(radius * math.cos(math.pi / 2 * i / rings), height * math.sin(math.pi / 2 * i / rings))
+             for i in range(rings + 1)]
+    inner = [(r * (1 - thickness / radius), y - thickness) for r, y in outer[::-1]]
+    shell = lathe(inner + outer, gores[0], segments)
+    # Each triangle takes the colour of the gore its middle lies in.
+    middle = shell.positions.mean(axis=1)
+    # (lathe's segments start half a segment round)
+    turn = np.floor(np.arctan2(middle[:, 0], middle[:, 2]) / (2 * math.pi) * segments - 0.5).astype(int) % len(gores)
+    for index, colour in enumerate(gores):
+        shell.colors[turn == index] = np.asarray(colour, float)[:3]
+    return shell
+
+
 @export("objects/parachute")
 def parachute():
     """Canopy above the origin, lines down to Harness at 4.5 below it."""
     model = Model("Parachute", "prop", None)
-    dome = merge([sphere(2.4, P.CANVAS, 8, 4, squash=0.45).moved(0, 0, 0)])
+    dome = _canopy(2.4, 1.1, 0.25, (P.WHITE, P.OLIVE_LIGHT), 12)
     harness = (0, -4.5, 0)
     lines = [along(cylinder(0.03, 1.0, P.GUNMETAL_DARK, 3), (2.3 * sx, -0.1, 2.3 * sz), harness)
              for sx, sz in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))]
