@@ -22,6 +22,9 @@ struct RunnerSettings {
     bool spend = false;         // between missions, buy every upgrade the cash allows
 };
 
+// This process's resident memory, in megabytes.
+double ResidentMegabytes();
+
 class Runner {
 public:
     Runner(holdfire::Runtime& runtime, RunnerSettings settings, uint32_t seed);
