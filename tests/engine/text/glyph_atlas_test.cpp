@@ -17,7 +17,7 @@ TEST(GlyphAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
     std::vector<AtlasSlot> slots;
     for (int i = 0; i < 40; ++i) {
         const int width = 5 + i % 7, height = 6 + i % 5;
-        std::vector<uint8_t> pixels(width * height, static_cast<uint8_t>(i + 1));
+        std::vector<uint8_t> pixels(size_t(width) * height, static_cast<uint8_t>(i + 1));
         const AtlasSlot slot = atlas.Insert(pixels.data(), width, height, width);
         ASSERT_GE(slot.page, 0);
         for (const AtlasSlot& other : slots) {
@@ -34,7 +34,7 @@ TEST(GlyphAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
     }
     EXPECT_GT(atlas.PageCount(), 1);
 
-    std::vector<uint8_t> huge(80 * 80, 255);
+    std::vector<uint8_t> huge(size_t(80) * 80, 255);
     EXPECT_EQ(atlas.Insert(huge.data(), 80, 80, 80).page, -1) << "larger than a page: refused, not overrun";
     EXPECT_EQ(atlas.Insert(nullptr, 0, 0, 0).page, -1);
 }

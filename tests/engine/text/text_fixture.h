@@ -20,7 +20,7 @@ inline std::string ContentRoot() {
 }
 
 inline std::string FontFolder() {
-    const std::string folder = file::Join(ContentRoot(), "fonts");
+    std::string folder = file::Join(ContentRoot(), "fonts");
     if (!file::Exists(file::Join(folder, "Roboto-Black.ttf"))) {
         const std::string script = file::Join(ContentRoot(), "../tools/setup/fonts.sh");
         if (file::Exists(script)) {

@@ -15,7 +15,8 @@ namespace {
 
 class Canvas {
 public:
-    Canvas(int width, int height, Color background) : m_Width(width), m_Height(height), m_Pixels(width * height * 3) {
+    Canvas(int width, int height, Color background)
+        : m_Width(width), m_Height(height), m_Pixels(size_t(width) * height * 3) {
         for (int i = 0; i < width * height; ++i) Put(i, background, 1);
     }
 

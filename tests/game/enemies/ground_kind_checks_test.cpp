@@ -33,6 +33,7 @@ TEST(GroundKindChecks, FindWrongPoolsBarsAndGunsImmortalsTwoCollidersAndARunaway
     const std::vector<std::string> findings = Findings("ground kinds");
 
     const std::vector<std::string> expected = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one finding, split to fit the line.
         "ground kinds: enemies/fast_truck: collider Hull rides its body on layer 0: shots would pass through it; "
         "use 10",
         "ground kinds: enemies/fast_truck: drives at 25 or more: its riders would be left behind",

@@ -94,7 +94,7 @@ protected:
 
     // Puts waves of one kind each on the stage: the first wave holds `first`,
     // the rest each one enemy of their kind.
-    void UseWaves(std::vector<Enums::eEnemyType> kinds) {
+    void UseWaves(const std::vector<Enums::eEnemyType>& kinds) {
         for (Enums::eEnemyType kind : kinds) {
             auto wave = std::make_shared<cWaveData>();
             cWaveData::sWaveEnemy entry;

@@ -228,7 +228,7 @@ TEST_F(RaceWidgetTest, ShowsTheRivalsOnThePlayersLevel) {
 TEST(HeadshotCountdown, WholeHoursPastADay) {
     EXPECT_EQ(HeadshotCountdownText(2 * 86400 + 3 * 3600 + 4 * 60 + 5), "51:04:05");
     EXPECT_EQ(HeadshotCountdownText(-5), "00:00:00");
-    EXPECT_EQ(HeadshotCountdownText(100 * 3600), "100:00:00");
+    EXPECT_EQ(HeadshotCountdownText(100LL * 3600), "100:00:00");
 }
 
 TEST_F(EventPagesTest, CounterShowsEachMedalInTurnAndFlashesOnHundreds) {

@@ -100,7 +100,7 @@ protected:
         return point;
     }
 
-    void UseWaves(std::vector<std::shared_ptr<cWaveData>> waves, bool onboarding) {
+    void UseWaves(const std::vector<std::shared_ptr<cWaveData>>& waves, bool onboarding) {
         m_Stage->m_StageData->Onboarding = onboarding;
         for (auto& wave : waves) m_Stage->m_StageData->Waves.emplace_back(wave);
     }

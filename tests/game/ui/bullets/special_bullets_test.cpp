@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/canvas/button.h"
@@ -120,7 +121,7 @@ TEST_F(SpecialBulletsTest, ThreeDifferentOffersStopInOrderOnTheirOwnIcons) {
     }
 
     auto frames = [&](float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) m_World.Frame(1.0f / 60);
+        for (int i = 0; i < std::lround(seconds * 60); ++i) m_World.Frame(1.0f / 60);
     };
     frames(2.15f);
     EXPECT_TRUE(SpinnerFor(m_Screen->GetSelectionOption(0))->IsRolling());
